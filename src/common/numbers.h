@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// Numbers and dates as the plant reads them: "." as decimal separator and "," between thousands, whatever
+// the process locale is.
+
+// Formats with a picture such as "###0.000", "0.000", "#,##0.000" or "0": as many decimals as there are
+// digits after ".", thousands separated when the picture has ",", at least as many integer digits as the
+// picture has "0" before the point. Halves round away from zero, on the number as written.
+QString formatNumber(double value, const QString& picture);
+// "###0.000", the weights of the station.
+inline QString formatWeight(double value) { return formatNumber(value, QStringLiteral("###0.000")); }
+
+// Reads "1234.5", "1,234.5" or "-0.25"; ok is false for anything else (an empty text too).
+double parseLocaleFreeNumber(const QString& text, bool* ok = nullptr);
+
+// "dd/mm/yyyy" and "dd/mm/yyyy hh:nn:ss".
+QString formatDate(const QDate& date);
+QString formatDateTime(const QDateTime& dateTime);
+QDate parseDate(const QString& text);
+
+// Delphi-style day numbers: a day is 1.0, so three hours are 0.125.
+double dayDifference(const QDateTime& later, const QDateTime& earlier);

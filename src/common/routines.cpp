@@ -1,0 +1,226 @@
+#include "common/routines.h"
+
+#include "common/text.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/query.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTextEdit>
+
+db::Database& mainDatabase() { return db::Database::named(db::kMainDatabase); }
+
+QDateTime DataHoraServidor(db::Database* banco) {
+    db::Database& database = banco ? *banco : mainDatabase();
+    db::Query q(database);
+    q.setSql(QStringLiteral("SELECT date_trunc('second', clock_timestamp())::timestamp AS \"Data\""));
+    q.open();
+    return q.field(QStringLiteral("Data")).asDateTime();
+}
+
+QString UsuarioAtual(db::Database* banco) {
+    db::Database& database = banco ? *banco : mainDatabase();
+    db::Query q(database);
+    q.setSql(QStringLiteral("SELECT session_user::text AS \"USER\""));
+    q.open();
+    return q.field(QStringLiteral("USER")).asString();
+}
+
+QVariant EmpresaAtual(db::Database* banco) {
+    db::Database& database = banco ? *banco : mainDatabase();
+    db::Query q(database);
+    q.setSql(QStringLiteral("select VEMRA.PKG_VEMRA__Get_Empresa() EMPRESA"));
+    q.open();
+    const db::Field f = q.field(QStringLiteral("EMPRESA"));
+    return f.isNull() ? QVariant() : QVariant(int(f.asInteger()));
+}
+
+QString NomeEmpresa(double codigoEmpresa, db::Database* banco) {
+    if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
+    db::Database& database = banco ? *banco : mainDatabase();
+    db::Query q(database);
+    q.setSql(QStringLiteral("select RAZAO_SOCIAL NOME from VEMRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    q.bind(QStringLiteral("empresa"), codigoEmpresa);
+    q.open();
+    return q.isEmpty() ? QString() : upperAscii(q.field(QStringLiteral("NOME")).asString());
+}
+
+QImage LogotipoEmpresa(db::Database* banco) {
+    try {
+        db::Database& database = banco ? *banco : mainDatabase();
+        db::Query q(database);
+        q.setSql(QStringList{QStringLiteral("SELECT LOGOTIPO FROM VEMRA_FIS.EMPRESA"),
+                             QStringLiteral(" WHERE CODIGO_EMPRESA = VEMRA.PKG_VEMRA__GET_EMPRESA()")});
+        bool fine = false;
+        QImage image;
+        fine = db::absorbFailure(database, [&] {
+            q.open();
+            if (!q.isEmpty() && !q.field(QStringLiteral("LOGOTIPO")).isNull())
+                image.loadFromData(q.field(QStringLiteral("LOGOTIPO")).asBytes());
+        });
+        return fine ? image : QImage();
+    } catch (const vemra::Error&) {
+        return {};
+    }
+}
+
+QVariant BuscaCampo(SqlConst tabela, SqlConst campo, SqlConst campoChave, SqlConst condicao, const QVariant& chave,
+                    db::Database* banco) {
+    db::Database& database = banco ? *banco : mainDatabase();
+    db::Query q(database);
+    QStringList sql{QStringLiteral("SELECT ") + campo.toString() + QStringLiteral(" FROM ") + tabela.toString() +
+                    QStringLiteral(" WHERE ") + campoChave.toString() + QStringLiteral(" = :1")};
+    if (!condicao.empty()) sql << QStringLiteral("AND (") + condicao.toString() + QStringLiteral(")");
+    q.setSql(sql);
+    const QVariant key = chave.typeId() == QMetaType::Double ? QVariant(db::numberText(chave.toDouble()))
+                                                              : QVariant(chave.toString());
+    q.bind(QStringLiteral("1"), chave.isNull() || !chave.isValid() ? QVariant() : key);
+    q.open();
+    return q.isEmpty() ? QVariant() : q.field(0).value();
+}
+
+QVariant BuscaConfiguracao(SqlConst campo, db::Database* banco) {
+    db::Database& database = banco ? *banco : mainDatabase();
+    const QString expression = campo.toString();
+    QString alias = expression;
+    alias.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    db::Query q(database);
+    q.setSql(QStringLiteral("SELECT ") + expression + QStringLiteral(" AS \"") + alias +
+             QStringLiteral("\" FROM VEMRA.CONFIG_VEMRA"));
+    q.open();
+    return q.isEmpty() ? QVariant() : q.field(expression).value();
+}
+
+double ProximoSequencial(const QString& sequencia, db::Database* banco) {
+    db::Database& database = banco ? *banco : mainDatabase();
+    const QString name = sequencia.trimmed();
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
+    const QString failure = QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!");
+    if (!valid.match(name).hasMatch()) throw vemra::Error(failure);
+    double value = 0;
+    // The savepoint keeps the caller's transaction usable when the sequence is refused.
+    const bool ok = db::absorbFailure(database, [&] {
+        db::Query q(database);
+        q.setSql(QStringLiteral("SELECT nextval(:NOME::text::regclass) AS SEQUENCIAL"));
+        q.bind(QStringLiteral("NOME"), name);
+        q.open();
+        value = q.field(QStringLiteral("SEQUENCIAL")).asFloat();
+    });
+    if (!ok) throw vemra::Error(failure);
+    return value;
+}
+
+void InsereClausulaIn(int chave, const QVariant& valor, db::Database* banco) {
+    db::Database& database = banco ? *banco : mainDatabase();
+    QString column;
+    switch (valor.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Char:
+        case QMetaType::Float:
+        case QMetaType::Double: column = QStringLiteral("NUMERO ) "); break;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate: column = QStringLiteral("DATA )"); break;
+        case QMetaType::QString: column = QStringLiteral("CARACTER ) "); break;
+        default: throw vemra::Error(QStringLiteral("Tipo de dado inválido!"));
+    }
+    if (valor.isNull()) throw vemra::Error(QStringLiteral("Tipo de dado inválido!"));
+    db::Query q(database);
+    q.setSql(QStringList{QStringLiteral("INSERT INTO VEMRA.CLAUSULA_IN ( CHAVE , ") + column,
+                         QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
+    q.bind(QStringLiteral("CHAVE"), chave);
+    q.bind(QStringLiteral("DADOS"), valor);
+    q.execSql();
+}
+
+void LimpaClausulaIn(int chave, db::Database* banco) {
+    db::Database& database = banco ? *banco : mainDatabase();
+    db::Query q(database);
+    q.setSql(QStringLiteral("DELETE FROM VEMRA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.bind(QStringLiteral("Chave"), chave);
+    q.execSql();
+}
+
+void RegistraUsoLayout(const QString& databaseName, double idLayoutExp) {
+    db::Query q(db::Database::named(databaseName));
+    q.setSql(QStringList{QStringLiteral(" select "),
+                         QStringLiteral("   vemra_ven.pkg_layout_exp__setar_data_utilizacao(:id_layout_exp) "),
+                         QStringLiteral(" ; ")});
+    q.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayoutExp);
+    q.execSql();
+}
+
+QString NomeEstacao() {
+    const QString client = qEnvironmentVariable("ClientName");
+    const QString trimmed = client.trimmed();
+    const bool unusable = trimmed.isEmpty() || trimmed == QLatin1String("Console") ||
+                          trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4 ||
+                          client.contains(QLatin1Char('?')) || client.contains(QChar(0xFF));
+    if (!unusable) return upperAscii(client);
+    QString computer = QSysInfo::machineHostName();
+    if (const qsizetype dot = computer.indexOf(QLatin1Char('.')); dot > 0) computer.truncate(dot);
+    return upperAscii(computer.left(15));
+}
+
+void SubstituiMarcadorSQL(db::Query& query, const QString& marcador, const QString& substituto) {
+    QStringList lines = query.sql();
+    for (QString& line : lines) line = SubstituiTexto(line, marcador, substituto);
+    query.setSql(lines);
+}
+
+void HabilitaControles(QWidget* container, bool habilitar) {
+    if (!container) return;
+    const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (!child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+            !qobject_cast<QAbstractSpinBox*>(child) && !qobject_cast<QComboBox*>(child) &&
+            !qobject_cast<QAbstractItemView*>(child) && !qobject_cast<QTextEdit*>(child) &&
+            !qobject_cast<QPlainTextEdit*>(child))
+            HabilitaControles(child, habilitar);
+        if (auto* edit = qobject_cast<QLineEdit*>(child)) {
+            edit->setReadOnly(!habilitar);
+            continue;
+        }
+        if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
+            qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractItemView*>(child) ||
+            qobject_cast<QTextEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+            qobject_cast<QGroupBox*>(child))
+            child->setEnabled(habilitar);
+    }
+}
+
+namespace {
+
+QString textForm(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) return db::numberText(v.toDouble());
+    return v.toString();
+}
+
+}  // namespace
+
+bool RegistroAlterado(const db::Query* dataset) {
+    if (!dataset || !dataset->isOpen() || dataset->row() < 0) return false;
+    for (int c = 0; c < dataset->fieldCount(); ++c) {
+        const db::Field f = dataset->field(c);
+        if (f.isBlob()) {
+            if (f.blobModified()) return true;
+            continue;
+        }
+        if (dataset->state() == db::DatasetState::Edit && textForm(f.value()) != textForm(f.oldValue())) return true;
+        if (dataset->state() == db::DatasetState::Insert && !f.isNull()) return true;
+    }
+    return false;
+}

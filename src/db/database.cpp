@@ -1,0 +1,288 @@
+#include "db/database.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "db/sqltext.h"
+#include "db/transaction.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <algorithm>
+#include <libpq-fe.h>
+
+Q_LOGGING_CATEGORY(lcDb, "vemra.db", QtWarningMsg)
+
+namespace db {
+
+// ---------------------------------------------------------------------------------------------- Result
+
+void Result::Clear::operator()(pg_result* r) const { PQclear(r); }
+
+int Result::rows() const { return result_ ? PQntuples(result_.get()) : 0; }
+int Result::columns() const { return result_ ? PQnfields(result_.get()) : 0; }
+QString Result::columnName(int column) const { return QString::fromUtf8(PQfname(result_.get(), column)); }
+FieldType Result::columnType(int column) const { return fieldTypeOf(PQftype(result_.get(), column)); }
+bool Result::isNull(int row, int column) const { return PQgetisnull(result_.get(), row, column) != 0; }
+
+QVariant Result::value(int row, int column) const {
+    if (isNull(row, column)) return {};
+    return fromWire(PQgetvalue(result_.get(), row, column), PQgetlength(result_.get(), row, column),
+                    columnType(column));
+}
+
+QByteArray Result::command() const { return result_ ? QByteArray(PQcmdStatus(result_.get())) : QByteArray(); }
+
+int Result::rowsAffected() const {
+    const char* n = result_ ? PQcmdTuples(result_.get()) : "";
+    return *n ? QByteArray(n).toInt() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------- registry
+
+namespace {
+
+QMutex registryMutex;
+QHash<QString, Database*>& registry() {
+    static QHash<QString, Database*> databases;
+    return databases;
+}
+
+void ignoreNotice(void*, const char* message) { qCDebug(lcDb) << "notice:" << message; }
+
+}  // namespace
+
+Database::Database(QString databaseName) : name_(std::move(databaseName)) {
+    QMutexLocker lock(&registryMutex);
+    registry().insert(name_.toUpper(), this);
+}
+
+Database::~Database() {
+    close();
+    for (Query* q : std::vector<Query*>(datasets_)) q->forgetDatabase();
+    QMutexLocker lock(&registryMutex);
+    auto it = registry().find(name_.toUpper());
+    if (it != registry().end() && it.value() == this) registry().erase(it);
+}
+
+Database* Database::find(const QString& databaseName) {
+    QMutexLocker lock(&registryMutex);
+    return registry().value(databaseName.toUpper(), nullptr);
+}
+
+Database& Database::named(const QString& databaseName) {
+    if (Database* db = find(databaseName)) return *db;
+    throw vemra::Error(QStringLiteral("Banco de dados \"%1\" não encontrado.").arg(databaseName));
+}
+
+// ---------------------------------------------------------------------------------------------- connection
+
+void Database::attach(pg_conn* handle) {
+    if (conn_ && conn_ != handle) close();
+    conn_ = handle;
+    owned_ = false;
+    if (conn_) PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
+}
+
+void Database::detach() {
+    if (owned_) return;
+    conn_ = nullptr;
+}
+
+bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+void Database::open() {
+    if (connected()) return;
+    close();
+    std::vector<QByteArray> keys, values;
+    auto add = [&](const char* key, const QString& value) {
+        if (value.trimmed().isEmpty()) return;
+        keys.emplace_back(key);
+        values.push_back(value.trimmed().toUtf8());
+    };
+    QString host = param(QStringLiteral("HOST"));
+    QString port = param(QStringLiteral("PORT"));
+    const QString server = param(QStringLiteral("SERVER NAME"));
+    if (host.isEmpty() && !server.isEmpty()) {
+        const qsizetype colon = server.lastIndexOf(QLatin1Char(':'));
+        host = colon > 0 ? server.left(colon) : server;
+        if (colon > 0 && port.isEmpty()) port = server.mid(colon + 1);
+    }
+    QString user = param(QStringLiteral("USER NAME"));
+    if (user.isEmpty()) user = param(QStringLiteral("USERNAME"));
+    add("host", host);
+    add("port", port);
+    add("dbname", param(QStringLiteral("DATABASE NAME")));
+    add("user", user);
+    // The password is the typed one or none: never a password file or the environment.
+    const QString password = param(QStringLiteral("PASSWORD"));
+    if (!password.isEmpty()) {
+        keys.emplace_back("password");
+        values.push_back(password.toUtf8());
+    }
+    add("passfile", QStringLiteral("/nonexistent/pgpass"));
+    add("connect_timeout", param(QStringLiteral("CONNECT TIMEOUT")).isEmpty()
+                               ? QStringLiteral("10")
+                               : param(QStringLiteral("CONNECT TIMEOUT")));
+    add("application_name", QStringLiteral("pesagemdesossa"));
+    add("options", QStringLiteral("-c datestyle=ISO,DMY"));
+    std::vector<const char*> k, v;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].constData());
+        v.push_back(values[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(k.data(), v.data(), 0);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw DatabaseError(message, QStringLiteral("08001"));
+    }
+    if (password.isEmpty() && PQconnectionUsedPassword(conn)) {
+        // A password that nobody typed came from somewhere else; such a login is not accepted.
+        PQfinish(conn);
+        throw DatabaseError(QStringLiteral("Senha não informada."), QStringLiteral("28P01"));
+    }
+    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
+    conn_ = conn;
+    owned_ = true;
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Database::close() {
+    closeDatasets();
+    if (owned_ && conn_) PQfinish(conn_);
+    conn_ = nullptr;
+    owned_ = false;
+}
+
+bool Database::usedPassword() const { return conn_ && PQconnectionUsedPassword(conn_) != 0; }
+
+// ---------------------------------------------------------------------------------------------- parameters
+
+void Database::setParams(const QStringList& lines) {
+    if (conn_) throw vemra::Error(QStringLiteral("Não é possível alterar os parâmetros com a conexão aberta."));
+    params_ = lines;
+}
+
+QString Database::param(const QString& name) const {
+    for (const QString& line : params_) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::setParam(const QString& name, const QString& value) {
+    for (QString& line : params_) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+            line = name + QLatin1Char('=') + value;
+            return;
+        }
+    }
+    params_.append(name + QLatin1Char('=') + value);
+}
+
+// ---------------------------------------------------------------------------------------------- transactions
+
+bool Database::inTransaction() const {
+    if (!conn_) return false;
+    const auto status = PQtransactionStatus(conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+bool Database::transactionFailed() const { return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR; }
+
+void Database::startTransaction() {
+    if (!inTransaction()) exec(QStringLiteral("BEGIN"));
+}
+
+void Database::commit() {
+    if (inTransaction()) exec(QStringLiteral("COMMIT"));
+}
+
+void Database::rollback() {
+    if (inTransaction()) exec(QStringLiteral("ROLLBACK"));
+}
+
+// ---------------------------------------------------------------------------------------------- statements
+
+void Database::requireConnection() const {
+    if (!conn_)
+        throw DatabaseError(QStringLiteral("Conexão \"%1\" não está aberta.").arg(name_), QStringLiteral("08003"));
+}
+
+void Database::raise(pg_result* result, const QString& sql) const {
+    auto field = [result](int code) {
+        return result ? QString::fromUtf8(PQresultErrorField(result, code)) : QString();
+    };
+    QString message = field(PG_DIAG_MESSAGE_PRIMARY);
+    QString state = field(PG_DIAG_SQLSTATE);
+    if (message.isEmpty()) message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    if (state.isEmpty() && PQstatus(conn_) != CONNECTION_OK) state = QStringLiteral("08006");
+    DatabaseError error(message, state, field(PG_DIAG_MESSAGE_DETAIL), field(PG_DIAG_MESSAGE_HINT),
+                        field(PG_DIAG_CONTEXT), sql);
+    if (result) PQclear(result);
+    throw error;
+}
+
+Result Database::exec(const QString& sql, const std::vector<WireValue>& values) {
+    requireConnection();
+    qCDebug(lcDb).noquote() << name_ << sql;
+    const QByteArray text = sql.toUtf8();
+    std::vector<const char*> data;
+    std::vector<int> lengths, formats;
+    for (const WireValue& v : values) {
+        data.push_back(v.isNull ? nullptr : v.data.constData());
+        lengths.push_back(int(v.data.size()));
+        formats.push_back(v.binary ? 1 : 0);
+    }
+    PGresult* result = PQexecParams(conn_, text.constData(), int(values.size()), nullptr, data.data(),
+                                    lengths.data(), formats.data(), 0);
+    const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) raise(result, sql);
+    return Result(result);
+}
+
+int Database::execute(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds) {
+    Query q(*this);
+    q.setSql(sql);
+    for (const auto& [name, value] : binds) q.bind(name, value);
+    q.execSql();
+    return q.rowsAffected();
+}
+
+// ---------------------------------------------------------------------------------------------- datasets
+
+void Database::registerDataset(Query* dataset) { datasets_.push_back(dataset); }
+
+void Database::unregisterDataset(Query* dataset) {
+    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());
+}
+
+void Database::closeDatasets() {
+    for (Query* q : std::vector<Query*>(datasets_)) q->close();
+}
+
+bool absorbFailure(Database& database, const std::function<void()>& work) {
+    try {
+        Savepoint savepoint(database);
+        work();
+        savepoint.release();
+        return true;
+    } catch (const vemra::Error& e) {
+        qCDebug(lcDb) << "absorbed:" << e.message();
+        return false;
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "db/values.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace db {
+
+class Query;
+
+// An owned libpq result.
+class Result {
+public:
+    Result() = default;
+    explicit Result(pg_result* result) : result_(result) {}
+    pg_result* get() const { return result_.get(); }
+    int rows() const;
+    int columns() const;
+    QString columnName(int column) const;
+    FieldType columnType(int column) const;
+    bool isNull(int row, int column) const;
+    QVariant value(int row, int column) const;
+    // Rows changed by an INSERT, UPDATE or DELETE.
+    int rowsAffected() const;
+    // The command tag ("UPDATE 1", "SELECT 3").
+    QByteArray command() const;
+
+private:
+    struct Clear {
+        void operator()(pg_result* r) const;
+    };
+    std::unique_ptr<pg_result, Clear> result_;
+};
+
+// A database connection object known by a logical name ("Data_Base"). It either adopts a connection that its
+// owner (the host) opened, sharing that session and never closing it, or opens one of its own from its
+// name=value parameter list.
+class Database {
+public:
+    explicit Database(QString databaseName);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The connection registered under a logical name, compared without regard to letter case.
+    static Database* find(const QString& databaseName);
+    static Database& named(const QString& databaseName);  // throws when there is none
+
+    const QString& databaseName() const { return name_; }
+
+    // Adopts an open connection: no login, no after-connect step; the owner keeps it.
+    void attach(pg_conn* handle);
+    // Lets go of an adopted connection (its datasets stay as they are).
+    void detach();
+    pg_conn* handle() const { return conn_; }
+    bool connected() const;
+    bool ownsConnection() const { return owned_; }
+
+    // Opens a connection of its own from the parameter list (SERVER NAME or HOST, PORT, DATABASE NAME,
+    // USER NAME or USERNAME, PASSWORD) and runs `afterConnect`. Passwords are never taken from a password
+    // file. Throws DatabaseError when the server refuses.
+    void open();
+    // Closes every dataset on this connection, then finishes an owned connection or detaches an adopted one.
+    void close();
+    // True when the server asked for the password and it was accepted.
+    bool usedPassword() const;
+    std::function<void(Database&)> afterConnect;
+
+    // name=value lines. The list cannot be changed while a connection is attached.
+    const QStringList& params() const { return params_; }
+    void setParams(const QStringList& lines);
+    QString param(const QString& name) const;
+    void setParam(const QString& name, const QString& value);
+
+    // Transactions. `startTransaction` begins one only when none is active.
+    bool inTransaction() const;
+    bool transactionFailed() const;
+    void startTransaction();
+    void commit();
+    void rollback();
+
+    // Runs a statement written with $n placeholders; values are sent as text (byte arrays as bytea).
+    Result exec(const QString& sql, const std::vector<WireValue>& values = {});
+    // Runs a statement written with named binds; returns the rows it changed.
+    int execute(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds = {});
+
+    void registerDataset(Query* dataset);
+    void unregisterDataset(Query* dataset);
+    void closeDatasets();
+
+private:
+    void requireConnection() const;
+    [[noreturn]] void raise(pg_result* result, const QString& sql) const;
+
+    QString name_;
+    QStringList params_;
+    pg_conn* conn_ = nullptr;
+    bool owned_ = false;
+    std::vector<Query*> datasets_;
+};
+
+// Runs `work` inside a savepoint when a transaction is open, so that its failure leaves the transaction usable;
+// returns false (and rolls back to the savepoint) when it threw.
+bool absorbFailure(Database& database, const std::function<void()>& work);
+
+}  // namespace db

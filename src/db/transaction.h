@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+class Database;
+
+// The owner of one transaction. It begins a transaction only when none is active on the connection; if it
+// began one, it rolls it back when destroyed without `commit` (an exception on the way out, an early return).
+// When the transaction belongs to an outer owner, `commit` and the destructor leave it alone.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool owns() const { return owns_; }
+    void commit();
+    void rollback();
+
+private:
+    Database& database_;
+    bool owns_ = false;
+};
+
+// A savepoint inside the open transaction, so that the failure of the statements after it can be undone
+// without losing the transaction. Outside a transaction every statement commits on its own and there is
+// nothing to protect: the savepoint does nothing then.
+class Savepoint {
+public:
+    explicit Savepoint(Database& database);
+    ~Savepoint();  // rolls back to the savepoint unless released
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    void release();
+
+private:
+    Database& database_;
+    QString name_;
+    bool active_ = false;
+};
+
+}  // namespace db

@@ -1,0 +1,103 @@
+#include "entry/datamodule.h"
+
+#include "db/error.h"
+#include "db/query.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <libpq-fe.h>
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+QString papelErp() {
+    const QString role = qEnvironmentVariable("VEMRA_ROLE").trimmed();
+    return role.isEmpty() ? QStringLiteral("vemra_user") : role;
+}
+
+TDataModule_Library::TDataModule_Library() {
+    setObjectName(QStringLiteral("DataModule_Library"));
+    Database1.afterConnect = [this](db::Database& database) { Database1AfterConnect(database); };
+    // Qt's own texts (standard buttons, grids' built-in texts) follow the module's language.
+    setIdiomaAtivo(Portugues);
+}
+
+TDataModule_Library::~TDataModule_Library() { removeTradutores(); }
+
+void TDataModule_Library::Sincroniza(pg_conn* handle) {
+    Database1.closeDatasets();
+    Database1.close();
+    Database1.attach(handle);
+    const QStringList parametros = LeParametrosSessao();
+    Database1.detach();
+    Database1.setParams(parametros);
+    Database1.attach(handle);
+    bool ok = false;
+    const int idioma = Database1.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    setIdiomaAtivo(ok ? idioma : Portugues);
+}
+
+QStringList TDataModule_Library::LeParametrosSessao() {
+    QStringList linhas;
+    db::Query q(Database1);
+    q.setSql(QStringLiteral("select * from vemra.vemra_session where name like '*BDE*%' order by n_value"));
+    q.open();
+    for (; !q.eof(); q.next())
+        linhas << q.field(QStringLiteral("name")).asString().remove(QStringLiteral("*BDE*")) + QLatin1Char('=') +
+                      q.field(QStringLiteral("c_value")).asString();
+    q.close();
+    q.setSql(QStringLiteral("delete from vemra.vemra_session where name like '*BDE*%'"));
+    q.execSql();
+    return linhas;
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Database& database) {
+    // PostgreSQL roles carry no password of their own: membership decides, so the role password setting of
+    // the deployment has nothing to do here.
+    db::Query q(database);
+    q.setSql(QStringLiteral("SELECT set_config('role', :PAPEL, false)"));
+    q.bind(QStringLiteral("PAPEL"), papelErp());
+    q.open();
+    q.setSql(QStringLiteral("SELECT VEMRA.SET_NLS_PARAMETERS()"));
+    q.open();
+    bool ok = false;
+    const double empresa = db::parseNumber(database.param(QStringLiteral("DEFAULT COMPANY")), &ok);
+    q.setSql(QStringLiteral("SELECT VEMRA.PKG_VEMRA__SET_EMPRESA(:empresa)"));
+    q.bind(QStringLiteral("empresa"), ok ? empresa : 1.0);
+    q.open();
+}
+
+void TDataModule_Library::SetEmpresa(double empresa) {
+    db::Query q(Database1);
+    q.setSql(QStringLiteral("SELECT VEMRA.PKG_VEMRA__SET_EMPRESA(:empresa)"));
+    q.bind(QStringLiteral("empresa"), empresa);
+    q.open();
+}
+
+void TDataModule_Library::removeTradutores() {
+    if (tradutorModulo_) QCoreApplication::removeTranslator(tradutorModulo_.get());
+    if (tradutorQt_) QCoreApplication::removeTranslator(tradutorQt_.get());
+    tradutorModulo_.reset();
+    tradutorQt_.reset();
+}
+
+void TDataModule_Library::setIdiomaAtivo(int idioma) {
+    if (idioma < Portugues || idioma > Ingles) idioma = Portugues;
+    idioma_ = idioma;
+    removeTradutores();
+    static const char* const sufixos[] = {"", "pt_BR", "es", "en"};
+    const QString sufixo = QString::fromLatin1(sufixos[idioma]);
+    tradutorQt_ = std::make_unique<QTranslator>();
+    if (tradutorQt_->load(QStringLiteral("qtbase_") + sufixo, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(tradutorQt_.get());
+    else
+        tradutorQt_.reset();
+    // Portuguese is the language the module is written in: it needs no catalogue of its own.
+    if (idioma != Portugues) {
+        tradutorModulo_ = std::make_unique<QTranslator>();
+        if (tradutorModulo_->load(QStringLiteral(":/i18n/pesagemdesossa_") + sufixo))
+            QCoreApplication::installTranslator(tradutorModulo_.get());
+        else
+            tradutorModulo_.reset();
+    }
+}

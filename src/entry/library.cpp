@@ -1,0 +1,88 @@
+#include "entry/library.h"
+
+#include "common/clock.h"
+#include "common/guard.h"
+#include "common/numbers.h"
+#include "common/routines.h"
+#include "entry/datamodule.h"
+#include "entry/erro.h"
+#include "forms/pesquisaglobal.h"
+#include "orders/entrada.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+QPointer<QWidget> janela;
+bool carregado = false;
+}  // namespace
+
+QWidget* janelaAplicacao() {
+    if (!janela) {
+        janela = new QWidget(nullptr, Qt::Window);
+        janela->setObjectName(QStringLiteral("Application"));
+        janela->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    return janela;
+}
+
+bool moduloCarregado() { return carregado; }
+
+void CarregaModulo() {
+    if (carregado || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    carregado = true;
+    QWidget* dono = janelaAplicacao();
+    CriaPesquisasGlobais(dono);
+    F_Erro = new TF_Erro(dono);
+    DataModule_Library = new TDataModule_Library;
+}
+
+void DescarregaModulo() {
+    if (!carregado) return;
+    carregado = false;
+    vemra::setErrorHandler({});
+    DestroiPesquisasGlobais();
+    TF_Erro* erro = F_Erro;
+    F_Erro = nullptr;
+    delete erro;
+    TDataModule_Library* dados = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dados;
+    delete janela.data();
+    // Nothing of the module may be left waiting in the host's event queue once the library is unloaded.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SincronizaModulo(pg_conn* handle) {
+    CarregaModulo();
+    vemra::setErrorHandler([](std::exception_ptr error) {
+        if (F_Erro) F_Erro->Translate(nullptr, error);
+    });
+    DataModule_Library->Sincroniza(handle);
+}
+
+bool relogioAceitavel(double diferencaDias) { return diferencaDias <= 0.125 && diferencaDias >= -0.125; }
+
+void AbreEntradaProducao(bool modal) {
+    QDialog* tela = CriaEntradaProducao(janelaAplicacao());
+    if (!modal) {
+        tela->show();
+        return;
+    }
+    try {
+        const QDateTime servidor = DataHoraServidor();
+        if (!relogioAceitavel(dayDifference(servidor, vemra::localNow())))
+            QMessageBox::warning(janelaAplicacao(), QObject::tr("Aviso"),
+                                 QObject::tr("Data/hora do servidor é muito diferente do computador local."),
+                                 QMessageBox::Ok);
+        else
+            tela->exec();
+    } catch (...) {
+        delete tela;
+        throw;
+    }
+    delete tela;
+}

@@ -1,0 +1,5 @@
+#include "forms/pesquisaglobal.h"
+
+// The search dialogs come with the screen framework.
+void CriaPesquisasGlobais(QWidget*) {}
+void DestroiPesquisasGlobais() {}

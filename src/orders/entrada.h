@@ -1,0 +1,7 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// The production-entry screen ("Entrada Produção"), owned by `dono`.
+QDialog* CriaEntradaProducao(QWidget* dono);

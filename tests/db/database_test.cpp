@@ -1,0 +1,124 @@
+#include "db/database.h"
+#include "db/error.h"
+#include "db/query.h"
+#include "db/transaction.h"
+#include "testdb.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+namespace {
+
+using testsupport::ModuleDatabase;
+using testsupport::passwordOf;
+
+int count(ModuleDatabase& database, const char* sql) {
+    return database.adminValue(QString::fromLatin1(sql)).toInt();
+}
+
+TEST(Database, AdoptsAnOpenConnectionAndNeverClosesIt) {
+    ModuleDatabase database;
+    pg_conn* handle = database.main().handle();
+    database.main().close();
+    EXPECT_EQ(database.main().handle(), nullptr);
+    EXPECT_EQ(PQstatus(handle), CONNECTION_OK);  // still the host's
+    database.main().attach(handle);
+    EXPECT_TRUE(database.main().connected());
+}
+
+TEST(Database, ParametersCannotChangeWhileAttached) {
+    ModuleDatabase database;
+    EXPECT_THROW(database.main().setParams({QStringLiteral("LANGUAGE=2")}), vemra::Error);
+    pg_conn* handle = database.main().handle();
+    database.main().detach();
+    database.main().setParams({QStringLiteral("LANGUAGE=2"), QStringLiteral("DEFAULT COMPANY=1")});
+    database.main().attach(handle);
+    EXPECT_EQ(database.main().param(QStringLiteral("language")), "2");
+    EXPECT_EQ(database.main().param(QStringLiteral("SERVER NAME")), "");
+}
+
+TEST(Database, FindsConnectionsByLogicalNameInAnyCase) {
+    ModuleDatabase database;
+    EXPECT_EQ(db::Database::find(QStringLiteral("data_base")), &database.main());
+    EXPECT_EQ(db::Database::find(QStringLiteral("nenhum")), nullptr);
+}
+
+TEST(Database, ErrorsCarryTheServerMessageAndState) {
+    ModuleDatabase database;
+    try {
+        database.main().execute(QStringLiteral("SELECT 1 / 0"));
+        FAIL();
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), "22012");
+        EXPECT_EQ(e.message(), "division by zero");
+        EXPECT_TRUE(e.technicalText().contains(QStringLiteral("SELECT 1 / 0")));
+    }
+}
+
+TEST(Transaction, BeginsOnlyWhenNoneIsActiveAndRollsBackWhenAbandoned) {
+    ModuleDatabase database;
+    database.admin(QStringLiteral("CREATE TABLE vemra.teste_t (n numeric)"));
+    db::Database& main = database.main();
+    {
+        db::Transaction outer(main);
+        EXPECT_TRUE(outer.owns());
+        main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)"));
+        {
+            db::Transaction inner(main);
+            EXPECT_FALSE(inner.owns());
+            inner.commit();  // belongs to the outer owner: nothing happens
+        }
+        EXPECT_TRUE(main.inTransaction());
+    }  // abandoned: rolled back
+    EXPECT_FALSE(main.inTransaction());
+    EXPECT_EQ(count(database, "SELECT count(*) FROM vemra.teste_t"), 0);
+    {
+        db::Transaction t(main);
+        main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (2)"));
+        t.commit();
+    }
+    EXPECT_EQ(count(database, "SELECT count(*) FROM vemra.teste_t"), 1);
+}
+
+TEST(Savepoint, AnAbsorbedFailureLeavesTheTransactionUsable) {
+    ModuleDatabase database;
+    database.admin(QStringLiteral("CREATE TABLE vemra.teste_t (n numeric PRIMARY KEY)"));
+    db::Database& main = database.main();
+    db::Transaction t(main);
+    main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)"));
+    EXPECT_FALSE(db::absorbFailure(main, [&] { main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)")); }));
+    EXPECT_FALSE(main.transactionFailed());
+    main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (2)"));
+    t.commit();
+    EXPECT_EQ(count(database, "SELECT count(*) FROM vemra.teste_t"), 2);
+    // Outside a transaction the savepoint is not needed and nothing breaks.
+    EXPECT_TRUE(db::absorbFailure(main, [&] { main.execute(QStringLiteral("SELECT 1")); }));
+}
+
+TEST(OwnConnection, LogsInWithTheTypedPasswordOnly) {
+    ModuleDatabase database;
+    db::Database login(QStringLiteral("Database_Login"));
+    const QStringList server{QStringLiteral("HOST=") + qEnvironmentVariable("VEMRA_TEST_PGHOST"),
+                             QStringLiteral("PORT=") + qEnvironmentVariable("VEMRA_TEST_PGPORT"),
+                             QStringLiteral("DATABASE NAME=") + database.name()};
+    login.setParams(server + QStringList{QStringLiteral("USER NAME=SUPERVISOR"), QStringLiteral("PASSWORD=errada")});
+    EXPECT_THROW(login.open(), db::DatabaseError);
+    EXPECT_FALSE(login.connected());
+
+    qputenv("PGPASSWORD", passwordOf(QStringLiteral("SUPERVISOR")).toUtf8());  // never used
+    login.setParams(server + QStringList{QStringLiteral("USER NAME=SUPERVISOR")});
+    EXPECT_THROW(login.open(), db::DatabaseError);
+    qunsetenv("PGPASSWORD");
+
+    login.setParams(server + QStringList{QStringLiteral("USER NAME=SUPERVISOR"),
+                                         QStringLiteral("PASSWORD=") + passwordOf(QStringLiteral("SUPERVISOR"))});
+    login.open();
+    EXPECT_TRUE(login.connected());
+    EXPECT_TRUE(login.usedPassword());
+    db::Query q(login);
+    q.setSql(QStringLiteral("SELECT session_user::text u"));
+    q.open();
+    EXPECT_EQ(q.field(QStringLiteral("u")).asString(), "SUPERVISOR");
+}
+
+}  // namespace

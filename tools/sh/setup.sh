@@ -1,0 +1,126 @@
+# Shared by ./run: Debian packages, builds and the private PostgreSQL clusters. Sourced, not run.
+
+VEMRA_PACKAGES=(
+  cmake g++ make ninja-build pkg-config util-linux procps
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libpq-dev postgresql-15 postgresql-client-15
+  qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-translations-l10n libgl-dev libcups2-dev
+  tigervnc-standalone-server xauth fonts-dejavu-core
+  clang libclang-rt-14-dev
+)
+
+as_root() {
+  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the packages that are missing; apt-get runs only when something is.
+ensure_packages() {
+  local missing=() p
+  for p in "${VEMRA_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then missing+=("$p"); fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [cmake options...]: configures once and builds. Builds never overlap on this machine (2 cores).
+build() {
+  local dir=$1; shift
+  mkdir -p "$dir"
+  (
+    flock 9
+    if [ ! -f "$dir/build.ninja" ]; then
+      cmake -S "$VEMRA_ROOT" -B "$dir" -G Ninja "$@"
+    fi
+    # shellcheck disable=SC2086
+    cmake --build "$dir" -j "$(nproc)" ${VEMRA_TARGETS:+--target $VEMRA_TARGETS}
+  ) 9>"$VEMRA_ROOT/build/.lock"
+}
+
+PG_BIN=/usr/lib/postgresql/15/bin
+
+# Runs a command as the owner of the database files: the postgres system user when we are root (the server
+# refuses to run as root), ourselves otherwise.
+as_pg() {
+  if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+# cluster_start DIR PORT [durable]: creates the cluster on first use and starts it on 127.0.0.1:PORT and a
+# Unix socket in DIR/socket. The superuser "postgres" connects only through that socket, as the local user who
+# owns the cluster (peer authentication); everyone else logs in over TCP with a password (scram-sha-256).
+cluster_start() {
+  local dir=$1 port=$2 sync=off
+  [ -n "${3:-}" ] && sync=on
+  mkdir -p "$dir"
+  [ "$(id -u)" = 0 ] && chown postgres:postgres "$dir"
+  if [ ! -f "$dir/data/PG_VERSION" ]; then
+    # The authentication written by initdb is replaced below, before the server ever starts.
+    as_pg "$PG_BIN/initdb" -D "$dir/data" -U postgres -E UTF8 --locale=C.UTF-8 -A trust >"$dir/initdb.log" || return 1
+    as_pg mkdir -p "$dir/socket" || return 1
+    as_pg tee "$dir/data/pg_hba.conf" >/dev/null <<HBA
+local   all  postgres                peer map=admin
+local   all  all                     scram-sha-256
+host    all  all       127.0.0.1/32  scram-sha-256
+HBA
+    [ -s "$dir/data/pg_hba.conf" ] || return 1
+    as_pg tee "$dir/data/pg_ident.conf" >/dev/null <<IDENT
+admin  postgres  postgres
+admin  root      postgres
+admin  $(id -un)  postgres
+IDENT
+  fi
+  as_pg tee "$dir/data/postgresql.auto.conf" >/dev/null <<CONF
+listen_addresses = '127.0.0.1'
+port = $port
+unix_socket_directories = '$dir/socket'
+unix_socket_permissions = 0700
+password_encryption = 'scram-sha-256'
+max_connections = 60
+shared_buffers = '64MB'
+fsync = $sync
+synchronous_commit = $sync
+full_page_writes = $sync
+timezone = '$(cat /etc/timezone 2>/dev/null || echo UTC)'
+datestyle = 'ISO, DMY'
+CONF
+  if as_pg "$PG_BIN/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
+    as_pg "$PG_BIN/pg_ctl" -D "$dir/data" reload >/dev/null || return 1
+  else
+    as_pg "$PG_BIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start >/dev/null || return 1
+  fi
+}
+
+cluster_stop() {
+  local dir=$1
+  [ -f "$dir/data/postmaster.pid" ] && as_pg "$PG_BIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+}
+
+# Administration connection to the cluster in DIR on PORT (exported for psql and db/migrate).
+cluster_env() {
+  export PGHOST=$1/socket PGPORT=$2 PGUSER=postgres
+  unset PGPASSWORD PGDATABASE
+}
+
+# ensure_credentials FILE: one generated password per demo user, kept in FILE (mode 600), applied to the roles.
+ensure_credentials() {
+  local file=$1 user pw
+  if [ ! -f "$file" ]; then
+    (umask 077; : >"$file")
+    for user in OPERADOR SUPERVISOR CONSULTA; do
+      pw=$(head -c 24 /dev/urandom | base64 | tr -dc 'a-z0-9' | cut -c1-16)
+      echo "$user=$pw" >>"$file"
+    done
+  fi
+  while IFS='=' read -r user pw; do
+    [ -n "$user" ] || continue
+    printf 'ALTER ROLE %s PASSWORD :'"'"'pw'"'"';\n' "\"$user\"" |
+      psql -X -q -v ON_ERROR_STOP=1 -d postgres -v pw="$pw" -f - >/dev/null
+  done <"$file"
+}
+
+credential() {  # credential FILE USER
+  sed -n "s/^$2=//p" "$1"
+}
