@@ -4,6 +4,7 @@
 #include "db/query.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <libpq-fe.h>
@@ -75,9 +76,9 @@ void TDataModule_Library::SetEmpresa(double empresa) {
 }
 
 void TDataModule_Library::removeTradutores() {
-    if (tradutorModulo_) QCoreApplication::removeTranslator(tradutorModulo_.get());
+    for (const auto& tradutor : tradutoresModulo_) QCoreApplication::removeTranslator(tradutor.get());
     if (tradutorQt_) QCoreApplication::removeTranslator(tradutorQt_.get());
-    tradutorModulo_.reset();
+    tradutoresModulo_.clear();
     tradutorQt_.reset();
 }
 
@@ -92,12 +93,14 @@ void TDataModule_Library::setIdiomaAtivo(int idioma) {
         QCoreApplication::installTranslator(tradutorQt_.get());
     else
         tradutorQt_.reset();
-    // Portuguese is the language the module is written in: it needs no catalogue of its own.
-    if (idioma != Portugues) {
-        tradutorModulo_ = std::make_unique<QTranslator>();
-        if (tradutorModulo_->load(QStringLiteral(":/i18n/pesagemdesossa_") + sufixo))
-            QCoreApplication::installTranslator(tradutorModulo_.get());
-        else
-            tradutorModulo_.reset();
+    // Portuguese is the language the module is written in: it needs no catalogue of its own. Each folder of
+    // the module brings its own catalogue (":/i18n/<folder>_<language>.qm").
+    if (idioma == Portugues) return;
+    const QDir catalogos(QStringLiteral(":/i18n"));
+    for (const QString& nome : catalogos.entryList({QStringLiteral("*_") + sufixo + QStringLiteral(".qm")})) {
+        auto tradutor = std::make_unique<QTranslator>();
+        if (!tradutor->load(catalogos.filePath(nome))) continue;
+        QCoreApplication::installTranslator(tradutor.get());
+        tradutoresModulo_.push_back(std::move(tradutor));
     }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
@@ -39,7 +40,7 @@ private:
     void removeTradutores();
 
     int idioma_ = Portugues;
-    std::unique_ptr<QTranslator> tradutorModulo_;
+    std::vector<std::unique_ptr<QTranslator>> tradutoresModulo_;
     std::unique_ptr<QTranslator> tradutorQt_;
 };
 
