@@ -79,7 +79,7 @@ INSERT INTO vemra_pcp.linha_producao (id_linha_producao, codigo_empresa, descric
     exibir_qntd_prog_ent_prod, permitir_subst_mp_ent_prod) VALUES
     (1, 1, 'DESOSSA BOVINOS - LINHA 1', 'D', 1, 11, 1, 'B', 1, 1, 'ER', 0, 0, 1, 0),
     (2, 1, 'DESOSSA SUÍNOS - LINHA 2', 'D', 1, 11, 2, 'B', 1, 0, 'ER', 1, 0, 1, 0),
-    (3, 1, 'INDUSTRIALIZADOS', 'I', 1, 11, 3, 'M', 1, 0, NULL, 0, 1, 1, 0),
+    (3, 1, 'INDUSTRIALIZADOS', 'I', 1, 11, 3, 'B', 1, 0, NULL, 0, 1, 1, 0),
     (4, 1, 'REPROCESSO', 'T', 1, 11, 1, 'L', 1, 0, NULL, 0, 0, 0, 0),
     (5, 1, 'LINHA DESATIVADA', 'D', 0, 11, 1, 'B', 1, 0, NULL, 0, 0, 1, 0),
     (6, 2, 'DESOSSA NORDESTE', 'D', 1, 30, 5, 'B', 2, 0, NULL, 0, 0, 1, 0);
