@@ -1,0 +1,53 @@
+#include "devices/leiturabalanca.h"
+
+#include "devices/texto.h"
+
+void LeituraBalanca::selecionar(const TParametrizacaoPeriferico& p) {
+    TipoRotinaBalanca = p.TipoRotinaBalanca;
+    pedidoResposta = p.protocoloBalancaPrix == 1;
+    if (TipoRotinaBalanca == QLatin1String("G")) ConfiguraBalanca(p);
+}
+
+void LeituraBalanca::ConfiguraBalanca(const TParametrizacaoPeriferico& p) {
+    objBalanca.PosicaoCaracterEstabilizacao = p.PosicoesInicioEstab;
+    objBalanca.CaracterPesoEstavel = p.CaracterEstab;
+    objBalanca.PosicaoInicioPeso = p.PosicoesInicioPeso;
+    objBalanca.TamanhoPeso = p.TamanhoString;
+    objBalanca.CasasDecimaisPeso = p.NumeroDecimais;
+    objBalanca.UtilizaEstabilizacaoBalanca = p.UtilizaEstabilizacaoBalanca;
+    objBalanca.QuantidadeVerificacoesPeso = p.QuantidadeVerificacaoPeso;
+    objBalanca.UtilizaProtocoloPrt1 = p.protocoloBalancaPrix == 1;
+}
+
+LeituraDecodificada LeituraBalanca::decodificar(const QString& pacote) {
+    LeituraDecodificada leitura;
+    if (TipoRotinaBalanca != QLatin1String("G")) {
+        const LeituraFixaCortada cortada = cortarLeituraFixa(layoutFixo, pacote);
+        const std::optional<double> numero = devices::numeroDecimal(cortada.textoPeso.trimmed());
+        if (!cortada.reconhecida || !numero) return leitura;
+        leitura.valida = true;
+        leitura.bruto = *numero / devices::potenciaDez(layoutFixo.numero_decimais);
+        leitura.estavel = cortada.caracterEstabilidade == layoutFixo.Caracter_Estab;
+        return leitura;
+    }
+    objBalanca.processarString(pacote);
+    leitura.valida = objBalanca.StringProcessada();
+    leitura.bruto = objBalanca.Peso();
+    leitura.estavel = objBalanca.PesoEstavel();
+    return leitura;
+}
+
+LeituraBalanca::Resultado LeituraBalanca::ler(const QString& pacote, bool rede, const ContextoLeitura& contexto) {
+    Resultado r;
+    if (!rede && !estado.Pesando) return r;
+    const LeituraDecodificada leitura = decodificar(pacote);
+    if (TipoRotinaBalanca != QLatin1String("G")) {
+        static_cast<ResultadoLeitura&>(r) = RegraAceitacao::fixa(leitura, estado, contexto);
+    } else {
+        // A reading the decoder could not use still shows the weight it kept.
+        static_cast<ResultadoLeitura&>(r) =
+            RegraAceitacao::generica({true, leitura.bruto, leitura.estavel}, estado, contexto);
+    }
+    r.confirmarResposta = !rede && pedidoResposta;
+    return r;
+}

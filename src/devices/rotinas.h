@@ -1,0 +1,22 @@
+#pragma once
+
+#include "devices/texto.h"
+
+#include <QString>
+#include <QVariant>
+
+// Small routines the stations share for their devices.
+
+// The working folder of the station's device settings ("PORT.INI", "PORTIMPRESSORA.INI"), ending with "/":
+// the folder named by VEMRA_PASTA_TRABALHO, else the user's own cache folder followed by "CORVANTA/". It is
+// created when missing, readable by its user only.
+QString PastaTemporaria();
+
+// The value when it is not null, else the fallback.
+QVariant NvlVariant(const QVariant& valor, const QVariant& alternativa);
+
+// A key of an ini file of the working folder ("PORTIMPRESSORA.INI"), or the default when the file, the section
+// or the key is missing.
+QString LeConfiguracaoIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao);
+// Writes a key of an ini file of the working folder; a file that cannot be written is ignored.
+void GravaConfiguracaoIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor);
