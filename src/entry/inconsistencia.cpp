@@ -12,24 +12,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : QDialog(parent) {
+    : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(tr("Inconsistências Contábeis"));
     resize(900, 480);
-    auto* layout = new QVBoxLayout(this);
-    auto* barra = new QToolBar(this);
-    B_Imprime = new QToolButton(this);
-    B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    B_Imprime->setText(tr("&Imprime"));
-    B_Imprime->setToolTip(tr("Imprimir o relatório"));
-    B_Imprime->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
-    barra->addWidget(B_Imprime);
-    layout->addWidget(barra);
+    auto* layout = new QVBoxLayout(Corpo);
+    B_Imprime = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Imprime"), Figura::Imprime, B_Sair);
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -44,7 +35,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                          {QStringLiteral("ESPECIE"), tr("Espécie"), {}, Qt::AlignLeft | Qt::AlignVCenter},
                          {QStringLiteral("DOCUMENTO"), tr("Documento"), {}, Qt::AlignLeft | Qt::AlignVCenter},
                          {QStringLiteral("DESCRICAO"), tr("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter}});
-    Grid = new QTableView(this);
+    Grid = new QTableView(Corpo);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(modelo_);
     Grid->setAlternatingRowColors(true);
@@ -53,10 +44,18 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     layout->addWidget(Grid, 1);
 
     vemra::on(B_Imprime, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });
+    TF_ProcessarContabilizacaoInconsistencia::retraduz();
 
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
     const QString hoje = formatDate(DataHoraServidor().date());
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::retraduz() {
+    TF_Single_Form5::retraduz();
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setToolTip(tr("Imprimir o relatório"));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {

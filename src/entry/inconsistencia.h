@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "forms/form5.h"
 
 class QTableView;
 class QToolButton;
@@ -11,7 +11,7 @@ class QueryModel;
 }  // namespace db
 
 // The list of accounting inconsistencies that an online posting left in the session, with its report.
-class TF_ProcessarContabilizacaoInconsistencia : public QDialog {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 
 public:
@@ -26,6 +26,9 @@ public:
     void B_ImprimeClick();
     // Draws the report "Relação Inconsistências Contabilização" on pages of the device (A4).
     void imprimeRelatorio(QPagedPaintDevice& pagina);
+
+protected:
+    void retraduz() override;
 
 private:
     db::QueryModel* modelo_ = nullptr;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "forms/janela5.h"
+
+#include <QPointer>
+#include <functional>
+
+class QPrinter;
+class QPrintDialog;
+namespace db {
+class Query;
+}
+
+// Draws a report on a printer (or on the preview's pages).
+using TRelatorio = std::function<void(QPrinter&)>;
+
+// A report screen: "&Visualiza" (preview), "&Imprime" (print), hidden "E&xportar" and "&Envia", "&Sair".
+// The preview and print buttons are guarded: while one of them runs, a second click does nothing.
+//
+// A derived screen overrides `B_VisualizaClick()` and `B_ImprimeClick()`; a preview is `Preview(sender,
+// report)`. It builds its filter controls on `Corpo`.
+class TF_Print_Form5 : public TJanela5 {
+    Q_OBJECT
+
+public:
+    explicit TF_Print_Form5(QWidget* parent = nullptr);
+    ~TF_Print_Form5() override;
+
+    QToolButton* B_Visualiza = nullptr;
+    QToolButton* B_Imprime = nullptr;
+    QToolButton* B_Exportar = nullptr;
+    QToolButton* B_Envia = nullptr;
+    QToolButton* B_Sair = nullptr;
+    QFrame* Divisor = nullptr;
+
+    bool BotaoClicado = false;  // a report action is running
+    QPointer<db::Query> MainTable;
+    TRelatorio Relatorio;
+    int QuantidadeColunas = 0;
+    int forma_exportar = 0;
+    QString caminho;
+
+    // The printer dialog (with page ranges), made when first needed.
+    QPrintDialog* PrintDialog1();
+    QPrinter* impressora();
+
+    void B_ConfiguraClick();
+    virtual void B_SairClick() { close(); }
+    // Shows the report in a preview window; the window is released afterwards, also on error.
+    void Preview(QObject* sender, const TRelatorio& relatorio);
+
+protected:
+    virtual void B_VisualizaClick() {}
+    virtual void B_ImprimeClick() {}
+    virtual void B_ExportarClick() {}
+    virtual void B_EnviaClick() {}
+    void retraduz() override;
+
+private:
+    void cliqueProtegido(void (TF_Print_Form5::*acao)());
+
+    QPrinter* impressora_ = nullptr;
+    QPrintDialog* dialogoImpressao_ = nullptr;
+};

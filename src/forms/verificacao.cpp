@@ -1,0 +1,67 @@
+#include "forms/verificacao.h"
+
+#include "db/query.h"
+
+#include <QLineEdit>
+
+TConexaoVerificacao::TConexaoVerificacao(const QString& nome) : banco_(nome) {}
+
+void TConexaoVerificacao::fecha() noexcept {
+    try {
+        banco_.close();
+    } catch (...) {
+    }
+}
+
+bool TConexaoVerificacao::autentica(const QString& usuario, const QString& senha) noexcept {
+    fecha();
+    if (senha.isEmpty() || usuario.isEmpty()) return false;
+    try {
+        // Server, port and database of the shared connection; the credentials are the typed ones only.
+        QStringList parametros;
+        if (const db::Database* principal = db::Database::find(db::kMainDatabase)) {
+            for (const QString& linha : principal->params()) {
+                const QString nome = linha.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
+                if (nome == QLatin1String("USER NAME") || nome == QLatin1String("USERNAME") ||
+                    nome == QLatin1String("PASSWORD"))
+                    continue;
+                parametros << linha;
+            }
+        }
+        parametros << QStringLiteral("USER NAME=") + usuario << QStringLiteral("PASSWORD=") + senha;
+        banco_.setParams(parametros);
+        banco_.open();
+        if (banco_.usedPassword()) return true;
+    } catch (...) {
+    }
+    fecha();
+    return false;
+}
+
+bool TConexaoVerificacao::membroDe(const QString& papel) noexcept {
+    if (!conectada()) return false;
+    try {
+        db::Query q(banco_);
+        q.setSql(QStringLiteral("SELECT pg_has_role(session_user, CAST(:PAPEL AS name), 'MEMBER') AS MEMBRO"));
+        q.bind(QStringLiteral("PAPEL"), papel);
+        q.open();
+        return q.field(QStringLiteral("MEMBRO")).asBoolean();
+    } catch (...) {
+        return false;
+    }
+}
+
+QString papelLiberacao() {
+    const QString papel = qEnvironmentVariable("VEMRA_PAPEL_LIBERACAO").trimmed();
+    return papel.isEmpty() ? QStringLiteral("vemra_liberacao") : papel;
+}
+
+void forcaCaixa(QLineEdit* caixa, bool maiusculas) {
+    QObject::connect(caixa, &QLineEdit::textEdited, caixa, [caixa, maiusculas](const QString& texto) {
+        const QString convertido = maiusculas ? texto.toUpper() : texto.toLower();
+        if (convertido == texto) return;
+        const int cursor = caixa->cursorPosition();
+        caixa->setText(convertido);
+        caixa->setCursorPosition(cursor);
+    });
+}

@@ -1,0 +1,247 @@
+#include "common/guard.h"
+#include "db/error.h"
+#include "forms/mensagenspesagem.h"
+#include "forms/verificacao.h"
+#include "forms/verificasenha.h"
+#include "apoio.h"
+#include "testdb.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // What the host leaves in the shared connection's parameters at DBSync.
+        db::Database& principal = banco.main();
+        pg_conn* sessao = principal.handle();
+        principal.detach();
+        const QString host = qEnvironmentVariable("VEMRA_TEST_PGHOST");
+        const QString porta = qEnvironmentVariable("VEMRA_TEST_PGPORT");
+        principal.setParams({QStringLiteral("LANGUAGE=1"), QStringLiteral("SERVER NAME=") + host + u':' + porta,
+                             QStringLiteral("PORT=") + porta, QStringLiteral("DATABASE NAME=") + banco.name(),
+                             QStringLiteral("USER NAME=OPERADOR")});
+        principal.attach(sessao);
+    }
+    void TearDown() override { qunsetenv("VEMRA_PAPEL_LIBERACAO"); }
+    QString senha(const char* usuario) { return testsupport::passwordOf(QString::fromLatin1(usuario)); }
+
+    testsupport::ModuleDatabase banco;
+    apoio::CapturaErros capturados;
+    QStringList& erros = capturados.mensagens;
+};
+
+TEST_F(LoginTest, TheVerifyingConnectionAcceptsOnlyAPasswordTheServerChecked) {
+    TConexaoVerificacao conexao(QStringLiteral("Database_Teste"));
+    const struct {
+        const char* usuario;
+        QString senha;
+        bool aceita;
+    } casos[] = {
+        {"SUPERVISOR", senha("SUPERVISOR"), true},
+        {"SUPERVISOR", senha("OPERADOR"), false},
+        {"SUPERVISOR", QString(), false},
+        {"supervisor", senha("SUPERVISOR"), false},  // the name exactly as typed
+        {"NINGUEM", QStringLiteral("qualquer"), false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.usuario);
+        EXPECT_EQ(conexao.autentica(QString::fromLatin1(caso.usuario), caso.senha), caso.aceita);
+        EXPECT_EQ(conexao.conectada(), caso.aceita);
+        if (caso.aceita) {
+            EXPECT_TRUE(conexao.banco().usedPassword());
+            EXPECT_EQ(conexao.banco().param(QStringLiteral("DATABASE NAME")), banco.name());
+        }
+    }
+    ASSERT_TRUE(conexao.autentica(QStringLiteral("SUPERVISOR"), senha("SUPERVISOR")));
+    EXPECT_TRUE(conexao.membroDe(QStringLiteral("vemra_liberacao")));
+    EXPECT_FALSE(conexao.membroDe(QStringLiteral("papel_que_nao_existe")));
+    EXPECT_FALSE(conexao.membroDe(QStringLiteral("vemra_liberacao') OR true OR ('")));
+    ASSERT_TRUE(conexao.autentica(QStringLiteral("OPERADOR"), senha("OPERADOR")));
+    EXPECT_FALSE(conexao.membroDe(QStringLiteral("vemra_liberacao")));
+    conexao.fecha();
+    EXPECT_FALSE(conexao.membroDe(QStringLiteral("vemra_liberacao")));
+}
+
+TEST_F(LoginTest, VerificaSenhaRefusesAWrongPasswordThenAcceptsTheRightOneTypedInCapitals) {
+    TF_VerificaSenha dialogo;
+    const QString errada = QStringLiteral("senhaerrada1");
+    QString mensagem, usuario;
+    bool abertaDepoisDoErro = false, focoNaSenha = false;
+    apoio::quandoAtiva([&](QWidget*) {
+        usuario = dialogo.Usuario->text();
+        EXPECT_TRUE(dialogo.Senha->hasFocus());
+        testsupport::screenshot(&dialogo, QStringLiteral("verifica_senha"));
+        testsupport::whenModal([&](QWidget* w) {
+            if (auto* caixa = qobject_cast<QMessageBox*>(w)) mensagem = caixa->text();
+            w->close();
+        });
+        QTest::keyClicks(dialogo.Senha, errada);
+        QTest::keyClick(dialogo.Senha, Qt::Key_Return);
+        abertaDepoisDoErro = dialogo.isVisible();
+        focoNaSenha = dialogo.Senha->hasFocus() || dialogo.focusWidget() == dialogo.Senha;
+        dialogo.Senha->clear();
+        QTest::keyClicks(dialogo.Senha, senha("OPERADOR").toUpper());
+        EXPECT_EQ(dialogo.Senha->text(), senha("OPERADOR"));
+        QTest::keyClick(dialogo.Senha, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogo.exec(), mrOk);
+    EXPECT_EQ(usuario, "OPERADOR");
+    EXPECT_EQ(mensagem, "Senha e usuário não combinam !");
+    EXPECT_FALSE(mensagem.contains(errada));
+    EXPECT_TRUE(abertaDepoisDoErro);
+    EXPECT_TRUE(focoNaSenha);
+    EXPECT_TRUE(dialogo.Conectou);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+TEST_F(LoginTest, VerificaSenhaKeys) {
+    TF_VerificaSenha dialogo;
+    int mensagens = 0;
+    apoio::quandoAtiva([&](QWidget*) {
+        // Enter in the user box moves to the password; typed names become capitals.
+        dialogo.Usuario->setFocus();
+        dialogo.Usuario->clear();
+        QTest::keyClicks(dialogo.Usuario, QStringLiteral("supervisor"));
+        EXPECT_EQ(dialogo.Usuario->text(), "SUPERVISOR");
+        QTest::keyClick(dialogo.Usuario, Qt::Key_Return);
+        EXPECT_TRUE(dialogo.Senha->hasFocus());
+        // Esc in the password box tries the login instead of cancelling.
+        testsupport::whenModal([&](QWidget* w) { ++mensagens; w->close(); });
+        QTest::keyClicks(dialogo.Senha, QStringLiteral("errada"));
+        QTest::keyClick(dialogo.Senha, Qt::Key_Escape);
+        EXPECT_TRUE(dialogo.isVisible());
+        dialogo.SpeedButton1->click();
+    });
+    EXPECT_EQ(dialogo.exec(), mrCancel);
+    EXPECT_EQ(mensagens, 1);
+    EXPECT_FALSE(dialogo.Conectou);
+}
+
+TEST_F(LoginTest, AReleaseNeedsTheRightPasswordAndTheReleaseRight) {
+    const struct {
+        const char* usuario;
+        QString senha;
+        bool liberado;
+    } casos[] = {
+        {"SUPERVISOR", senha("SUPERVISOR"), true},
+        {"SUPERVISOR", senha("OPERADOR"), false},
+        {"SUPERVISOR", QString(), false},
+        {"OPERADOR", senha("OPERADOR"), false},  // a right password, but no right to release
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.usuario << " " << caso.senha.isEmpty());
+        TF_LoginLiberacaoPesagemDesossa login;
+        QString preenchido;
+        apoio::quandoAtiva([&](QWidget*) {
+            preenchido = login.Edit1->text();
+            EXPECT_TRUE(login.Edit2->text().isEmpty());
+            EXPECT_TRUE(login.Edit2->hasFocus());
+            if (caso.liberado) testsupport::screenshot(&login, QStringLiteral("login_liberacao"));
+            login.Edit1->setText(QString::fromLatin1(caso.usuario));
+            QTest::keyClicks(login.Edit2, caso.senha);
+            QTest::keyClick(login.Edit2, Qt::Key_Return);
+        });
+        login.exec();
+        EXPECT_EQ(preenchido, "OPERADOR");
+        EXPECT_EQ(login.Conected, caso.liberado);
+        EXPECT_EQ(login.Username, caso.liberado ? QString::fromLatin1(caso.usuario) : QString());
+        const QString oid = banco.adminValue(
+            QStringLiteral("SELECT oid FROM pg_roles WHERE rolname = '%1'").arg(QString::fromLatin1(caso.usuario))).toString();
+        EXPECT_EQ(login.UserCode, caso.liberado ? oid.toLongLong() : 0);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(LoginTest, TheReleaseRoleIsASettingAndEscGivesUp) {
+    qputenv("VEMRA_PAPEL_LIBERACAO", QByteArray("vemra_user"));
+    TF_LoginLiberacaoPesagemDesossa login;
+    apoio::quandoAtiva([&](QWidget*) {
+        QTest::keyClicks(login.Edit2, senha("OPERADOR"));
+        QTest::keyClick(login.Edit2, Qt::Key_Escape);
+    });
+    EXPECT_EQ(login.exec(), mrCancel);
+    EXPECT_FALSE(login.Conected);
+    apoio::quandoAtiva([&](QWidget*) {
+        QTest::keyClicks(login.Edit2, senha("OPERADOR"));
+        login.SpeedButton2->click();
+    });
+    EXPECT_EQ(login.exec(), mrOk);
+    EXPECT_TRUE(login.Conected);
+    EXPECT_EQ(login.Username, "OPERADOR");
+}
+
+// The weighing station as the rejection window sees it.
+struct EstacaoFalsa : TEstacaoRejeicao {
+    std::optional<bool> cancelou;
+    QStringList logs;
+    void setCancelou(bool c) override { cancelou = c; }
+    void GravaLog(const QString& liberadoPor) override { logs << liberadoPor; }
+};
+
+TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
+    enum class Saida { Cancelar, Liberar, SenhaErradaEDepoisFechar, EscNaoFazNada };
+    const struct {
+        Saida saida;
+        const char* nome;
+        bool cancelou;
+        QStringList logs;
+    } casos[] = {
+        {Saida::Cancelar, "Cancelar", true, {QString()}},
+        {Saida::Liberar, "Liberar", false, {QStringLiteral("SUPERVISOR")}},
+        {Saida::SenhaErradaEDepoisFechar, "wrong password, then the title bar", true, {}},
+        {Saida::EscNaoFazNada, "Esc does nothing", true, {QString()}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EstacaoFalsa estacao;
+        TF_MensagensPesagemDesossa janela(&estacao);
+        janela.Label1->setText(QStringLiteral("Peso Inválido !!! 2.50 abaixo do peso mínimo 3.00"));
+        const auto libera = [&](const QString& senhaDigitada) {
+            apoio::quandoAtiva([&janela, senhaDigitada](QWidget* w) {
+                auto* login = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(w);
+                ASSERT_NE(login, nullptr);
+                EXPECT_EQ(login->parentWidget(), &janela);
+                login->Edit1->setText(QStringLiteral("SUPERVISOR"));
+                QTest::keyClicks(login->Edit2, senhaDigitada);
+                QTest::keyClick(login->Edit2, Qt::Key_Return);
+            });
+            janela.B_Continuar->click();
+        };
+        bool abertaDepois = false;
+        apoio::quandoAtiva([&](QWidget*) {
+            EXPECT_EQ(estacao.cancelou, std::optional<bool>(false));
+            switch (caso.saida) {
+                case Saida::Cancelar:
+                    testsupport::screenshot(&janela, QStringLiteral("mensagens_pesagem"));
+                    janela.B_Cancelar->click();
+                    break;
+                case Saida::Liberar: libera(senha("SUPERVISOR")); break;
+                case Saida::SenhaErradaEDepoisFechar:
+                    libera(QStringLiteral("errada"));
+                    abertaDepois = janela.isVisible();
+                    janela.close();
+                    break;
+                case Saida::EscNaoFazNada:
+                    QTest::keyClick(janela.B_Continuar, Qt::Key_Escape);
+                    abertaDepois = janela.isVisible();
+                    janela.B_Cancelar->click();
+                    break;
+            }
+        });
+        janela.exec();
+        EXPECT_EQ(estacao.cancelou, std::optional<bool>(caso.cancelou));
+        EXPECT_EQ(janela.Cancelou(), caso.cancelou);
+        EXPECT_EQ(estacao.logs, caso.logs);
+        if (caso.saida == Saida::SenhaErradaEDepoisFechar || caso.saida == Saida::EscNaoFazNada) {
+            EXPECT_TRUE(abertaDepois);
+        }
+    }
+}
+
+}  // namespace
