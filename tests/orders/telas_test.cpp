@@ -1,0 +1,361 @@
+#include "db/database.h"
+#include "forms/verificasenha.h"
+#include "orders/controleparada.h"
+#include "orders/estacaoprovisoria.h"
+#include "orders/gradeordens.h"
+#include "orders/ociosidade.h"
+#include "orders/pesagemdesossa.h"
+#include "testdb.h"
+#include "texto.h"
+#include "ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using testsupport::whenModal;
+
+const QColor kCinza(128, 128, 128);
+
+// The text of a message box, which is then answered (Yes when it asks, else OK).
+std::function<void(QWidget*)> responde(QString* texto, QString* titulo = nullptr) {
+    return [texto, titulo](QWidget* w) {
+        auto* caixa = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(caixa, nullptr) << w->metaObject()->className();
+        if (texto) *texto = caixa->text();
+        if (titulo) *titulo = caixa->windowTitle();
+        if (QAbstractButton* sim = caixa->button(QMessageBox::Yes))
+            sim->click();
+        else
+            caixa->accept();
+    };
+}
+
+// The entry screen on the demo plant of today at workstation "TESTE", as OPERADOR.
+class TelaTest : public ::testing::Test {
+protected:
+    TelaTest() {
+        qputenv("ClientName", "TESTE");
+        // Where the release login finds the server: the shared connection's parameters.
+        db::Database& banco = database.main();
+        pg_conn* conexao = banco.handle();
+        banco.detach();
+        banco.setParams({QStringLiteral("SERVER NAME=") + qEnvironmentVariable("VEMRA_TEST_PGHOST"),
+                         QStringLiteral("PORT=") + qEnvironmentVariable("VEMRA_TEST_PGPORT"),
+                         QStringLiteral("DATABASE NAME=") + database.name()});
+        banco.attach(conexao);
+    }
+    ~TelaTest() override {
+        tela.reset();
+        qunsetenv("ClientName");
+    }
+
+    void mostra() {
+        tela = std::make_unique<TF_PesagemDesossa>();
+        tela->show();
+    }
+    void escolheLinha(const QString& descricao) {
+        const int i = tela->DBLookupComboBox2->findText(descricao);
+        ASSERT_GE(i, 0) << descricao.toStdString();
+        tela->DBLookupComboBox2->setCurrentIndex(i);
+        emit tela->DBLookupComboBox2->activated(i);
+    }
+    ModeloOrdens* modelo() { return tela->cxGrid1->modelo(); }
+    QString celula(int linha, const QString& campo) {
+        return modelo()->indiceDaLinha(linha, modelo()->colunaDe(campo)).data().toString();
+    }
+    QColor cor(int linha) { return modelo()->indiceDaLinha(linha).data(Qt::ForegroundRole).value<QColor>(); }
+    QString admin(const QString& sql) { return database.adminValue(sql).toString(); }
+
+    testsupport::ModuleDatabase database;
+    std::unique_ptr<TF_PesagemDesossa> tela;
+};
+
+TEST_F(TelaTest, TheEntryScreenListsTodaysOrdersOfTheDefaultLineColouredByState) {
+    mostra();
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Entrada Produção"));
+    EXPECT_EQ(F_PesagemDesossa, tela.get());
+    EXPECT_EQ(tela->DBLookupComboBox2->currentText(), "DESOSSA BOVINOS - LINHA 1");
+    EXPECT_EQ(tela->AdrockDateTimeEdit1->date(), QDate::currentDate());
+    ASSERT_EQ(modelo()->rowCount(), 6);
+    EXPECT_EQ(celula(0, QStringLiteral("DESCRICAO_PRODUTO")), "TRASEIRO BOVINO COM OSSO");
+    EXPECT_EQ(celula(0, QStringLiteral("QUANTIDADE")), "2,400");
+    EXPECT_EQ(celula(5, QStringLiteral("SITUACAO_TABELA_PCP")), "Encerrada");
+    EXPECT_EQ(cor(5), kCinza);  // the closed order
+    EXPECT_EQ(cor(0), QColor(Qt::black));
+    EXPECT_EQ(tela->cxGrid1->soma(QStringLiteral("QUANTIDADE")), "5640");
+    EXPECT_TRUE(tela->cxGrid1->colunaVisivel(QStringLiteral("PLACA")));
+    EXPECT_FALSE(tela->cxGrid1->colunaVisivel(QStringLiteral("SITUACAO_OP")));
+    EXPECT_TRUE(tela->btnIniciar->isEnabled());
+    EXPECT_TRUE(tela->pnlParar->isVisibleTo(tela.get()));  // the company controls stops
+    EXPECT_TRUE(tela->controleParada()->TimerOcioso->instalado());
+    EXPECT_TRUE(tela->B_Encerra->isVisibleTo(tela.get()));
+    EXPECT_FALSE(tela->B_EncerrarOP->isVisibleTo(tela.get()));
+    EXPECT_FALSE(tela->pnlFiltraSituacao->isVisibleTo(tela.get()));
+    EXPECT_EQ(tela->memoObservacao->toPlainText(),
+              "Carcaças do abate de ontem. Conferir temperatura antes de desossar.");
+    QCoreApplication::processEvents();  // the layout follows the hidden controls
+    testsupport::screenshot(tela.get(), QStringLiteral("entrada_producao_desossa"));
+
+    escolheLinha(QStringLiteral("INDUSTRIALIZADOS"));
+    EXPECT_TRUE(tela->pnlFiltraSituacao->isVisibleTo(tela.get()));
+    EXPECT_TRUE(tela->B_EncerrarOP->isVisibleTo(tela.get()));
+    EXPECT_TRUE(modelo()->agrupado());
+    EXPECT_EQ(modelo()->grupos(),
+              (QStringList{"105 - LINGUIÇA TOSCANA - LOTE 1", "106 - LINGUIÇA TOSCANA - LOTE 2"}));
+    EXPECT_TRUE(tela->cxGrid1->colunaVisivel(QStringLiteral("SITUACAO_OP")));
+    EXPECT_FALSE(tela->cxGrid1->colunaVisivel(QStringLiteral("PLACA")));
+    tela->chkProgramada->click();
+    EXPECT_EQ(modelo()->grupos().size(), 3);
+    QCoreApplication::processEvents();
+    testsupport::screenshot(tela.get(), QStringLiteral("entrada_producao_industria"));
+}
+
+TEST_F(TelaTest, IniciarOpensTheStationOnTheChosenOrderWhichMayMoveIt) {
+    mostra();
+    ASSERT_TRUE(tela->contexto().localizaOrdem(1003));
+    EXPECT_EQ(tela->cxGrid1->visao()->currentIndex().row(), 2);  // the grid follows
+    QString ordemVista;
+    whenModal([&](QWidget* w) {
+        auto* estacao = qobject_cast<TF_PesagemDesossaDetalhe*>(w);
+        ASSERT_NE(estacao, nullptr);
+        EXPECT_EQ(estacao->windowTitle(), QStringLiteral("Detalhes Entrada Produção"));
+        ordemVista = estacao->valor(QStringLiteral("Ordem"))->text();
+        EXPECT_EQ(estacao->valor(QStringLiteral("Terminal"))->text(), "TESTE (Desossa TESTE)");
+        testsupport::screenshot(estacao, QStringLiteral("estacao_provisoria"));
+        const int outra = estacao->cmbOrdemProducao->findData(1001.0);
+        ASSERT_GE(outra, 0);
+        emit estacao->cmbOrdemProducao->activated(outra);
+        EXPECT_EQ(estacao->valor(QStringLiteral("Ordem"))->text(), "1001");
+        estacao->close();
+    });
+    tela->btnIniciar->click();
+    EXPECT_EQ(ordemVista, "1003");
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1001);
+    EXPECT_EQ(tela->cxGrid1->visao()->currentIndex().row(), 0);
+
+    QString recusa;
+    ASSERT_TRUE(tela->contexto().localizaOrdem(1005));  // started by production control, never activated
+    whenModal(responde(&recusa));
+    tela->btnIniciar->click();
+    EXPECT_EQ(recusa, QStringLiteral("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "));
+}
+
+TEST_F(TelaTest, ASupervisorsReleaseClosesTheOrderAndARefusalDoesNothing) {
+    mostra();
+    ASSERT_TRUE(tela->contexto().localizaOrdem(1004));
+    const auto login = [](const QString& senha) {
+        return [senha](QWidget* w) {
+            auto* liberacao = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(w);
+            ASSERT_NE(liberacao, nullptr) << w->metaObject()->className();
+            liberacao->Edit1->setText(QStringLiteral("SUPERVISOR"));
+            liberacao->Edit2->setText(senha);
+            liberacao->SpeedButton2Click();
+        };
+    };
+    whenModal(login(QStringLiteral("errada")));
+    tela->B_Encerra->click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no message for a refused release
+    EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa_log")), "0");
+
+    whenModal(login(testsupport::passwordOf(QStringLiteral("SUPERVISOR"))));
+    tela->B_Encerra->click();
+    EXPECT_EQ(admin(QStringLiteral("SELECT username || '|' || usuario_liberacao FROM vemra_pec.pesagem_desossa_log")),
+              "OPERADOR|SUPERVISOR");
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1004);
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("SITUACAO")).toString(), "A");  // the list was searched again
+    EXPECT_EQ(cor(3), kCinza);
+    EXPECT_TRUE(tela->b_imprime->isEnabled());
+}
+
+TEST_F(TelaTest, FinalizarDeactivatesAnIndustryOrderAfterConfirmingAndWarnsWhenItChanged) {
+    mostra();
+    escolheLinha(QStringLiteral("INDUSTRIALIZADOS"));
+    ASSERT_TRUE(tela->contexto().localizaOrdem(1007));
+    QString pergunta;
+    whenModal(responde(&pergunta));
+    tela->B_EncerrarOP->click();
+    EXPECT_EQ(pergunta, QStringLiteral("Deseja desativar a Entrada da Produção da O.P. 105 ? "));
+    EXPECT_EQ(admin(QStringLiteral("SELECT vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(105)")), "D");
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("SITUACAO_OP")).toString(), "Desativada");
+
+    // Table 106 was reactivated by production control after the list was read.
+    ASSERT_TRUE(tela->contexto().localizaOrdem(1009));
+    database.admin(QStringLiteral("INSERT INTO vemra_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao)"
+                                  " VALUES (106, 'A')"));
+    QString aviso, titulo;
+    whenModal([&](QWidget* w) {
+        whenModal(responde(&aviso, &titulo));
+        responde(nullptr)(w);
+    });
+    tela->B_EncerrarOP->click();
+    EXPECT_EQ(titulo, QStringLiteral("Atenção!"));
+    EXPECT_EQ(aviso, QStringLiteral("A OP 106 pode ter sido alterada por outro programa e não está com a situação "
+                                    "correta! Para prosseguir é necessário atualizar a tela."));
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("SITUACAO_OP")).toString(), "Ativa");  // searched again
+    EXPECT_EQ(admin(QStringLiteral("SELECT vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(106)")), "A");
+}
+
+TEST_F(TelaTest, PararOpensAStopThatClosesOnlyWithACategoryAndAReason) {
+    mostra();
+    bool mostrou = false;
+    whenModal([&](QWidget* w) {
+        auto* parada = qobject_cast<TF_ControleParadaProducao*>(w);
+        ASSERT_NE(parada, nullptr) << w->metaObject()->className();
+        mostrou = true;
+        EXPECT_EQ(parada->lblOperador->text(), "OPERADOR");
+        EXPECT_EQ(parada->lblEstacao->text(), "Desossa TESTE");
+        EXPECT_EQ(parada->lblLinha->text(), "DESOSSA BOVINOS - LINHA 1");
+        ASSERT_EQ(parada->tilesCategoria().size(), 5u);
+        QString aviso;
+        whenModal(responde(&aviso));
+        parada->close();
+        EXPECT_EQ(aviso, QStringLiteral("ATENÇÃO! É obrigatório informar o motivo da parada!"));
+        EXPECT_TRUE(parada->isVisible());
+
+        TileParada* intervalo = parada->tilesCategoria()[1];
+        ASSERT_EQ(intervalo->texto(), "INTERVALO");
+        QTest::mouseClick(intervalo, Qt::LeftButton);
+        ASSERT_EQ(parada->tilesMotivo().size(), 3u);
+        QTest::mouseClick(parada->tilesMotivo()[0], Qt::LeftButton);  // "Almoço"
+        QTest::qWait(1100);  // the flash is over and the chronometer ticked
+        EXPECT_EQ(parada->tilesMotivo()[0]->estado(), TileParada::Estado::Escolhido);
+        EXPECT_TRUE(parada->lblCronometro->text().startsWith(QStringLiteral("00:00:0")));
+        testsupport::screenshot(parada, QStringLiteral("controle_parada"));
+        parada->SpeedButton1->click();
+    });
+    tela->btnParar->click();
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(admin(QStringLiteral("SELECT concat_ws('|', id_tabela_pcp, origem_parada, id_categoria_parada_motivo,"
+                                   " data_hora_final IS NOT NULL) FROM vemra_pcp.controle_parada_producao")),
+              "101|0|9|t");
+}
+
+TEST_F(TelaTest, AStopLeftOpenMustBeFinishedWhenTheScreenOpens) {
+    database.admin(QStringLiteral(
+        "INSERT INTO vemra_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
+        " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
+        " VALUES (70, 1, 101, 'TESTE', current_date + time '07:30', 'SUPERVISOR', 0)"));
+    QString desde;
+    whenModal([&](QWidget* w) {
+        auto* parada = qobject_cast<TF_ControleParadaProducao*>(w);
+        ASSERT_NE(parada, nullptr);
+        desde = parada->lblParadoDesde->text();
+        parada->lblDescricaoCategoriaParadaClick(parada->tilesCategoria()[0]);
+        parada->lblDescricaoMotivoClick(parada->tilesMotivo()[0]);
+        parada->close();
+    });
+    mostra();
+    EXPECT_EQ(desde, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + " 07:30:00");
+    EXPECT_EQ(admin(QStringLiteral("SELECT operador || '|' || (data_hora_final IS NOT NULL)"
+                                   " FROM vemra_pcp.controle_parada_producao")),
+              "OPERADOR|true");
+    EXPECT_TRUE(tela->isVisible());
+}
+
+// The stop window on its own, with the server's clock and the idle clock in the test's hands.
+class ParadaOciosaTest : public TelaTest {
+protected:
+    qint64 agora = 0;
+    QDateTime servidor{QDate::currentDate(), QTime(10, 5, 0)};
+    TF_ControleParadaProducao parada{nullptr, [this] { return servidor; }, [this] { return agora; }};
+};
+
+TEST_F(ParadaOciosaTest, TheIdleTimeOpensAStopDatedFromWhenTheStationWentIdle) {
+    database.admin(QStringLiteral("UPDATE vemra_pcp.parametros SET tempo_ocioso_ctrl_paradas = 2"
+                                  " WHERE codigo_empresa = 1"));
+    parada.gerenciarParada(TPrograma::EntradaProducao, 1);
+    EXPECT_EQ(parada.TimerOcioso->intervalo(), 120000);
+    agora += 119000;
+    parada.TimerOcioso->verifica();
+    EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM vemra_pcp.controle_parada_producao")), "0");
+
+    agora += 1000;
+    QString primeiroTique;
+    whenModal([&](QWidget* w) {
+        ASSERT_EQ(w, &parada);
+        servidor = servidor.addSecs(1);
+        QTest::qWait(1100);
+        primeiroTique = parada.lblCronometro->text();
+        agora += 10 * 60000;
+        parada.TimerOcioso->verifica();  // idle again while the window shows: no second stop
+        parada.lblDescricaoCategoriaParadaClick(parada.tilesCategoria()[0]);
+        parada.lblDescricaoMotivoClick(parada.tilesMotivo()[1]);
+        parada.close();
+    });
+    parada.TimerOcioso->verifica();
+    EXPECT_EQ(primeiroTique, "00:02:01");
+    EXPECT_EQ(admin(QStringLiteral("SELECT string_agg(to_char(data_hora_inicio, 'HH24:MI:SS'), ',')"
+                                   " FROM vemra_pcp.controle_parada_producao")),
+              "10:03:00");
+}
+
+TEST_F(ParadaOciosaTest, WithoutAnActiveOrderIdlenessRecordsNothingAndParar_Warns) {
+    parada.gerenciarParada(TPrograma::EntradaProducao, 2);
+    agora += 60 * 60000;
+    parada.TimerOcioso->verifica();
+    EXPECT_FALSE(parada.isVisible());
+    QString aviso;
+    whenModal(responde(&aviso));
+    parada.ativaParadaProducao();
+    EXPECT_EQ(aviso, QStringLiteral("ATENÇÃO! Não existe Ordem de Produção Ativa."));
+    EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM vemra_pcp.controle_parada_producao")), "0");
+}
+
+TEST_F(ParadaOciosaTest, LogoffAsksAndLeavesTheStopOpen) {
+    int encerrou = 0;
+    parada.encerraAplicacao = [&] { ++encerrou; };
+    parada.setIdTabelaPCP(101);
+    whenModal([&](QWidget*) {
+        QString pergunta;
+        whenModal([&](QWidget* w) {
+            pergunta = qobject_cast<QMessageBox*>(w)->text();
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
+        });
+        parada.B_LogoffClick();
+        EXPECT_EQ(pergunta, QStringLiteral("Confirma o Logoff da Aplicação?"));
+        EXPECT_EQ(encerrou, 0);
+        whenModal(responde(nullptr));
+        parada.B_LogoffClick();
+        EXPECT_EQ(encerrou, 1);
+        parada.lblDescricaoCategoriaParadaClick(parada.tilesCategoria()[0]);
+        parada.lblDescricaoMotivoClick(parada.tilesMotivo()[0]);
+        parada.close();
+    });
+    parada.gerenciarParada(TPrograma::EntradaProducao, 1);
+    parada.ativaParadaProducao();
+}
+
+TEST_F(ParadaOciosaTest, LogoffEndsThisApplicationWithTheStopStillOpen) {
+    database.admin(QStringLiteral(
+        "INSERT INTO vemra_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
+        " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
+        " VALUES (70, 1, 101, 'TESTE', current_date + time '07:30', 'OPERADOR', 0)"));
+    whenModal([&](QWidget*) {
+        whenModal(responde(nullptr));
+        parada.B_LogoffClick();
+    });
+    parada.gerenciarParada(TPrograma::EntradaProducao, 1);  // shows the open stop until the logoff
+    EXPECT_FALSE(parada.isVisible());
+    EXPECT_FALSE(parada.TimerOcioso->instalado());
+    EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM vemra_pcp.controle_parada_producao"
+                                   " WHERE data_hora_final IS NULL")),
+              "1");
+    // The application's loops were told to end: no further modal loop runs.
+    QEventLoop laco;
+    EXPECT_EQ(laco.exec(), -1);
+}
+
+}  // namespace
