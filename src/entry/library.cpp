@@ -8,6 +8,8 @@
 #include "entry/erro.h"
 #include "forms/pesquisaglobal.h"
 #include "orders/entrada.h"
+#include "orders/pesagemdesossa.h"
+#include "station/pesagemdesossadetalhe.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -38,6 +40,12 @@ void CarregaModulo() {
     CriaPesquisasGlobais(dono);
     F_Erro = new TF_Erro(dono);
     DataModule_Library = new TDataModule_Library;
+    // The entry screen opens the weighing station on its own state.
+    TF_PesagemDesossa::criaEstacao = [](QWidget* dono) -> QDialog* {
+        auto* entrada = qobject_cast<TF_PesagemDesossa*>(dono);
+        if (!entrada) entrada = F_PesagemDesossa;
+        return new TF_PesagemDesossaDetalhe(entrada->contexto(), dono);
+    };
 }
 
 void DescarregaModulo() {

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 TF_PesagemDesossa* F_PesagemDesossa = nullptr;
+std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaEstacao;
 std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaRelatorio;
 
 namespace {

@@ -179,6 +179,7 @@ void TF_PesagemDesossa::b_detalheClick() {
             break;
         case EntradaProducao::Abertura::SemLocal: erro(this, mensagemSemLocal()); break;
         case EntradaProducao::Abertura::Permitida: {
+            if (!criaEstacao) break;
             const std::unique_ptr<QDialog> estacao(criaEstacao(this));
             estacao->exec();
             break;

@@ -1,7 +1,6 @@
 #include "db/database.h"
 #include "forms/verificasenha.h"
 #include "orders/controleparada.h"
-#include "orders/estacaoprovisoria.h"
 #include "orders/gradeordens.h"
 #include "orders/ociosidade.h"
 #include "orders/pesagemdesossa.h"
@@ -124,25 +123,22 @@ TEST_F(TelaTest, TheEntryScreenListsTodaysOrdersOfTheDefaultLineColouredByState)
 }
 
 TEST_F(TelaTest, IniciarOpensTheStationOnTheChosenOrderWhichMayMoveIt) {
+    // The station comes from its own library; here a plain dialog stands where it opens, reading the context
+    // and moving the order the way the station does.
+    const auto antes = TF_PesagemDesossa::criaEstacao;
+    double ordemVista = 0;
+    TF_PesagemDesossa::criaEstacao = [&](QWidget* dono) -> QDialog* {
+        auto* entrada = qobject_cast<TF_PesagemDesossa*>(dono);
+        ordemVista = entrada->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
+        EXPECT_TRUE(entrada->contexto().localizaOrdem(1001));
+        return new QDialog(dono);
+    };
     mostra();
     ASSERT_TRUE(tela->contexto().localizaOrdem(1003));
     EXPECT_EQ(tela->cxGrid1->visao()->currentIndex().row(), 2);  // the grid follows
-    QString ordemVista;
-    whenModal([&](QWidget* w) {
-        auto* estacao = qobject_cast<TF_PesagemDesossaDetalhe*>(w);
-        ASSERT_NE(estacao, nullptr);
-        EXPECT_EQ(estacao->windowTitle(), QStringLiteral("Detalhes Entrada Produção"));
-        ordemVista = estacao->valor(QStringLiteral("Ordem"))->text();
-        EXPECT_EQ(estacao->valor(QStringLiteral("Terminal"))->text(), "TESTE (Desossa TESTE)");
-        testsupport::screenshot(estacao, QStringLiteral("estacao_provisoria"));
-        const int outra = estacao->cmbOrdemProducao->findData(1001.0);
-        ASSERT_GE(outra, 0);
-        emit estacao->cmbOrdemProducao->activated(outra);
-        EXPECT_EQ(estacao->valor(QStringLiteral("Ordem"))->text(), "1001");
-        estacao->close();
-    });
+    whenModal([](QWidget* w) { w->close(); });
     tela->btnIniciar->click();
-    EXPECT_EQ(ordemVista, "1003");
+    EXPECT_EQ(ordemVista, 1003);
     EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1001);
     EXPECT_EQ(tela->cxGrid1->visao()->currentIndex().row(), 0);
 
@@ -151,6 +147,7 @@ TEST_F(TelaTest, IniciarOpensTheStationOnTheChosenOrderWhichMayMoveIt) {
     whenModal(responde(&recusa));
     tela->btnIniciar->click();
     EXPECT_EQ(recusa, QStringLiteral("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "));
+    TF_PesagemDesossa::criaEstacao = antes;
 }
 
 TEST_F(TelaTest, ASupervisorsReleaseClosesTheOrderAndARefusalDoesNothing) {

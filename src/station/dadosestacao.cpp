@@ -1,0 +1,331 @@
+#include "station/dadosestacao.h"
+
+#include "common/numbers.h"
+#include "db/database.h"
+#include "station/estadoestacao.h"
+
+namespace {
+
+// Started orders of the line and day: a table production control started whose production entry was never
+// activated counts as programmed and is left out; reprocessing lines see their reprocessing tables only;
+// a company that hands orders to stations lists only this station's.
+const QStringList kOrdens{
+    QStringLiteral("WITH ordens AS ("),
+    QStringLiteral("SELECT o.id_ordem_producao, o.id_tabela_pcp, o.sequencial_produto, p.codigo_produto,"),
+    QStringLiteral("       p.descricao AS descricao_produto, o.id_recepcao_produto, o.codigo_unidade_medida,"),
+    QStringLiteral("       coalesce(o.forma_movimentacao, p.forma_movimentacao) AS forma_movimentacao,"),
+    QStringLiteral("       o.ignora_leitura_etiqueta, o.id_recepcao_item_rastreado,"),
+    QStringLiteral("       substr('OP: ' || t.id_tabela_pcp || ' - ' || t.descricao || ' Produto: '"),
+    QStringLiteral("              || coalesce(p.codigo_produto::text, '') || ' - ' || coalesce(p.descricao, ''),"),
+    QStringLiteral("              1, 200) AS descricao_op,"),
+    QStringLiteral("       vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(t.id_tabela_pcp)"),
+    QStringLiteral("           AS d_situacao_tabela_pcp,"),
+    QStringLiteral("       vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(t.id_tabela_pcp)"),
+    QStringLiteral("           AS situacao_historico"),
+    QStringLiteral("  FROM vemra_pcp.ordem_producao o"),
+    QStringLiteral("  JOIN vemra_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp"),
+    QStringLiteral("  JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"),
+    QStringLiteral("  LEFT JOIN vemra_ven.produto p ON p.sequencial_produto = o.sequencial_produto"),
+    QStringLiteral(" WHERE t.id_linha_producao = :ID_LINHA_PRODUCAO::numeric"),
+    QStringLiteral("   AND t.data_programacao = :DATA_DESOSSA::date"),
+    QStringLiteral("   AND (:ID_PROCESSO::numeric = 0 OR coalesce(o.id_processo, 0) = :ID_PROCESSO::numeric)"),
+    QStringLiteral("   AND (l.tipo_processo <> 'T' OR t.operacao = 'R')"),
+    QStringLiteral("   AND (:CONTROLA_PRODUCAO_TERMINAL::numeric <> 1"),
+    QStringLiteral("        OR EXISTS (SELECT 1 FROM vemra_pcp.ordem_producao_terminal opt"),
+    QStringLiteral("                     JOIN vemra_pcp.parametro_balanca pb"),
+    QStringLiteral("                       ON pb.id_parametro_balanca = opt.id_parametro_balanca"),
+    QStringLiteral("                    WHERE opt.id_ordem_producao = o.id_ordem_producao"),
+    QStringLiteral("                      AND pb.estacao = :TERMINAL))"),
+    QStringLiteral(")"),
+    QStringLiteral("SELECT * FROM ("),
+    QStringLiteral("  SELECT ordens.*,"),
+    QStringLiteral("         CASE WHEN d_situacao_tabela_pcp = 'Iniciada' AND NOT situacao_historico IN ('A', 'E')"),
+    QStringLiteral("              THEN 'Programada' ELSE d_situacao_tabela_pcp END AS situacao_tabela_pcp"),
+    QStringLiteral("    FROM ordens) x"),
+    QStringLiteral(" WHERE situacao_tabela_pcp = 'Iniciada'"),
+    QStringLiteral(" ORDER BY id_ordem_producao")};
+
+// The order's weighings at this production location (0: every location; a weighing without location counts
+// everywhere), newest first.
+const QStringList kPrincipal{
+    QStringLiteral("SELECT pd.id_pesagem_desossa, pd.id_ordem_producao, pd.numero, pd.peso, pd.sequencial_produto,"),
+    QStringLiteral("       p.codigo_produto, p.descricao AS descricao_produto,"),
+    QStringLiteral("       pd.id_especie_gado, e.descricao AS descricao_especie,"),
+    QStringLiteral("       pd.id_tipificacao_gado, tg.descricao AS descricao_tipificacao,"),
+    QStringLiteral("       pd.id_qualidade_carcaca, qc.descricao AS descricao_qualidade,"),
+    QStringLiteral("       pd.id_parametro_lote, pl.descricao AS descricao_lote, pd.forma_entrada,"),
+    QStringLiteral("       pd.etiqueta_rastreabilidade, pd.usuario, pd.data_movimento, pd.id_recipiente_industrial,"),
+    QStringLiteral("       pd.peso_recipiente, pd.qtde_vara, pd.tara_total_vara, pd.tara_balancim"),
+    QStringLiteral("  FROM vemra_pec.pesagem_desossa pd"),
+    QStringLiteral("  LEFT JOIN vemra_ven.produto p ON p.sequencial_produto = pd.sequencial_produto"),
+    QStringLiteral("  LEFT JOIN vemra_pec.especie_gado e ON e.id_especie_gado = pd.id_especie_gado"),
+    QStringLiteral("  LEFT JOIN vemra_pec.tipificacao_gado tg ON tg.id_tipificacao_gado = pd.id_tipificacao_gado"),
+    QStringLiteral("  LEFT JOIN vemra_pec.qualidade_carcaca qc ON qc.id_qualidade_carcaca = pd.id_qualidade_carcaca"),
+    QStringLiteral("  LEFT JOIN vemra_pcp.parametro_lote pl ON pl.id_parametro_lote = pd.id_parametro_lote"),
+    QStringLiteral(" WHERE pd.id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric"),
+    QStringLiteral("   AND (:ID_LOCAL_PRODUCAO::numeric = 0"),
+    QStringLiteral("        OR coalesce(pd.id_local_producao, :ID_LOCAL_PRODUCAO::numeric) = :ID_LOCAL_PRODUCAO::numeric)"),
+    QStringLiteral(" ORDER BY pd.numero DESC, pd.id_pesagem_desossa DESC")};
+
+// Registered, target and remaining quantity and weight of three groups of orders: the order table (not for
+// industry tables), the product weighed (the order's raw material or, when the line lets production replace
+// it, the main product's table orders) and the day's planned tables. An order's target weight is its quantity
+// in kilograms, or the quantity times the product's gross weight; its target count the quantity in pieces, or
+// the kilograms over that weight. Only positive targets count.
+const QStringList kTotais{
+    QStringLiteral("WITH ordens AS ("),
+    QStringLiteral("SELECT o.id_tabela_pcp, t.origem, t.data_programacao, p.codigo_produto,"),
+    QStringLiteral("       upper(coalesce(o.codigo_unidade_medida, p.codigo_unidade_medida, '')) AS unidade,"),
+    QStringLiteral("       coalesce(o.quantidade, 0) AS quantidade, coalesce(p.peso_bruto, 1) AS peso_bruto,"),
+    QStringLiteral("       pes.qtde_registrada, pes.peso_registrado"),
+    QStringLiteral("  FROM vemra_pcp.ordem_producao o"),
+    QStringLiteral("  JOIN vemra_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp"),
+    QStringLiteral("  LEFT JOIN vemra_ven.produto p ON p.sequencial_produto = o.sequencial_produto"),
+    QStringLiteral("  CROSS JOIN LATERAL (SELECT count(*) AS qtde_registrada, coalesce(sum(pd.peso), 0) AS peso_registrado"),
+    QStringLiteral("                        FROM vemra_pec.pesagem_desossa pd"),
+    QStringLiteral("                       WHERE pd.id_ordem_producao = o.id_ordem_producao) pes"),
+    QStringLiteral(" WHERE o.id_tabela_pcp = :ID_TABELA_PCP::numeric"),
+    QStringLiteral("    OR (t.origem = 'P' AND t.data_programacao = :DATA_PRODUCAO::date)"),
+    QStringLiteral("), metas AS ("),
+    QStringLiteral("SELECT ordens.*,"),
+    QStringLiteral("       greatest(round(CASE WHEN origem = 'I' THEN quantidade"),
+    QStringLiteral("                           WHEN unidade = 'KG' THEN quantidade"),
+    QStringLiteral("                           ELSE quantidade * peso_bruto END, 3), 0) AS peso_meta,"),
+    QStringLiteral("       greatest(round(CASE WHEN origem = 'I' THEN 0"),
+    QStringLiteral("                           WHEN unidade = 'KG' THEN coalesce(quantidade / nullif(peso_bruto, 0), 0)"),
+    QStringLiteral("                           ELSE quantidade END, 3), 0) AS qtde_meta"),
+    QStringLiteral("  FROM ordens"),
+    QStringLiteral("), substituicao AS ("),
+    QStringLiteral("SELECT coalesce(max(l.permitir_subst_mp_ent_prod), 0) AS permite"),
+    QStringLiteral("  FROM vemra_pcp.tabela_pcp t JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"),
+    QStringLiteral(" WHERE t.id_tabela_pcp = :ID_TABELA_PCP::numeric"),
+    QStringLiteral("), op AS ("),
+    QStringLiteral("SELECT coalesce(sum(qtde_registrada), 0) AS qr, coalesce(sum(peso_registrado), 0) AS pr,"),
+    QStringLiteral("       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm"),
+    QStringLiteral("  FROM metas WHERE id_tabela_pcp = :ID_TABELA_PCP::numeric AND coalesce(origem, ' ') <> 'I'"),
+    QStringLiteral("), produto AS ("),
+    QStringLiteral("SELECT coalesce(sum(qtde_registrada), 0) AS qr, coalesce(sum(peso_registrado), 0) AS pr,"),
+    QStringLiteral("       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm, max(unidade) AS unidade"),
+    QStringLiteral("  FROM metas, substituicao"),
+    QStringLiteral(" WHERE id_tabela_pcp = :ID_TABELA_PCP::numeric"),
+    QStringLiteral("   AND CASE WHEN substituicao.permite = 1"),
+    QStringLiteral("            THEN coalesce(:CODIGO_PRODUTO_PRINCIPAL::numeric, 0) = 0"),
+    QStringLiteral("                 OR codigo_produto = :CODIGO_PRODUTO_PRINCIPAL::numeric"),
+    QStringLiteral("            ELSE codigo_produto = :CODIGO_PRODUTO::numeric END"),
+    QStringLiteral("), dia AS ("),
+    QStringLiteral("SELECT coalesce(sum(qtde_registrada), 0) AS qr, coalesce(sum(peso_registrado), 0) AS pr,"),
+    QStringLiteral("       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm"),
+    QStringLiteral("  FROM metas"),
+    QStringLiteral(" WHERE origem = 'P' AND data_programacao = :DATA_PRODUCAO::date"),
+    QStringLiteral("   AND coalesce(:TIPO_LINHA::varchar, ' ') <> 'I'"),
+    QStringLiteral(")"),
+    QStringLiteral("SELECT op.qr AS qtde_registrada_op, op.pr AS peso_registrado_op,"),
+    QStringLiteral("       op.qm AS qtde_programada_op, op.pm AS peso_programado_op,"),
+    QStringLiteral("       op.qm - op.qr AS qtde_restante_op, op.pm - op.pr AS peso_restante_op, 'PC' AS unidade_op,"),
+    QStringLiteral("       produto.qr AS qtde_registrada_produto, produto.pr AS peso_registrado_produto,"),
+    QStringLiteral("       produto.qm AS qtde_programada_produto, produto.pm AS peso_programado_produto,"),
+    QStringLiteral("       produto.qm - produto.qr AS qtde_restante_produto, produto.pm - produto.pr AS peso_restante_produto,"),
+    QStringLiteral("       coalesce(unidade_ordem.unidade, produto.unidade, 'PC') AS unidade_produto,"),
+    QStringLiteral("       coalesce(unidade_ordem.unidade, produto.unidade, 'PC') AS unidade_registrada_produto,"),
+    QStringLiteral("       dia.qr AS qtde_registrada_dia, dia.pr AS peso_registrado_dia,"),
+    QStringLiteral("       dia.qm AS qtde_programada_dia, dia.pm AS peso_programado_dia,"),
+    QStringLiteral("       dia.qm - dia.qr AS qtde_restante_dia, dia.pm - dia.pr AS peso_restante_dia, 'PC' AS unidade_dia,"),
+    QStringLiteral("       produto.pm - produto.pr AS restantes"),
+    QStringLiteral("  FROM op, produto, dia"),
+    QStringLiteral("  LEFT JOIN (SELECT upper(codigo_unidade_medida) AS unidade FROM vemra_pcp.ordem_producao"),
+    QStringLiteral("              WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric) unidade_ordem ON true")};
+
+const QStringList kParametros{
+    QStringLiteral("SELECT p.hora_inicio_dia, to_char(clock_timestamp(), 'HH24:MI') AS hora_atual,"),
+    QStringLiteral("       p.limite_peso_minimo, p.limite_peso_maximo, p.pecas_maxima_gancheira,"),
+    QStringLiteral("       p.tipo_mov_quarteio_entrada, tm.especie_relacionada AS especie_relacionada_quarteio,"),
+    QStringLiteral("       p.utiliza_quebra_frio_desossa, p.data_abate_mercado_destino, p.exige_produto_materia_prima_op"),
+    QStringLiteral("  FROM vemra_pcp.parametros p"),
+    QStringLiteral("  LEFT JOIN vemra_mat.tipo_movimentacao tm ON tm.tipo_movimentacao = p.tipo_mov_quarteio_entrada"),
+    QStringLiteral(" WHERE p.codigo_empresa = :CODIGO_EMPRESA::numeric")};
+
+const QStringList kParametrosVendas{
+    QStringLiteral("SELECT v.almoxarifado_devolucao, a.descricao AS nome_almoxarifado_devolucao, a.devolucao"),
+    QStringLiteral("  FROM vemra_ven.parametros v"),
+    QStringLiteral("  LEFT JOIN vemra_mat.almoxarifado a ON a.codigo_almoxarifado = v.almoxarifado_devolucao"),
+    QStringLiteral(" WHERE v.codigo_empresa = :CODIGO_EMPRESA::numeric")};
+
+const QStringList kParametroNumeroEtiqueta{
+    QStringLiteral("SELECT n.formato_numero_caixa, n.imprime_empresa, e.sif"),
+    QStringLiteral("  FROM vemra_pcp.parametro_numero_etiqueta n"),
+    QStringLiteral("  JOIN vemra_fis.empresa e ON e.codigo_empresa = n.codigo_empresa"),
+    QStringLiteral(" WHERE n.codigo_empresa = :CODIGO_EMPRESA::numeric")};
+
+const QStringList kEnderecamento{
+    QStringLiteral("SELECT id_endereco_almoxarifado, descricao, busca FROM vemra_mat.endereco_almoxarifado"),
+    QStringLiteral(" WHERE codigo_almoxarifado = :CODIGO_ALMOXARIFADO::numeric"),
+    QStringLiteral(" ORDER BY busca, id_endereco_almoxarifado")};
+
+// Species of the lots the user may use for the company (within the order's family when yield is controlled by
+// family, except for reprocessing).
+const QStringList kEspecies{
+    QStringLiteral("SELECT e.id_especie_gado, e.descricao, e.sigla FROM vemra_pec.especie_gado e"),
+    QStringLiteral(" WHERE EXISTS (SELECT 1 FROM vemra_pcp.parametro_lote_especie pe"),
+    QStringLiteral("                JOIN vemra_pcp.parametro_lote pl ON pl.id_parametro_lote = pe.id_parametro_lote"),
+    QStringLiteral("               WHERE pe.id_especie_gado = e.id_especie_gado"),
+    QStringLiteral("                 AND pl.codigo_empresa = :CODIGO_EMPRESA::numeric"),
+    QStringLiteral("                 AND EXISTS (SELECT 1 FROM vemra_pcp.parametro_lote_usuario pu"),
+    QStringLiteral("                              WHERE pu.id_parametro_lote = pl.id_parametro_lote"),
+    QStringLiteral("                                AND :USUARIO::varchar LIKE pu.usuario)"),
+    QStringLiteral("                 AND (:POR_FAMILIA::numeric = 0 OR coalesce(:ORIGEM::varchar, ' ') = 'T'"),
+    QStringLiteral("                      OR EXISTS (SELECT 1 FROM vemra_pcp.familia_lote fl"),
+    QStringLiteral("                                  WHERE fl.id_parametro_lote = pl.id_parametro_lote"),
+    QStringLiteral("                                    AND fl.id_familia = :FAMILIA::numeric)))"),
+    QStringLiteral(" ORDER BY e.descricao")};
+
+const QStringList kCodigoBarras{
+    QStringLiteral("SELECT p.campo_chave, i.coluna_relacionada, i.posicao, i.qtd_digitos"),
+    QStringLiteral("  FROM vemra_pcp.parametro_codigo_barras p"),
+    QStringLiteral("  JOIN vemra_pcp.item_parametro_codigo_barras i"),
+    QStringLiteral("    ON i.id_parametro_codigo_barras = p.id_parametro_codigo_barras"),
+    QStringLiteral(" WHERE p.campo_chave = :CAMPO_CHAVE::numeric"),
+    QStringLiteral("   AND (coalesce(:COLUNA_RELACIONADA::varchar, '') = ''"),
+    QStringLiteral("        OR upper(i.coluna_relacionada) = upper(:COLUNA_RELACIONADA::varchar))"),
+    QStringLiteral(" ORDER BY i.posicao")};
+
+void reabre(db::Query& q) {
+    q.close();
+    q.open();
+}
+
+}  // namespace
+
+DadosEstacao::DadosEstacao(db::Database& banco)
+    : Q_OrdemProducao(banco),
+      Q_Principal(banco),
+      Q_Total(banco),
+      Q_Parametros(banco),
+      Q_ParametrosVendas(banco),
+      Q_ParametroNumeroEtiqueta(banco),
+      Q_Enderecamento(banco),
+      Q_Especie(banco),
+      Q_Tipificacao(banco),
+      Q_Qualidade(banco),
+      Q_ParametoCodigoBarras(banco),
+      banco_(banco) {
+    Q_OrdemProducao.setObjectName(QStringLiteral("Q_OrdemProducao"));
+    Q_OrdemProducao.setSql(kOrdens);
+    Q_Principal.setObjectName(QStringLiteral("Q_Principal"));
+    Q_Principal.setSql(kPrincipal);
+    Q_Total.setObjectName(QStringLiteral("Q_Total"));
+    Q_Total.setSql(kTotais);
+    Q_Parametros.setSql(kParametros);
+    Q_ParametrosVendas.setSql(kParametrosVendas);
+    Q_ParametroNumeroEtiqueta.setSql(kParametroNumeroEtiqueta);
+    Q_Enderecamento.setSql(kEnderecamento);
+    Q_Especie.setSql(kEspecies);
+    Q_Tipificacao.setSql(QStringLiteral("SELECT id_tipificacao_gado, sigla, descricao FROM vemra_pec.tipificacao_gado "
+                                        "ORDER BY sigla"));
+    Q_Qualidade.setSql(QStringLiteral("SELECT id_qualidade_carcaca, descricao FROM vemra_pec.qualidade_carcaca "
+                                      "ORDER BY id_qualidade_carcaca"));
+    Q_ParametoCodigoBarras.setSql(kCodigoBarras);
+}
+
+void DadosEstacao::abreOrdens(const FiltroOrdens& f) {
+    Q_OrdemProducao.close();
+    Q_OrdemProducao.bind(QStringLiteral("ID_LINHA_PRODUCAO"), f.idLinha);
+    Q_OrdemProducao.bind(QStringLiteral("DATA_DESOSSA"), f.data);
+    Q_OrdemProducao.bind(QStringLiteral("TERMINAL"), f.terminal);
+    Q_OrdemProducao.bind(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL"), f.controlaTerminal);
+    Q_OrdemProducao.bind(QStringLiteral("ID_PROCESSO"), f.idProcesso);
+    Q_OrdemProducao.open();
+}
+
+QVariant DadosEstacao::ordem(const QString& campo) const {
+    if (!Q_OrdemProducao.isOpen() || Q_OrdemProducao.row() < 0) return {};
+    return Q_OrdemProducao.field(campo).value();
+}
+
+bool DadosEstacao::localizaOrdem(double idOrdemProducao) {
+    return Q_OrdemProducao.isOpen() && Q_OrdemProducao.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), {idOrdemProducao});
+}
+
+void DadosEstacao::abrePrincipal(double idOrdemProducao, int idLocalProducao) {
+    Q_Principal.close();
+    Q_Principal.bind(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
+    Q_Principal.bind(QStringLiteral("ID_LOCAL_PRODUCAO"), idLocalProducao);
+    Q_Principal.open();
+}
+
+void DadosEstacao::abreTotais(const FiltroTotais& f) {
+    Q_Total.close();
+    Q_Total.bind(QStringLiteral("ID_TABELA_PCP"), f.idTabelaPcp);
+    Q_Total.bind(QStringLiteral("ID_ORDEM_PRODUCAO"), f.idOrdemProducao);
+    Q_Total.bind(QStringLiteral("CODIGO_PRODUTO"), f.codigoProduto);
+    Q_Total.bind(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), f.codigoProdutoPrincipal);
+    Q_Total.bind(QStringLiteral("TIPO_LINHA"), f.tipoLinha);
+    Q_Total.bind(QStringLiteral("DATA_PRODUCAO"), f.dataProducao);
+    Q_Total.open();
+}
+
+void DadosEstacao::abreParametros(double empresa) {
+    for (db::Query* q : {&Q_Parametros, &Q_ParametrosVendas, &Q_ParametroNumeroEtiqueta}) {
+        q->bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
+        reabre(*q);
+    }
+}
+
+void DadosEstacao::abreEnderecamento(double codigoAlmoxarifado) {
+    Q_Enderecamento.bind(QStringLiteral("CODIGO_ALMOXARIFADO"), codigoAlmoxarifado);
+    reabre(Q_Enderecamento);
+}
+
+void DadosEstacao::abreEspecies(double empresa, const QString& usuario, const QVariant& idFamilia,
+                                const QString& origem, bool utilizaRendimento) {
+    Q_Especie.bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
+    Q_Especie.bind(QStringLiteral("USUARIO"), usuario);
+    Q_Especie.bind(QStringLiteral("FAMILIA"), idFamilia.isNull() ? QVariant(0.0) : QVariant(idFamilia.toDouble()));
+    Q_Especie.bind(QStringLiteral("ORIGEM"), origem);
+    Q_Especie.bind(QStringLiteral("POR_FAMILIA"), utilizaRendimento ? 1 : 0);
+    reabre(Q_Especie);
+}
+
+void DadosEstacao::abreTipificacoesQualidades() {
+    reabre(Q_Tipificacao);
+    reabre(Q_Qualidade);
+}
+
+void DadosEstacao::LocalizaParametros(const QString& colunaRelacionada, double campoChave) {
+    Q_ParametoCodigoBarras.bind(QStringLiteral("COLUNA_RELACIONADA"), colunaRelacionada);
+    Q_ParametoCodigoBarras.bind(QStringLiteral("CAMPO_CHAVE"), campoChave);
+    reabre(Q_ParametoCodigoBarras);
+}
+
+DireitosOperador DadosEstacao::direitos(const QString& usuario) {
+    db::Query q(banco_);
+    q.setSql(QStringLiteral("SELECT permite_pesagem_desossa_manual, pesagem_desossa_manual, "
+                            "permitir_pesagem_desossa_aut, pesagem_desossa_leitor FROM vemra_rh.funcionario "
+                            "WHERE username = trim(:USUARIO::varchar)"));
+    q.bind(QStringLiteral("USUARIO"), usuario);
+    q.open();
+    DireitosOperador d;
+    d.lido = true;  // the dataset is open, with or without a row
+    if (q.isEmpty()) return d;
+    d.permiteManual = q.field(QStringLiteral("permite_pesagem_desossa_manual")).asFloat() == 1;
+    d.manual = q.field(QStringLiteral("pesagem_desossa_manual")).asFloat() == 1;
+    d.automatica = q.field(QStringLiteral("permitir_pesagem_desossa_aut")).asFloat() == 1;
+    d.manualNoLeitor = q.field(QStringLiteral("pesagem_desossa_leitor")).asFloat() == 1;
+    return d;
+}
+
+double DadosEstacao::maiorNumero(double idOrdemProducao) {
+    db::Query q(banco_);
+    q.setSql(QStringLiteral("SELECT max(numero) AS numero FROM vemra_pec.pesagem_desossa "
+                            "WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric"));
+    q.bind(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
+    q.open();
+    return q.isEmpty() ? 0 : q.field(QStringLiteral("numero")).asFloat();
+}
+
+bool DadosEstacao::habilitadoUE(double empresa) {
+    db::Query q(banco_);
+    q.setSql(QStringLiteral("SELECT habilitado_ue FROM vemra_pec.parametros WHERE codigo_empresa = :CODIGO_EMPRESA::numeric"));
+    q.bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
+    q.open();
+    return !q.isEmpty() && q.field(QStringLiteral("habilitado_ue")).asFloat() == 1;
+}

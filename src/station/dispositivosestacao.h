@@ -1,0 +1,90 @@
+#pragma once
+
+#include "devices/parametrizacao.h"
+
+#include <QObject>
+#include <QString>
+
+class ConexaoBalanca;
+class ListaBalancas;
+class PacoteDados;
+class PortaSerial;
+class SeletorBalanca;
+
+// The station's devices as its rules use them: the scales (their list, the selector and the connection of the
+// selected one) and barcode reader 1.
+class DispositivosEstacao {
+public:
+    virtual ~DispositivosEstacao() = default;
+
+    // The workstation's scales in the selector, the default one selected.
+    virtual void abreBalancas(int empresa, const QString& estacao) = 0;
+    virtual void selecionaBalanca(int linha) = 0;
+    // ID_PARAMETRO_BALANCA_ITEM of the selected scale (0 without one).
+    virtual int itemBalanca() const = 0;
+    // Modes 1 and 2 hide the selector, 0 and 3 show it.
+    virtual void AjustaSeletorBalanca(int modo) = 0;
+    // One device per connection of the station's scales, built once.
+    virtual void MontaListaBalancas(int empresa, const QString& estacao, TParametrizacaoPeriferico* ultimo) = 0;
+    // Binds the selected scale to the packet framing and, with `abrir`, opens it.
+    virtual void ConectaBalanca(TParametrizacaoPeriferico& p, bool abrir) = 0;
+    // Detaches the packet framing from the scale.
+    virtual void desligaPacote() = 0;
+    // Generic readings are handed over this long after they arrive.
+    virtual void setTempoEspera(int milissegundos) = 0;
+
+    // Barcode reader 1, when it is a serial reader: opening, closing, and the null-discarding switch with
+    // which the station keeps a half-read code out while it works ("suspend"), and the clearing of its
+    // buffers when it listens again ("release").
+    virtual void AbreLeitor(const TParametrizacaoPeriferico& p) = 0;
+    virtual bool leitorConectado() const = 0;
+    virtual void FechaLeitor() = 0;
+    virtual void SuspendeLeitor() = 0;
+    virtual void LiberaLeitor() = 0;
+
+    // Every port closed and released (the screen is going away).
+    virtual void fechaTudo() = 0;
+};
+
+// The real devices: the scale list and connection of the devices layer, the screen's scale selector and a
+// serial port for the reader. Readings and codes come out as signals, which the screen hands to its controller.
+class DispositivosBalanca : public QObject, public DispositivosEstacao {
+    Q_OBJECT
+
+public:
+    explicit DispositivosBalanca(SeletorBalanca& seletor, QObject* parent = nullptr);
+    ~DispositivosBalanca() override;
+
+    void abreBalancas(int empresa, const QString& estacao) override;
+    void selecionaBalanca(int linha) override;
+    int itemBalanca() const override;
+    void AjustaSeletorBalanca(int modo) override;
+    void MontaListaBalancas(int empresa, const QString& estacao, TParametrizacaoPeriferico* ultimo) override;
+    void ConectaBalanca(TParametrizacaoPeriferico& p, bool abrir) override;
+    void desligaPacote() override;
+    void setTempoEspera(int milissegundos) override;
+    void AbreLeitor(const TParametrizacaoPeriferico& p) override;
+    bool leitorConectado() const override;
+    void FechaLeitor() override;
+    void SuspendeLeitor() override;
+    void LiberaLeitor() override;
+    void fechaTudo() override;
+
+    ConexaoBalanca& conexao() { return *conexao_; }
+    PortaSerial& portaLeitor() { return *portaLeitor_; }
+    PacoteDados& pacoteLeitor() { return *pacoteLeitor_; }
+
+signals:
+    // A packet of the scale (rede: from a network scale).
+    void leitura(const QString& pacote, bool rede);
+    // A code read by the barcode reader.
+    void codigo(const QString& pacote);
+
+private:
+    SeletorBalanca& seletor_;
+    ListaBalancas* lista_;
+    ConexaoBalanca* conexao_;
+    PortaSerial* portaLeitor_;
+    PacoteDados* pacoteLeitor_;
+    bool leitorSerial_ = false;
+};

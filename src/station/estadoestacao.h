@@ -1,0 +1,174 @@
+#pragma once
+
+#include "devices/aceitacao.h"
+#include "devices/leiturabalanca.h"
+#include "devices/parametrizacao.h"
+
+#include <QString>
+#include <optional>
+
+// The entry modes of the station (the mode selector's index), stored on the line as B, M, L and A.
+enum ModoEntrada : int { mBalanca = 0, mManual = 1, mLeitor = 2, mLeitorBalanca = 3 };
+
+// A control as the station's rules see it: shown and enabled.
+struct Controle {
+    bool visivel = true;
+    bool habilitado = true;
+};
+
+// A check box (or the scale switch, marcada = on).
+struct Caixa : Controle {
+    bool marcada = false;
+};
+
+// An edit box: its text, and whether the operator may type in it (read-only boxes are painted in the button
+// colour when `corBotao`).
+struct CaixaTexto : Controle {
+    QString texto;
+    bool somenteLeitura = false;
+    bool corBotao = false;
+};
+
+// What the weighing screen shows, as the rules decide it. The screen draws it; the controller never touches a
+// widget. Tares and the weight display (gross, tare, net, the weight to record) live in `Taras`.
+struct ControlesEstacao {
+    // The mode selector (hidden with the second stock-control version) and its "Manual" item.
+    int modo = mBalanca;
+    bool modoVisivel = true;
+    bool manualHabilitado = true;
+
+    // Function-key toolbar.
+    bool abrirHabilitado = false;  // "F1": the weighing can be opened or closed
+    bool aberta = false;           // its caption: "F1-E&ncerrar" in red (open) or "F1-&Abrir" in green
+    bool ultimaHabilitada = false;  // "F10-&Ultima", while the list of weighings has rows
+    bool pararVisivel = false;      // the production stop ("Alt+F12-Parar")
+
+    // Upper toolbar.
+    bool leitorVisivel = true;             // "&Leitor"
+    Controle retornarMateriaPrima{false, false};
+
+    // Confirmation area.
+    bool confirmaHabilitado = false;  // "F5 - &Confirma"
+    Caixa chave{{false, true}, false};     // the scale switch
+    Caixa automatica{{false, true}, false};  // "&Pesagem Automática"
+    Caixa pesagemManual{{false, true}, false};  // "Pesagem Manual" (reader-and-scale mode)
+    bool pesoConfirmado = false;      // "Peso Confirmado!"
+    bool timerPesoConfirmado = false;  // hides it after 3 s
+    bool aguardandoPesagem = false;   // "Aguardando Pesagem ..."
+    bool painelPesos = true;          // the gross / tare / net display
+    // Colour of the net weight; none until the first reading.
+    std::optional<CorPeso> corLiquido;
+
+    // Label field.
+    bool painelEtiqueta = false;
+    CaixaTexto etiqueta;
+    Caixa etiquetaManual;  // "F12 - Manual "
+    int etiquetaManualEsquerda = 265;
+    bool botaoOp = false;
+
+    // Raw material.
+    CaixaTexto produto;  // product code
+    QString descricaoProduto;
+    bool buscaProduto = true;
+    CaixaTexto lote;  // lot number
+    QString descricaoLote;
+    bool buscaLote = true;
+    bool botaoLote = true;  // "F11-&Lote"
+    bool dadosEspecie = true;  // species, typification and quality
+    bool especieHabilitada = true;
+    double idEspecie = 0;
+    double idTipificacao = 0;
+    double idQualidade = 0;
+    bool enderecamento = true;  // storage address
+    double idEndereco = 0;
+
+    // Weighing fields.
+    QString numero;               // number of the next weighing
+    bool pesoSomenteLeitura = true;  // the weight field
+    bool qtdManual = false;       // typed quantity (manual mode)
+    double quantidade = 1;
+    bool painelTaras = true;      // the tare area
+    bool gancheiraHabilitada = true;  // the hook-rack box
+
+    // The order.
+    QString ordemProducao;  // production table of the selected order
+    bool terminalVisivel = false;
+    QString terminal;       // the workstation's alias
+
+    // Messages.
+    bool mensagemVisivel = false;
+    QString mensagem;
+
+    // Totals: the order table's, the day's and the product's (with its quantity and unit captions).
+    bool totalOP = true;
+    bool totalDia = true;
+    bool totalProduto = true;
+    bool quantidadeProduto = true;
+    QString unidadeProduto = QStringLiteral("KG");
+    bool reprocesso = false;  // the list's label column is titled for reprocessing
+
+    // A closed raw-material lot: every control is disabled but the exit.
+    bool bloqueada = false;
+};
+
+// The operator's rights at the station (VEMRA_RH.FUNCIONARIO of the session's user).
+struct DireitosOperador {
+    bool lido = false;
+    bool permiteManual = false;    // may use the manual mode
+    bool manual = false;           // the manual mode is offered at start
+    bool automatica = false;       // may weigh automatically
+    bool manualNoLeitor = false;   // may weigh by hand in the reader-and-scale mode
+};
+
+// The station's own state while the screen is open; it starts afresh at each opening.
+struct EstadoEstacao {
+    EstadoEstacao() = default;
+    EstadoEstacao(const EstadoEstacao&) = delete;
+    EstadoEstacao& operator=(const EstadoEstacao&) = delete;
+
+    // The scale's decoders and the weighing cycle they share with the other rules: `Pesando` (the weighing is
+    // open), `Nova_Pesagem` (the scale was unloaded since the last weight), `v_validar_nova_pesagem`,
+    // `Peso_Gravar` (net weight to record).
+    LeituraBalanca leitura;
+    EstadoPesagem& pesagem = leitura.estado;
+    TParametrizacaoPeriferico parametroPeriferico;  // the selected scale's device parameters
+
+    double numero_carcaca = 1;
+    bool PermiteGravar = false;
+    bool verifica_forma_entrada = true;
+    int versaoControleEstoque = 1;
+    int utiliza_rendimento = 0;
+    int exigeMateriaPrimaOP = 0;
+    double utiliza_controle_producao = 0;
+    bool ProcessoEtiqueta = true;
+    bool habilitadoUE = false;
+    QString arquivo_balanca;
+    QString nomeTerminal;
+    QString Usuario_conectado;
+    double id_parametro_lote = 0;
+    QString vFormaMovimentacao;
+    QString v_tipo_classificacao = QStringLiteral("CSO");
+    int v_apuracao_quantidade_expedida = 0;
+    bool AtualizouOrdem = false;
+    double codigoProdutoOld = 0;
+    double id_tabela_pcp_tendal = 0;
+    bool utiliza_rfid = false;
+    bool ValidandoPallet = false;
+    bool vLendoPallet = false;
+    double FpLayout = 0;
+    QString PastaTemp;
+    double PesoMinimo = 0;
+    double PesoMedioProduto = 0;
+    double PesoMinimoBalanca = 0;
+
+    // Label reading and confirmation share these.
+    QString CodBarra;
+    bool v_erro = false;
+    bool erroUSB = false;
+    bool leitor_usb = false;
+    bool Cancelou = false;
+    QString vUltimoCodigoBarraConfirmado;
+
+    DireitosOperador funcionario;
+    ControlesEstacao tela;
+};

@@ -1,0 +1,319 @@
+#include "station/pesagemdesossadetalhe.h"
+
+#include "common/guard.h"
+#include "common/routines.h"
+#include "devices/chavebalanca.h"
+#include "devices/seletorbalanca.h"
+#include "forms/dbgrid.h"
+#include "forms/mensagem.h"
+#include "forms/numedit.h"
+#include "forms/painelmensagem.h"
+#include "forms/pesquisaglobal.h"
+#include "forms/pesquisaglobal5.h"
+#include "forms/som.h"
+#include "orders/avisos.h"
+#include "orders/controleparada.h"
+#include "station/controladorestacao.h"
+#include "station/dispositivosestacao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+QString arquivoSomOk() {
+    const QString configurado = qEnvironmentVariable("VEMRA_SOM_OK").trimmed();
+    return configurado.isEmpty() ? QDir::current().filePath(QStringLiteral("ok.wav")) : configurado;
+}
+
+TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(ContextoEntrada& entrada, QWidget* parent, db::Database* banco)
+    : TCF_PesagemDesossaDetalhe(parent) {
+    setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
+    PlayerOK = new TPlayerSom(arquivoSomOk(), this);
+    PlayerOK->setObjectName(QStringLiteral("PlayerOK"));
+    PlayerErro = new TPlayerSom(vemra::arquivoSomErro(), this);
+    PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(3000);
+
+    dispositivos_ = std::make_unique<DispositivosBalanca>(*seletorBalanca);
+    controlador_ = std::make_unique<ControladorEstacao>(entrada, banco ? *banco : mainDatabase(), *this, *this,
+                                                         *dispositivos_, this);
+    colunasGrade();
+    liga();
+    TF_PesagemDesossaDetalhe::retraduz();
+}
+
+TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe() {
+    // The ports go first; then no event of a control being destroyed reaches the rules any more.
+    vemra::guarded([this] { dispositivos_->fechaTudo(); });
+    DBGrid1->setDataSet(nullptr);
+    controlador_.reset();
+}
+
+template <class F>
+void TF_PesagemDesossaDetalhe::comControlador(F&& f) {
+    if (controlador_ && !desenhando_) f(*controlador_);
+}
+
+// ---------------------------------------------------------------------------------------------- wiring
+
+void TF_PesagemDesossaDetalhe::liga() {
+    const auto clique = [this](QAbstractButton* botao, void (ControladorEstacao::*acao)()) {
+        vemra::on(botao, &QAbstractButton::clicked, this, [this, acao] { comControlador([acao](auto& c) { (c.*acao)(); }); });
+    };
+    clique(SpeedButton10, &ControladorEstacao::abreEncerra);
+    clique(SpeedButton9, &ControladorEstacao::produto);
+    clique(SpeedButton8, &ControladorEstacao::especie);
+    clique(SpeedButton7, &ControladorEstacao::tipificacao);
+    clique(SpeedButton6, &ControladorEstacao::qualidade);
+    clique(SpeedButton5, &ControladorEstacao::peso);
+    clique(SpeedButton4, &ControladorEstacao::gancheira);
+    clique(SpeedButton2, &ControladorEstacao::tara);
+    clique(SpeedButton11, &ControladorEstacao::ultimaPressionada);
+    clique(btnEstornarEtiquetas, &ControladorEstacao::etiquetasPressionada);
+    clique(SpeedButton13, &ControladorEstacao::lote);
+    clique(b_parar, &ControladorEstacao::parar);
+    clique(B_ConfLeitor, &ControladorEstacao::leitorPressionado);
+    clique(b_Impressora, &ControladorEstacao::impressoraPressionada);
+    clique(btnRetornarMateriaPrima, &ControladorEstacao::retornoPressionado);
+    clique(B_CarregarGRF, &ControladorEstacao::grfPressionado);
+    clique(B_Confirma, &ControladorEstacao::confirmaPressionado);
+    clique(SpeedButton1, &ControladorEstacao::buscaProduto);
+    clique(SpeedButton12, &ControladorEstacao::buscaLote);
+    clique(btnOp, &ControladorEstacao::opPressionado);
+
+    for (int i = 0; i < modos.size(); ++i)
+        vemra::on(modos[i], &QRadioButton::clicked, this, [this, i] { comControlador([i](auto& c) { c.modoEscolhido(i); }); });
+    vemra::on(cmbOrdemProducao, &QComboBox::activated, this,
+              [this](int linha) { comControlador([linha](auto& c) { c.ordemEscolhida(linha); }); });
+    vemra::on(seletorBalanca, &SeletorBalanca::escolhida, this,
+              [this] { comControlador([](auto& c) { c.balancaEscolhida(); }); });
+    vemra::on(b_Liga, &ChaveBalanca::ligou, this, [this] { comControlador([](auto& c) { c.chaveLigada(); }); });
+    vemra::on(b_Liga, &ChaveBalanca::desligou, this, [this] { comControlador([](auto& c) { c.chaveDesligada(); }); });
+    vemra::on(CheckBox1, &QCheckBox::clicked, this,
+              [this](bool marcada) { comControlador([marcada](auto& c) { c.estado().tela.automatica.marcada = marcada; }); });
+    vemra::on(ChkPesagemManual, &QCheckBox::clicked, this,
+              [this](bool marcada) { comControlador([marcada](auto& c) { c.pesagemManual(marcada); }); });
+    vemra::on(CheckBox2, &QCheckBox::clicked, this,
+              [this](bool marcada) { comControlador([marcada](auto& c) { c.etiquetaManualClicada(marcada); }); });
+    vemra::on(Timer1, &QTimer::timeout, this, [this] { comControlador([](auto& c) { c.timer(); }); });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::leitura, this, [this](const QString& pacote, bool rede) {
+        if (controlador_) controlador_->leituraBalanca(pacote, rede);
+    });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::codigo, this, [this](const QString& pacote) {
+        if (controlador_) controlador_->codigoLido(pacote);
+    });
+    ligaCampos();
+    ligaTaras();
+}
+
+void TF_PesagemDesossaDetalhe::ligaCampos() {
+    ControladorEstacao* c = controlador_.get();
+    ControlesEstacao& t = c->estado().tela;
+    const auto texto = [this](QLineEdit* campo, QString* destino) {
+        vemra::on(campo, &QLineEdit::textChanged, this, [this, destino](const QString& novo) {
+            if (controlador_ && !desenhando_) *destino = novo;
+        });
+    };
+    texto(Edit3, &t.produto.texto);
+    texto(Edit4, &t.lote.texto);
+    texto(Edit6, &t.etiqueta.texto);
+    vemra::on(Edit2, &QLineEdit::textChanged, this, [this, c] {
+        if (controlador_ && !desenhando_) c->taras().edit2 = Edit2->Value();
+    });
+    vemra::on(nEdtQtdManual, &QLineEdit::textChanged, this, [this, c] {
+        if (controlador_ && !desenhando_) c->estado().tela.quantidade = nEdtQtdManual->Value();
+    });
+    const auto escolha = [this](QComboBox* combo, double* destino) {
+        vemra::on(combo, &QComboBox::activated, this, [this, combo, destino](int i) {
+            if (controlador_ && i >= 0) *destino = combo->itemData(i).toDouble();
+        });
+    };
+    escolha(DBLookupComboBox1, &t.idEspecie);
+    escolha(DBLookupComboBox2, &t.idTipificacao);
+    escolha(DBLookupComboBox3, &t.idQualidade);
+    escolha(DBLookupComboBox4, &t.idEndereco);
+    vemra::on(DBLookupComboBox1, &QComboBox::activated, this,
+              [this] { comControlador([](auto& c) { c.especieEscolhida(); }); });
+
+    for (QWidget* w : {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit2),
+                       static_cast<QWidget*>(Edit6), static_cast<QWidget*>(DBLookupComboBox1)})
+        w->installEventFilter(this);
+
+    // The datasets the lists show are drawn again when they open again.
+    DadosEstacao& d = c->dados();
+    QObject::connect(&d.Q_OrdemProducao, &db::Query::opened, this, [this] { refazOrdens_ = true; });
+    for (db::Query* q : {&d.Q_Especie, &d.Q_Tipificacao, &d.Q_Qualidade, &d.Q_Enderecamento})
+        QObject::connect(q, &db::Query::opened, this, [this] { refazCadastros_ = true; });
+}
+
+void TF_PesagemDesossaDetalhe::ligaTaras() {
+    Taras& x = controlador_->taras();
+    vemra::on(cbGancheira, &QCheckBox::clicked, this,
+              [this](bool marcada) { comControlador([marcada](auto& c) { c.gancheiraClicada(marcada); }); });
+    vemra::on(chkBalancim, &QCheckBox::clicked, this,
+              [this](bool marcado) { comControlador([marcado](auto& c) { c.balancimClicado(marcado); }); });
+    vemra::on(cmbRecipienteIndustrial, &QComboBox::activated, this,
+              [this](int i) { comControlador([i](auto& c) { c.recipienteEscolhido(i); }); });
+    vemra::on(SpinGancheira, &QSpinBox::valueChanged, this, [this, &x](int pecas) {
+        if (controlador_ && !desenhando_) x.pecas = pecas;
+    });
+    const auto valor = [this](TNumEdit* campo, double* destino) {
+        vemra::on(campo, &QLineEdit::textChanged, this, [this, campo, destino] {
+            if (controlador_ && !desenhando_) *destino = campo->Value();
+        });
+        campo->installEventFilter(this);
+    };
+    valor(NumEdit1, &x.carretilha);
+    valor(edtTaraGancheira, &x.gancheira);
+    valor(edtVaras, &x.varas);
+}
+
+bool TF_PesagemDesossaDetalhe::eventFilter(QObject* alvo, QEvent* evento) {
+    if (controlador_ && !desenhando_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        // Another window or a popup taking the focus for a moment is not leaving the field.
+        const bool deVerdade = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+        ControladorEstacao& c = *controlador_;
+        if (evento->type() == QEvent::FocusIn) {
+            if (alvo == Edit3 && deVerdade) c.produtoEntrou();
+        } else if (deVerdade) {
+            if (alvo == Edit3) c.produtoSaiu();
+            else if (alvo == Edit4) c.loteSaiu();
+            else if (alvo == Edit2) c.pesoSaiu();
+            else if (alvo == Edit6) c.etiquetaSaiu();
+            else if (alvo == DBLookupComboBox1) c.especieSaiu();
+            else if (alvo == NumEdit1) c.carretilhaSaiu();
+            else if (alvo == edtTaraGancheira) c.taraGancheiraSaiu();
+            else if (alvo == edtVaras) c.varasSaiu();
+        }
+    }
+    return TCF_PesagemDesossaDetalhe::eventFilter(alvo, evento);
+}
+
+// ---------------------------------------------------------------------------------------------- screen life
+
+void TF_PesagemDesossaDetalhe::FormShow() {
+    TCF_PesagemDesossaDetalhe::FormShow();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    controlador_->mostrada();
+}
+
+bool TF_PesagemDesossaDetalhe::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
+    if (controlador_ && controlador_->tecla(tecla->key(), tecla->modifiers(), campoDe(controle))) return true;
+    return TCF_PesagemDesossaDetalhe::FormKeyDown(tecla, controle);
+}
+
+bool TF_PesagemDesossaDetalhe::FormCloseQuery() {
+    if (controlador_) controlador_->fechando();
+    return true;
+}
+
+void TF_PesagemDesossaDetalhe::B_SairClick() { controlador_->sair(); }
+
+void TF_PesagemDesossaDetalhe::retraduz() {
+    TCF_PesagemDesossaDetalhe::retraduz();
+    setWindowTitle(tr("Detalhes Entrada Produção"));
+    if (controlador_) atualiza();
+}
+
+// ---------------------------------------------------------------------------------------------- focus
+
+QWidget* TF_PesagemDesossaDetalhe::controleDe(CampoEstacao campo) const {
+    switch (campo) {
+        case CampoEstacao::Nenhum: return nullptr;
+        case CampoEstacao::Produto: return Edit3;
+        case CampoEstacao::Lote: return Edit4;
+        case CampoEstacao::Peso: return Edit2;
+        case CampoEstacao::Etiqueta: return Edit6;
+        case CampoEstacao::Especie: return DBLookupComboBox1;
+        case CampoEstacao::Tipificacao: return DBLookupComboBox2;
+        case CampoEstacao::Qualidade: return DBLookupComboBox3;
+        case CampoEstacao::Pecas: return SpinGancheira;
+        case CampoEstacao::Carretilha: return NumEdit1;
+        case CampoEstacao::Gancheira: return edtTaraGancheira;
+        case CampoEstacao::Recipiente: return cmbRecipienteIndustrial;
+    }
+    return nullptr;
+}
+
+CampoEstacao TF_PesagemDesossaDetalhe::campoDe(const QWidget* controle) const {
+    for (const CampoEstacao c :
+         {CampoEstacao::Produto, CampoEstacao::Lote, CampoEstacao::Peso, CampoEstacao::Etiqueta, CampoEstacao::Especie,
+          CampoEstacao::Tipificacao, CampoEstacao::Qualidade, CampoEstacao::Pecas, CampoEstacao::Carretilha,
+          CampoEstacao::Gancheira, CampoEstacao::Recipiente})
+        if (controle && controleDe(c) && (controle == controleDe(c) || controleDe(c)->isAncestorOf(controle))) return c;
+    return CampoEstacao::Nenhum;
+}
+
+bool TF_PesagemDesossaDetalhe::podeFocar(CampoEstacao campo) {
+    atualiza();
+    const QWidget* w = controleDe(campo);
+    return w && w->isVisible() && w->isEnabled();
+}
+
+void TF_PesagemDesossaDetalhe::foca(CampoEstacao campo) {
+    if (podeFocar(campo)) controleDe(campo)->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesagemDesossaDetalhe::repinta() { Panel9->repaint(); }
+
+void TF_PesagemDesossaDetalhe::fecha() { close(); }
+
+// ---------------------------------------------------------------------------------------------- the operator
+
+void TF_PesagemDesossaDetalhe::mostraMensagem(const QString& texto, int tamanhoFonte) {
+    MostraMensagem(texto, tamanhoFonte);
+}
+
+void TF_PesagemDesossaDetalhe::mensagemErro(const QString& texto, int tamanhoFonte) {
+    // The refusal window: the message as its caption, only OK, and its error sound.
+    TF_Mensagem janela(this);
+    janela.Panel1->setCaption(texto);
+    janela.Panel1->setTamanhoFonte(tamanhoFonte);
+    janela.SpeedButton2->hide();
+    janela.SpeedButton3->hide();
+    janela.SpeedButton1->show();
+    janela.exec();
+}
+
+void TF_PesagemDesossaDetalhe::informacao(const QString& texto) {
+    QMessageBox::information(this, windowTitle(), texto);
+}
+
+void TF_PesagemDesossaDetalhe::aviso(const QString& texto) { ::aviso(this, texto); }
+
+void TF_PesagemDesossaDetalhe::erro(const QString& texto) { ::erro(this, texto); }
+
+QVariant TF_PesagemDesossaDetalhe::pesquisa(const ConsultaPesquisa& consulta) {
+    if (!F_PesquisaGlobal5) return {};
+    return F_PesquisaGlobal5->Open(consulta.sql, 1, 2, 1, pgWordSearch, {}, consulta.binds);
+}
+
+QString TF_PesagemDesossaDetalhe::pedeTexto(const QString& titulo, const QString& rotulo) {
+    bool ok = false;
+    const QString texto = QInputDialog::getText(this, titulo, rotulo, QLineEdit::Normal, {}, &ok);
+    return ok ? texto : QString();
+}
+
+void TF_PesagemDesossaDetalhe::tocaSom(int tipo) { (tipo == 0 ? PlayerOK : PlayerErro)->toca(); }
+
+void TF_PesagemDesossaDetalhe::setIdTabelaPCP(double idTabelaPcp) {
+    if (F_ControleParadaProducao) F_ControleParadaProducao->setIdTabelaPCP(idTabelaPcp);
+}
+
+void TF_PesagemDesossaDetalhe::ativaParadaProducao() {
+    if (F_ControleParadaProducao) F_ControleParadaProducao->ativaParadaProducao();
+}

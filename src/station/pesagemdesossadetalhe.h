@@ -1,0 +1,94 @@
+#pragma once
+
+#include "station/telaestacao.h"
+#include "station/vistaestacao.h"
+
+#include <memory>
+
+class ContextoEntrada;
+class ControladorEstacao;
+class DispositivosBalanca;
+class QTimer;
+class TPlayerSom;
+namespace db {
+class Database;
+}
+
+// The sound of a recorded weighing: the setting VEMRA_SOM_OK, else "ok.wav" in the working folder. A missing
+// file sounds the system beep.
+QString arquivoSomOk();
+
+// The deboning weighing station ("Detalhes Entrada Produção"), opened by the entry screen for its current order
+// and reading the entry screen's state (`ContextoEntrada`) live while it is open. The screen draws its
+// controller's state and forwards every event to it; its devices (scales and the barcode reader) are opened when
+// it is shown and closed and released when it goes away.
+class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe,
+                                 public VistaEstacao,
+                                 public OperadorEstacao,
+                                 public ParadaEstacao {
+    Q_OBJECT
+
+public:
+    explicit TF_PesagemDesossaDetalhe(ContextoEntrada& entrada, QWidget* parent = nullptr,
+                                      db::Database* banco = nullptr);
+    ~TF_PesagemDesossaDetalhe() override;
+
+    ControladorEstacao& controlador() { return *controlador_; }
+    DispositivosBalanca& dispositivos() { return *dispositivos_; }
+
+    TPlayerSom* PlayerOK = nullptr;
+    TPlayerSom* PlayerErro = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // ---- VistaEstacao
+    void atualiza() override;
+    bool podeFocar(CampoEstacao campo) override;
+    void foca(CampoEstacao campo) override;
+    void repinta() override;
+    void fecha() override;
+
+    // ---- OperadorEstacao
+    void mostraMensagem(const QString& texto, int tamanhoFonte) override;
+    void mensagemErro(const QString& texto, int tamanhoFonte) override;
+    void informacao(const QString& texto) override;
+    void aviso(const QString& texto) override;
+    void erro(const QString& texto) override;
+    QVariant pesquisa(const ConsultaPesquisa& consulta) override;
+    QString pedeTexto(const QString& titulo, const QString& rotulo) override;
+    void tocaSom(int tipo) override;
+
+    // ---- ParadaEstacao: the entry screen's production-stop window
+    void setIdTabelaPCP(double idTabelaPcp) override;
+    void ativaParadaProducao() override;
+
+    void B_SairClick() override;
+
+protected:
+    void FormShow() override;
+    bool FormKeyDown(QKeyEvent* tecla, QWidget* controle) override;
+    bool FormCloseQuery() override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void retraduz() override;
+
+private:
+    void liga();
+    void ligaCampos();
+    void ligaTaras();
+    QWidget* controleDe(CampoEstacao campo) const;
+    CampoEstacao campoDe(const QWidget* controle) const;
+    void desenhaPesos();
+    void desenhaCampos();
+    void desenhaTaras();
+    void desenhaListas();
+    void desenhaTotais();
+    void colunasGrade();
+    template <class F>
+    void comControlador(F&& f);
+
+    std::unique_ptr<DispositivosBalanca> dispositivos_;
+    std::unique_ptr<ControladorEstacao> controlador_;
+    bool desenhando_ = false;
+    bool refazOrdens_ = true;
+    bool refazCadastros_ = true;
+    int recipientes_ = -1;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "station/operador.h"
+
+#include <QString>
+#include <QVariant>
+
+struct ConsultaPesquisa;
+
+// The controls the station's rules send the operator to.
+enum class CampoEstacao {
+    Nenhum,
+    Produto,      // product code
+    Lote,         // lot number
+    Peso,         // weight to record
+    Etiqueta,     // label field
+    Especie,
+    Tipificacao,
+    Qualidade,
+    Pecas,        // pieces on the hook rack
+    Carretilha,   // trolley tare
+    Gancheira,    // hook-rack tare
+    Recipiente,   // industrial container
+};
+
+// How the station's controller talks to its screen. The screen draws the controller's state; the controller
+// decides and never touches a widget.
+class VistaEstacao {
+public:
+    virtual ~VistaEstacao() = default;
+    // Draws the station's state: texts, weights and their colours, what is shown, enabled and checked.
+    virtual void atualiza() = 0;
+    // The control can take the focus now (shown and enabled, once the state is drawn).
+    virtual bool podeFocar(CampoEstacao campo) = 0;
+    // Moves the focus to the control when it can take it.
+    virtual void foca(CampoEstacao campo) = 0;
+    // New weights: the display repaints before the rules go on.
+    virtual void repinta() = 0;
+    // Closes the screen.
+    virtual void fecha() = 0;
+};
+
+// How the station's rules talk to the operator, beyond the tares' messages.
+class OperadorEstacao : public Operador {
+public:
+    // A warning dialog and an error dialog, each with an OK button.
+    virtual void aviso(const QString& texto) = 0;
+    virtual void erro(const QString& texto) = 0;
+    // The search dialog over a list; the value of its first column for the row chosen, or Null.
+    virtual QVariant pesquisa(const ConsultaPesquisa& consulta) = 0;
+    // An input box; empty when cancelled.
+    virtual QString pedeTexto(const QString& titulo, const QString& rotulo) = 0;
+    // 0: the success sound; anything else: the error sound. Never fails.
+    virtual void tocaSom(int tipo) = 0;
+};
+
+// The entry screen's production-stop window, which the station uses too.
+class ParadaEstacao {
+public:
+    virtual ~ParadaEstacao() = default;
+    virtual void setIdTabelaPCP(double idTabelaPcp) = 0;
+    virtual void ativaParadaProducao() = 0;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "devices/avisos.h"
+#include "devices/seletorbalanca.h"
+#include "dispositivos.h"
+#include "orders/entradaproducao.h"
+#include "station/controladorestacao.h"
+#include "station/dispositivosestacao.h"
+#include "testdb.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testsupport {
+
+// A reading of the demo station's generic scale: STX, "E" (stable) or "M" (moving), seven digits with three
+// implied decimals, CR.
+inline QByteArray leitura(double kg, bool estavel = true) {
+    return QByteArray("\x02") + (estavel ? "E" : "M") +
+           QByteArray::number(qRound64(kg * 1000)).rightJustified(7, '0') + "\r";
+}
+
+// The station's operator as the tests see it: what was shown, answered by the test.
+struct OperadorGravado : OperadorEstacao {
+    QStringList mensagens;  // every message, warning and error, in order
+    QList<int> sons;
+    QList<ConsultaPesquisa> pesquisas;
+    std::function<QVariant(const ConsultaPesquisa&)> escolhe = [](const ConsultaPesquisa&) { return QVariant(); };
+    QString codigoDigitado;
+
+    void mostraMensagem(const QString& texto, int) override { mensagens << texto; }
+    void mensagemErro(const QString& texto, int) override { mensagens << texto; }
+    void informacao(const QString& texto) override { mensagens << texto; }
+    void aviso(const QString& texto) override { mensagens << texto; }
+    void erro(const QString& texto) override { mensagens << texto; }
+    QVariant pesquisa(const ConsultaPesquisa& consulta) override {
+        pesquisas << consulta;
+        return escolhe(consulta);
+    }
+    QString pedeTexto(const QString& titulo, const QString&) override {
+        mensagens << titulo;
+        return codigoDigitado;
+    }
+    void tocaSom(int tipo) override { sons << tipo; }
+};
+
+// The screen as the controller sees it: the focus requests (a field can take the focus unless the test says
+// otherwise) and the closing.
+struct VistaGravada : VistaEstacao {
+    QList<CampoEstacao> focos;
+    std::function<bool(CampoEstacao)> focavel = [](CampoEstacao) { return true; };
+    int desenhos = 0;
+    bool fechada = false;
+
+    void atualiza() override { ++desenhos; }
+    bool podeFocar(CampoEstacao campo) override { return focavel(campo); }
+    void foca(CampoEstacao campo) override {
+        if (focavel(campo)) focos << campo;
+    }
+    void repinta() override {}
+    void fecha() override { fechada = true; }
+};
+
+struct ParadaGravada : ParadaEstacao {
+    QList<double> tabelas;
+    int paradas = 0;
+    void setIdTabelaPCP(double id) override { tabelas << id; }
+    void ativaParadaProducao() override { ++paradas; }
+};
+
+// The demo plant of today at workstation "TESTE", its entry screen on line 1 with an order chosen, its
+// default scale (COM7) and reader (COM8) played on pseudo-terminals.
+class EstacaoBase : public ::testing::Test {
+protected:
+    EstacaoBase() {
+        qputenv("ClientName", "TESTE");
+        pastas.ligar(QStringLiteral("COM7"), balanca.caminho());
+        pastas.ligar(QStringLiteral("COM8"), leitor.caminho());
+        devices::setAvisador([this](devices::TipoAviso, const QString& texto) { avisos << texto; });
+    }
+    ~EstacaoBase() override {
+        devices::setAvisador({});
+        qunsetenv("ClientName");
+    }
+
+    // The entry screen's state with the order current (on another line than the default one when given).
+    void entra(double ordem, double linha = 0) {
+        entrada.preparaTela();
+        if (linha) {
+            ASSERT_TRUE(entrada.selecionaLinha(linha));
+        }
+        entrada.dataDesossa = QDate::currentDate();
+        ASSERT_EQ(entrada.localiza(), EntradaProducao::Busca::Aberta);
+        ASSERT_TRUE(entrada.localizaOrdem(ordem)) << ordem;
+    }
+    // Runs SQL as the superuser (the plant's settings for a case).
+    void admin(const QString& sql) { database.admin(sql); }
+    // The first stock-control version: the mode selector is the operator's.
+    void versaoUm() { admin(QStringLiteral("UPDATE vemra.config_vemra SET versao_controle_estoque = 1")); }
+
+    ModuleDatabase database;
+    PastaDePortas pastas;
+    PseudoTerminal balanca;
+    PseudoTerminal leitor;
+    QStringList avisos;
+    EntradaProducao entrada{database.main()};
+};
+
+// The station's controller without a window, on the real database and devices.
+class EstacaoTest : public EstacaoBase {
+protected:
+    EstacaoTest() {
+        QObject::connect(&dispositivos, &DispositivosBalanca::leitura, &dispositivos, [this](const QString& p, bool rede) {
+            if (c) c->leituraBalanca(p, rede);
+            ++lidas;  // the station has handled it
+        });
+    }
+    // Opens the station on the order.
+    void abre(double ordem = 1001, double linha = 0) {
+        entra(ordem, linha);
+        c = std::make_unique<ControladorEstacao>(entrada, database.main(), vista, operador, dispositivos, &parada);
+        c->mostrada();
+    }
+    // The scale sends a reading; returns once the station has handled it.
+    void pesa(double kg, bool estavel = true) {
+        const int antes = lidas;
+        balanca.escrever(leitura(kg, estavel));
+        ASSERT_TRUE(esperarAte([&] { return lidas > antes; })) << kg;
+    }
+    EstadoEstacao& e() { return c->estado(); }
+    ControlesEstacao& t() { return c->estado().tela; }
+    Taras& taras() { return c->taras(); }
+
+    SeletorBalanca seletor;
+    DispositivosBalanca dispositivos{seletor};
+    VistaGravada vista;
+    OperadorGravado operador;
+    ParadaGravada parada;
+    std::unique_ptr<ControladorEstacao> c;
+    int lidas = 0;
+};
+
+}  // namespace testsupport
