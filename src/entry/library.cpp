@@ -40,13 +40,19 @@ void CarregaModulo() {
     CriaPesquisasGlobais(dono);
     F_Erro = new TF_Erro(dono);
     DataModule_Library = new TDataModule_Library;
-    // The entry screen opens the weighing station on its own state.
+}
+
+namespace {
+// The entry screen opens the weighing station on its own state. Set when the screen is opened, not while the
+// library loads: the hook is a static of another file, which may not be initialised yet at load time.
+void ligaEstacao() {
     TF_PesagemDesossa::criaEstacao = [](QWidget* dono) -> QDialog* {
         auto* entrada = qobject_cast<TF_PesagemDesossa*>(dono);
         if (!entrada) entrada = F_PesagemDesossa;
         return new TF_PesagemDesossaDetalhe(entrada->contexto(), dono);
     };
 }
+}  // namespace
 
 void DescarregaModulo() {
     if (!carregado) return;
@@ -75,6 +81,7 @@ void SincronizaModulo(pg_conn* handle) {
 bool relogioAceitavel(double diferencaDias) { return diferencaDias <= 0.125 && diferencaDias >= -0.125; }
 
 void AbreEntradaProducao(bool modal) {
+    ligaEstacao();
     QDialog* tela = CriaEntradaProducao(janelaAplicacao());
     if (!modal) {
         tela->show();
