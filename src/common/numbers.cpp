@@ -78,6 +78,12 @@ double parseLocaleFreeNumber(const QString& text, bool* ok) {
     return db::parseNumber(clean, ok);
 }
 
+std::optional<double> numeroDigitado(const QString& texto) {
+    bool ok = false;
+    const double n = parseLocaleFreeNumber(texto.trimmed(), &ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
+}
+
 QString formatDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString formatDateTime(const QDateTime& dateTime) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 // Numbers and dates as the plant reads them: "." as decimal separator and "," between thousands, whatever
 // the process locale is.
@@ -16,6 +17,10 @@ inline QString formatWeight(double value) { return formatNumber(value, QStringLi
 
 // Reads "1234.5", "1,234.5" or "-0.25"; ok is false for anything else (an empty text too).
 double parseLocaleFreeNumber(const QString& text, bool* ok = nullptr);
+
+// A number typed by the operator (a code, a lot number), blanks around it allowed; nothing when the text is
+// not a number.
+std::optional<double> numeroDigitado(const QString& texto);
 
 // "dd/mm/yyyy" and "dd/mm/yyyy hh:nn:ss".
 QString formatDate(const QDate& date);

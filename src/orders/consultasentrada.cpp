@@ -5,15 +5,12 @@ namespace {
 
 // A table that production control started but whose production entry was never activated counts as
 // programmed. Over the columns D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO.
-const QString kRegraSituacaoTabela = QStringLiteral(
-    "CASE WHEN (d_situacao_tabela_pcp = 'Iniciada') AND (NOT situacao_historico IN ('A', 'E'))"
-    " THEN 'Programada' ELSE d_situacao_tabela_pcp END");
-
 QString situacoesDaTabela(const QString& tabela) {
     return QStringLiteral("substr(vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(%1), 1, 30)"
                           " AS d_situacao_tabela_pcp,"
                           " substr(vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(%1), 1, 1)"
-                          " AS situacao_historico")
+                          " AS situacao_historico,"
+                          " vemra_pcp.situacao_tabela_entrada(%1) AS situacao_tabela_pcp")
         .arg(tabela);
 }
 
@@ -137,7 +134,7 @@ const QStringList PesagemDesossa{
     QStringLiteral("                    WHERE opt.id_ordem_producao = ordp.id_ordem_producao"),
     QStringLiteral("                      AND pb.estacao = :TERMINAL))"),
     QStringLiteral("), estados AS ("),
-    QStringLiteral("SELECT o.*, ") + kRegraSituacaoTabela + QStringLiteral(" AS situacao_tabela_pcp,"),
+    QStringLiteral("SELECT o.*,"),
     QStringLiteral("       CASE WHEN d_situacao_tabela_pcp = 'Programada' AND NOT situacao_historico IN ('A', 'E', 'S')"),
     QStringLiteral("            THEN 'Programada'"),
     QStringLiteral("            WHEN situacao_historico IN ('A', 'E') THEN 'Ativa'"),
@@ -151,9 +148,7 @@ const QStringList PesagemDesossa{
     QStringLiteral(" ORDER BY prioridade, id_tabela_pcp, codigo_produto, id_ordem_producao")};
 
 const QStringList SituacaoTabela{
-    QStringLiteral("SELECT ") + kRegraSituacaoTabela + QStringLiteral(" AS situacao_tabela_pcp"),
-    QStringLiteral("  FROM (SELECT ") + situacoesDaTabela(QStringLiteral(":ID_TABELA_PCP::numeric")) +
-        QStringLiteral(") tmp")};
+    QStringLiteral("SELECT vemra_pcp.situacao_tabela_entrada(:ID_TABELA_PCP::numeric) AS situacao_tabela_pcp")};
 
 const QStringList SituacaoOrdem{
     QStringLiteral("SELECT situacao FROM vemra_pcp.ordem_producao"),

@@ -25,9 +25,6 @@ inline QString texto(const QVariant& valor) {
 // A column's value as a number; 0 for Null.
 inline double numero(const QVariant& valor) { return valor.isNull() ? 0.0 : valor.toDouble(); }
 
-// A code typed in a field as a number; nothing when it is not one.
-std::optional<double> codigoDigitado(const QString& texto);
-
 // The current row's value of a column; Null when the dataset is closed or has no current row.
 QVariant atual(const db::Query& dataset, const QString& campo);
 

@@ -13,12 +13,6 @@ using estacao::atual;
 using estacao::numero;
 using estacao::texto;
 
-std::optional<double> estacao::codigoDigitado(const QString& t) {
-    bool ok = false;
-    const double n = parseLocaleFreeNumber(t.trimmed(), &ok);
-    return ok ? std::optional<double>(n) : std::nullopt;
-}
-
 QVariant estacao::atual(const db::Query& dataset, const QString& campo) {
     if (!dataset.isOpen() || dataset.row() < 0) return {};
     return dataset.field(campo).value();
@@ -295,7 +289,7 @@ void ControladorEstacao::AtualizaGrids() {
     const QVariant produtoOrdem = ordemSelecionada(QStringLiteral("CODIGO_PRODUTO"));
     QVariant produto = produtoOrdem;
     if (!codigo.isEmpty()) {
-        const auto n = estacao::codigoDigitado(codigo);
+        const auto n = numeroDigitado(codigo);
         produto = n ? QVariant(*n) : QVariant();
     }
     const double tabela = numero(ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));

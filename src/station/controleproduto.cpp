@@ -41,7 +41,7 @@ void ControladorEstacao::Edit3Exit() {
     e.v_erro = false;
 
     // A new product starts on the entry screen's lot.
-    const std::optional<double> numeroCodigo = estacao::codigoDigitado(codigo);
+    const std::optional<double> numeroCodigo = numeroDigitado(codigo);
     const QString loteEntrada = texto(entrada_.ordem(QStringLiteral("NUMERO_LOTE")));
     if (numeroCodigo.value_or(-1) != e.codigoProdutoOld && !loteEntrada.isEmpty()) {
         e.codigoProdutoOld = numeroCodigo.value_or(-1);

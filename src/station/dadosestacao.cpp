@@ -21,7 +21,8 @@ const QStringList kOrdens{
     QStringLiteral("       vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(t.id_tabela_pcp)"),
     QStringLiteral("           AS d_situacao_tabela_pcp,"),
     QStringLiteral("       vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(t.id_tabela_pcp)"),
-    QStringLiteral("           AS situacao_historico"),
+    QStringLiteral("           AS situacao_historico,"),
+    QStringLiteral("       vemra_pcp.situacao_tabela_entrada(t.id_tabela_pcp) AS situacao_tabela_pcp"),
     QStringLiteral("  FROM vemra_pcp.ordem_producao o"),
     QStringLiteral("  JOIN vemra_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp"),
     QStringLiteral("  JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"),
@@ -37,11 +38,7 @@ const QStringList kOrdens{
     QStringLiteral("                    WHERE opt.id_ordem_producao = o.id_ordem_producao"),
     QStringLiteral("                      AND pb.estacao = :TERMINAL))"),
     QStringLiteral(")"),
-    QStringLiteral("SELECT * FROM ("),
-    QStringLiteral("  SELECT ordens.*,"),
-    QStringLiteral("         CASE WHEN d_situacao_tabela_pcp = 'Iniciada' AND NOT situacao_historico IN ('A', 'E')"),
-    QStringLiteral("              THEN 'Programada' ELSE d_situacao_tabela_pcp END AS situacao_tabela_pcp"),
-    QStringLiteral("    FROM ordens) x"),
+    QStringLiteral("SELECT * FROM ordens"),
     QStringLiteral(" WHERE situacao_tabela_pcp = 'Iniciada'"),
     QStringLiteral(" ORDER BY id_ordem_producao")};
 

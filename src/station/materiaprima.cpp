@@ -6,13 +6,6 @@
 
 namespace {
 
-// A code typed in a field; anything that is not a number matches nothing.
-std::optional<double> numero(const QString& texto) {
-    bool ok = false;
-    const double n = parseLocaleFreeNumber(texto.trimmed(), &ok);
-    return ok ? std::optional<double>(n) : std::nullopt;
-}
-
 const char* const kColunasValidacao =
     "SELECT P.FORMA_MOVIMENTACAO, P.SEQUENCIAL_PRODUTO, P.DESCRICAO, P.CODIGO_PRODUTO, P.TARA_CARRETILHA, "
     "P.TARA_GANCHEIRA, P.APURACAO_QUANTIDADE_EXPEDIDA, P.TARA_BALANCIM, P.PESO_BRUTO";
@@ -134,13 +127,13 @@ CatalogoMateriaPrima::Validacao CatalogoMateriaPrima::valida(const QString& codi
     for (const auto& [nome, valor] : bindsDe(filtro)) q.bind(nome, valor);
     q.open();
     v.listaVazia = q.isEmpty();
-    if (const auto codigo = numero(codigoProduto); codigo && q.locate(QStringLiteral("CODIGO_PRODUTO"), {*codigo}))
+    if (const auto codigo = numeroDigitado(codigoProduto); codigo && q.locate(QStringLiteral("CODIGO_PRODUTO"), {*codigo}))
         v.produto = lido(q);
     return v;
 }
 
 std::optional<ProdutoMateriaPrima> CatalogoMateriaPrima::produto(const QString& codigoProduto, double idFamilia) {
-    const auto codigo = numero(codigoProduto);
+    const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return std::nullopt;
     db::Query q(banco_);
     q.setSql(QString::fromLatin1(kColunasValidacao) +
@@ -154,7 +147,7 @@ std::optional<ProdutoMateriaPrima> CatalogoMateriaPrima::produto(const QString& 
 }
 
 bool CatalogoMateriaPrima::produtoDaFamilia(const QString& codigoProduto, double idFamilia) {
-    const auto codigo = numero(codigoProduto);
+    const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return false;
     db::Query q(banco_);
     q.setSql(QStringLiteral("SELECT 1 FROM VEMRA_VEN.PRODUTO P JOIN VEMRA_PCP.FAMILIA_MATERIA_PRIMA FM "
@@ -168,7 +161,7 @@ bool CatalogoMateriaPrima::produtoDaFamilia(const QString& codigoProduto, double
 
 CatalogoMateriaPrima::FlagsOrdem CatalogoMateriaPrima::flagsOrdem(double idTabelaPcp, const QString& codigoProduto) {
     FlagsOrdem f;
-    const auto codigo = numero(codigoProduto);
+    const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return f;
     db::Query q(banco_);
     q.setSql(QStringLiteral("SELECT O.IGNORA_LEITURA_ETIQUETA, O.IGNORA_PESAGEM_CONFERENCIA, O.SOBRA "
@@ -189,7 +182,7 @@ CatalogoMateriaPrima::FlagsOrdem CatalogoMateriaPrima::flagsOrdem(double idTabel
 
 std::optional<LoteParametro> CatalogoMateriaPrima::loteDaFamilia(const QString& numeroLote, double empresa,
                                                                  double idFamilia) {
-    const auto n = numero(numeroLote);
+    const auto n = numeroDigitado(numeroLote);
     if (!n) return std::nullopt;
     db::Query q(banco_);
     q.setSql(QStringLiteral("SELECT PL.ID_PARAMETRO_LOTE, PL.NUMERO_LOTE, PL.DESCRICAO "
@@ -205,7 +198,7 @@ std::optional<LoteParametro> CatalogoMateriaPrima::loteDaFamilia(const QString& 
 }
 
 std::optional<LoteParametro> CatalogoMateriaPrima::lote(const QString& numeroLote, double empresa) {
-    const auto n = numero(numeroLote);
+    const auto n = numeroDigitado(numeroLote);
     if (!n) return std::nullopt;
     db::Query q(banco_);
     q.setSql(QStringLiteral("SELECT ID_PARAMETRO_LOTE, NUMERO_LOTE, DESCRICAO FROM VEMRA_PCP.PARAMETRO_LOTE "

@@ -5,17 +5,6 @@
 #include "db/error.h"
 #include "db/query.h"
 
-namespace {
-
-// A product code typed in the product field; anything that is not a number matches no product.
-std::optional<double> codigoNumerico(const QString& texto) {
-    bool ok = false;
-    const double codigo = parseLocaleFreeNumber(texto.trimmed(), &ok);
-    return ok ? std::optional<double>(codigo) : std::nullopt;
-}
-
-}  // namespace
-
 TarasParametro FonteTarasBanco::parametro() {
     db::Query q(banco_);
     q.setSql(QStringLiteral("SELECT TARA_FIXA_DESOSSA, TARA_CARRETILHA, TARA_GANCHEIRA FROM VEMRA_PCP.PARAMETROS "
@@ -33,7 +22,7 @@ TarasParametro FonteTarasBanco::parametro() {
 
 TarasProduto FonteTarasBanco::produto(const QString& codigoProduto) {
     TarasProduto p;
-    const auto codigo = codigoNumerico(codigoProduto);
+    const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return p;
     db::Query q(banco_);
     q.setSql(QStringLiteral("SELECT tara_carretilha, tara_gancheira, tara_balancim, utiliza_recipiente_industrial, "
@@ -64,7 +53,7 @@ std::vector<Recipiente> FonteTarasBanco::recipientes() {
 }
 
 std::optional<UltimoRecipiente> FonteTarasBanco::ultimoRecipiente(const QString& codigoProduto) {
-    const auto codigo = codigoNumerico(codigoProduto);
+    const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return std::nullopt;
     db::Query q(banco_);
     q.setSql(QStringList{
