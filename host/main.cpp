@@ -4,14 +4,14 @@
 
 #include "hostsession.h"
 
+#include <dlfcn.h>
+#include <libpq-fe.h>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <dlfcn.h>
-#include <libpq-fe.h>
 
 namespace {
 
@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
         "The connection comes from --conninfo or the PG* environment (PGHOST, PGPORT, PGDATABASE, PGUSER, "
         "PGPASSWORD)."));
     parser.addHelpOption();
-    const QCommandLineOption module({QStringLiteral("m"), QStringLiteral("module")},
-                                    QStringLiteral("Path of libpesagemdesossa.so."), QStringLiteral("path"),
-                                    QDir(QCoreApplication::applicationDirPath())
-                                        .filePath(QStringLiteral("../src/libpesagemdesossa.so")));
+    const QCommandLineOption module(
+        {QStringLiteral("m"), QStringLiteral("module")}, QStringLiteral("Path of libpesagemdesossa.so."),
+        QStringLiteral("path"),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/libpesagemdesossa.so")));
     const QCommandLineOption conninfo(QStringLiteral("conninfo"),
                                       QStringLiteral("libpq connection string (no password: use PGPASSWORD)."),
                                       QStringLiteral("text"));

@@ -13,6 +13,8 @@ QDateTime localNow() {
     return clock ? clock() : QDateTime::currentDateTime();
 }
 
-void setLocalClock(std::function<QDateTime()> clock) { clockFunction() = std::move(clock); }
+void setLocalClock(std::function<QDateTime()> clock) {
+    clockFunction() = std::move(clock);
+}
 
 }  // namespace vemra

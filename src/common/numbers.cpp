@@ -51,9 +51,10 @@ QString formatNumber(double value, const QString& picture) {
     if (!std::isfinite(value)) return db::numberText(value);
     const qsizetype point = picture.indexOf(QLatin1Char('.'));
     const QString intPart = point >= 0 ? picture.left(point) : picture;
-    const int decimals = point >= 0 ? int(picture.mid(point + 1).count(QLatin1Char('0')) +
-                                          picture.mid(point + 1).count(QLatin1Char('#')))
-                                    : 0;
+    const int decimals =
+        point >= 0
+            ? int(picture.mid(point + 1).count(QLatin1Char('0')) + picture.mid(point + 1).count(QLatin1Char('#')))
+            : 0;
     const int minDecimals = point >= 0 ? int(picture.mid(point + 1).count(QLatin1Char('0'))) : 0;
     const int minInteger = int(intPart.count(QLatin1Char('0')));
     const bool thousands = intPart.contains(QLatin1Char(','));
@@ -84,13 +85,17 @@ std::optional<double> numeroDigitado(const QString& texto) {
     return ok ? std::optional<double>(n) : std::nullopt;
 }
 
-QString formatDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString formatDate(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QString formatDateTime(const QDateTime& dateTime) {
     return dateTime.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-QDate parseDate(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QDate parseDate(const QString& text) {
+    return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
 
 double dayDifference(const QDateTime& later, const QDateTime& earlier) {
     return double(earlier.msecsTo(later)) / 86400000.0;

@@ -13,7 +13,9 @@
 // picture has "0" before the point. Halves round away from zero, on the number as written.
 QString formatNumber(double value, const QString& picture);
 // "###0.000", the weights of the station.
-inline QString formatWeight(double value) { return formatNumber(value, QStringLiteral("###0.000")); }
+inline QString formatWeight(double value) {
+    return formatNumber(value, QStringLiteral("###0.000"));
+}
 
 // Reads "1234.5", "1,234.5" or "-0.25"; ok is false for anything else (an empty text too).
 double parseLocaleFreeNumber(const QString& text, bool* ok = nullptr);

@@ -16,7 +16,9 @@
 #include <QSysInfo>
 #include <QTextEdit>
 
-db::Database& mainDatabase() { return db::Database::named(db::kMainDatabase); }
+db::Database& mainDatabase() {
+    return db::Database::named(db::kMainDatabase);
+}
 
 QDateTime DataHoraServidor(db::Database* banco) {
     db::Database& database = banco ? *banco : mainDatabase();
@@ -80,8 +82,8 @@ QVariant BuscaCampo(SqlConst tabela, SqlConst campo, SqlConst campoChave, SqlCon
                     QStringLiteral(" WHERE ") + campoChave.toString() + QStringLiteral(" = :1")};
     if (!condicao.empty()) sql << QStringLiteral("AND (") + condicao.toString() + QStringLiteral(")");
     q.setSql(sql);
-    const QVariant key = chave.typeId() == QMetaType::Double ? QVariant(db::numberText(chave.toDouble()))
-                                                              : QVariant(chave.toString());
+    const QVariant key =
+        chave.typeId() == QMetaType::Double ? QVariant(db::numberText(chave.toDouble())) : QVariant(chave.toString());
     q.bind(QStringLiteral("1"), chave.isNull() || !chave.isValid() ? QVariant() : key);
     q.open();
     return q.isEmpty() ? QVariant() : q.field(0).value();
@@ -130,11 +132,18 @@ void InsereClausulaIn(int chave, const QVariant& valor, db::Database* banco) {
         case QMetaType::UChar:
         case QMetaType::Char:
         case QMetaType::Float:
-        case QMetaType::Double: column = QStringLiteral("NUMERO ) "); break;
+        case QMetaType::Double:
+            column = QStringLiteral("NUMERO ) ");
+            break;
         case QMetaType::QDateTime:
-        case QMetaType::QDate: column = QStringLiteral("DATA )"); break;
-        case QMetaType::QString: column = QStringLiteral("CARACTER ) "); break;
-        default: throw vemra::Error(QStringLiteral("Tipo de dado inválido!"));
+        case QMetaType::QDate:
+            column = QStringLiteral("DATA )");
+            break;
+        case QMetaType::QString:
+            column = QStringLiteral("CARACTER ) ");
+            break;
+        default:
+            throw vemra::Error(QStringLiteral("Tipo de dado inválido!"));
     }
     if (valor.isNull()) throw vemra::Error(QStringLiteral("Tipo de dado inválido!"));
     db::Query q(database);
@@ -195,8 +204,7 @@ void HabilitaControles(QWidget* container, bool habilitar) {
         }
         if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
             qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractItemView*>(child) ||
-            qobject_cast<QTextEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
-            qobject_cast<QGroupBox*>(child))
+            qobject_cast<QTextEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QGroupBox*>(child))
             child->setEnabled(habilitar);
     }
 }

@@ -5,11 +5,11 @@
 #include "db/sqltext.h"
 #include "db/transaction.h"
 
+#include <libpq-fe.h>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <algorithm>
-#include <libpq-fe.h>
 
 Q_LOGGING_CATEGORY(lcDb, "vemra.db", QtWarningMsg)
 
@@ -17,13 +17,25 @@ namespace db {
 
 // ---------------------------------------------------------------------------------------------- Result
 
-void Result::Clear::operator()(pg_result* r) const { PQclear(r); }
+void Result::Clear::operator()(pg_result* r) const {
+    PQclear(r);
+}
 
-int Result::rows() const { return result_ ? PQntuples(result_.get()) : 0; }
-int Result::columns() const { return result_ ? PQnfields(result_.get()) : 0; }
-QString Result::columnName(int column) const { return QString::fromUtf8(PQfname(result_.get(), column)); }
-FieldType Result::columnType(int column) const { return fieldTypeOf(PQftype(result_.get(), column)); }
-bool Result::isNull(int row, int column) const { return PQgetisnull(result_.get(), row, column) != 0; }
+int Result::rows() const {
+    return result_ ? PQntuples(result_.get()) : 0;
+}
+int Result::columns() const {
+    return result_ ? PQnfields(result_.get()) : 0;
+}
+QString Result::columnName(int column) const {
+    return QString::fromUtf8(PQfname(result_.get(), column));
+}
+FieldType Result::columnType(int column) const {
+    return fieldTypeOf(PQftype(result_.get(), column));
+}
+bool Result::isNull(int row, int column) const {
+    return PQgetisnull(result_.get(), row, column) != 0;
+}
 
 QVariant Result::value(int row, int column) const {
     if (isNull(row, column)) return {};
@@ -31,7 +43,9 @@ QVariant Result::value(int row, int column) const {
                     columnType(column));
 }
 
-QByteArray Result::command() const { return result_ ? QByteArray(PQcmdStatus(result_.get())) : QByteArray(); }
+QByteArray Result::command() const {
+    return result_ ? QByteArray(PQcmdStatus(result_.get())) : QByteArray();
+}
 
 int Result::rowsAffected() const {
     const char* n = result_ ? PQcmdTuples(result_.get()) : "";
@@ -48,7 +62,9 @@ QHash<QString, Database*>& registry() {
     return databases;
 }
 
-void ignoreNotice(void*, const char* message) { qCDebug(lcDb) << "notice:" << message; }
+void ignoreNotice(void*, const char* message) {
+    qCDebug(lcDb) << "notice:" << message;
+}
 
 }  // namespace
 
@@ -89,7 +105,9 @@ void Database::detach() {
     conn_ = nullptr;
 }
 
-bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+bool Database::connected() const {
+    return conn_ && PQstatus(conn_) == CONNECTION_OK;
+}
 
 void Database::open() {
     if (connected()) return;
@@ -164,7 +182,9 @@ void Database::close() {
     owned_ = false;
 }
 
-bool Database::usedPassword() const { return conn_ && PQconnectionUsedPassword(conn_) != 0; }
+bool Database::usedPassword() const {
+    return conn_ && PQconnectionUsedPassword(conn_) != 0;
+}
 
 // ---------------------------------------------------------------------------------------------- parameters
 
@@ -200,7 +220,9 @@ bool Database::inTransaction() const {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
-bool Database::transactionFailed() const { return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR; }
+bool Database::transactionFailed() const {
+    return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR;
+}
 
 void Database::startTransaction() {
     if (!inTransaction()) exec(QStringLiteral("BEGIN"));
@@ -246,8 +268,8 @@ Result Database::exec(const QString& sql, const std::vector<WireValue>& values) 
         lengths.push_back(int(v.data.size()));
         formats.push_back(v.binary ? 1 : 0);
     }
-    PGresult* result = PQexecParams(conn_, text.constData(), int(values.size()), nullptr, data.data(),
-                                    lengths.data(), formats.data(), 0);
+    PGresult* result = PQexecParams(conn_, text.constData(), int(values.size()), nullptr, data.data(), lengths.data(),
+                                    formats.data(), 0);
     const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) raise(result, sql);
     return Result(result);
@@ -263,7 +285,9 @@ int Database::execute(const QString& sql, const std::vector<std::pair<QString, Q
 
 // ---------------------------------------------------------------------------------------------- datasets
 
-void Database::registerDataset(Query* dataset) { datasets_.push_back(dataset); }
+void Database::registerDataset(Query* dataset) {
+    datasets_.push_back(dataset);
+}
 
 void Database::unregisterDataset(Query* dataset) {
     datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());

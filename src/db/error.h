@@ -28,8 +28,8 @@ namespace db {
 // A failure reported by the database server (or by libpq on the way to it).
 class DatabaseError : public vemra::Error {
 public:
-    DatabaseError(QString message, QString sqlState, QString detail = {}, QString hint = {},
-                  QString context = {}, QString statement = {});
+    DatabaseError(QString message, QString sqlState, QString detail = {}, QString hint = {}, QString context = {},
+                  QString statement = {});
     const QString& sqlState() const noexcept { return sqlState_; }
     const QString& detail() const noexcept { return detail_; }
     const QString& hint() const noexcept { return hint_; }

@@ -12,8 +12,12 @@ namespace db {
 
 // ---------------------------------------------------------------------------------------------- Field
 
-QString Field::fieldName() const { return query_->columns_.at(column_).name; }
-FieldType Field::dataType() const { return query_->columns_.at(column_).type; }
+QString Field::fieldName() const {
+    return query_->columns_.at(column_).name;
+}
+FieldType Field::dataType() const {
+    return query_->columns_.at(column_).type;
+}
 
 QVariant Field::value() const {
     query_->requireOpen();
@@ -37,11 +41,16 @@ QString Field::asString() const {
     const QVariant v = value();
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
-        case QMetaType::Double: return numberText(v.toDouble());
-        case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
-        case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        default: return v.toString();
+        case QMetaType::Double:
+            return numberText(v.toDouble());
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        case QMetaType::QDate:
+            return v.toDate().toString(Qt::ISODate);
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        default:
+            return v.toString();
     }
 }
 
@@ -81,9 +90,13 @@ QDateTime Field::asDateTime() const {
     return v.toDateTime();
 }
 
-QByteArray Field::asBytes() const { return value().toByteArray(); }
+QByteArray Field::asBytes() const {
+    return value().toByteArray();
+}
 
-bool Field::blobModified() const { return isBlob() && value() != oldValue(); }
+bool Field::blobModified() const {
+    return isBlob() && value() != oldValue();
+}
 
 void Field::setValue(const QVariant& value) const {
     auto* q = const_cast<Query*>(query_);
@@ -99,7 +112,8 @@ void Field::setValue(const QVariant& value) const {
                     bool ok = false;
                     const double d = parseNumber(value.toString(), &ok);
                     if (!ok && !value.toString().trimmed().isEmpty())
-                        throw vemra::Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()));
+                        throw vemra::Error(
+                            QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()));
                     stored = ok ? QVariant(d) : QVariant();
                 } else if (value.canConvert<double>()) {
                     stored = value.toDouble();
@@ -108,7 +122,8 @@ void Field::setValue(const QVariant& value) const {
             case FieldType::String:
                 stored = value.toString();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     q->buffer_[column_] = stored;
@@ -123,7 +138,9 @@ Query::Query(Database& database, QObject* parent) : QObject(parent), database_(&
     database_->registerDataset(this);
 }
 
-Query::Query(const QString& sql, Database& database, QObject* parent) : Query(database, parent) { setSql(sql); }
+Query::Query(const QString& sql, Database& database, QObject* parent) : Query(database, parent) {
+    setSql(sql);
+}
 
 Query::~Query() {
     if (database_) database_->unregisterDataset(this);
@@ -150,17 +167,22 @@ void Query::bind(const QString& name, const QVariant& value) {
     params_.insert(key, value);
 }
 
-QVariant Query::param(const QString& name) const { return params_.value(name.toUpper()); }
-bool Query::hasParam(const QString& name) const { return params_.contains(name.toUpper()); }
-QStringList Query::paramNames() const { return rewriteBinds(sqlText()).names; }
+QVariant Query::param(const QString& name) const {
+    return params_.value(name.toUpper());
+}
+bool Query::hasParam(const QString& name) const {
+    return params_.contains(name.toUpper());
+}
+QStringList Query::paramNames() const {
+    return rewriteBinds(sqlText()).names;
+}
 
 std::vector<WireValue> Query::wireValues(const QStringList& names) const {
     std::vector<WireValue> values;
     values.reserve(names.size());
     for (const QString& name : names) {
         auto it = params_.find(name);
-        if (it == params_.end())
-            throw vemra::Error(QStringLiteral("Parâmetro \"%1\" sem valor.").arg(name));
+        if (it == params_.end()) throw vemra::Error(QStringLiteral("Parâmetro \"%1\" sem valor.").arg(name));
         values.push_back(toWire(it.value()));
     }
     return values;
@@ -336,7 +358,9 @@ QStringList Query::fieldNames() const {
     return names;
 }
 
-int Query::fieldIndex(const QString& name) const { return columnIndex_.value(name.toUpper(), -1); }
+int Query::fieldIndex(const QString& name) const {
+    return columnIndex_.value(name.toUpper(), -1);
+}
 
 Field Query::field(const QString& name) const {
     const int column = fieldIndex(name);
@@ -478,8 +502,8 @@ bool Query::updatesPending() const {
     return false;
 }
 
-void Query::applyRow(const QStringList& statement, const QVector<QVariant>& values,
-                     const QVector<QVariant>& original, bool checkRows) {
+void Query::applyRow(const QStringList& statement, const QVector<QVariant>& values, const QVector<QVariant>& original,
+                     bool checkRows) {
     if (statement.isEmpty())
         throw vemra::Error(QStringLiteral("O conjunto de dados não pode ser alterado: falta a instrução de gravação."));
     const ParsedSql parsed = rewriteBinds(statement.join(QLatin1Char('\n')));

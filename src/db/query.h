@@ -155,9 +155,9 @@ public:
 signals:
     void opened();
     void closed();
-    void scrolled();         // the current record changed (also after open)
-    void stateChanged();     // browse, edit, insert, inactive
-    void rowsReset();        // rows came, went or moved
+    void scrolled();           // the current record changed (also after open)
+    void stateChanged();       // browse, edit, insert, inactive
+    void rowsReset();          // rows came, went or moved
     void rowChanged(int row);  // the values of one row (or its edit buffer) changed
 
 private:

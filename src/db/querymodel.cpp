@@ -58,7 +58,9 @@ int QueryModel::columnOf(const QString& fieldName) const {
     return -1;
 }
 
-QString QueryModel::fieldNameAt(int column) const { return shownNames_.value(column); }
+QString QueryModel::fieldNameAt(int column) const {
+    return shownNames_.value(column);
+}
 
 int QueryModel::fieldColumn(int gridColumn) const {
     return gridColumn >= 0 && gridColumn < int(fieldIndexes_.size()) ? fieldIndexes_[gridColumn] : -1;
@@ -76,14 +78,17 @@ int QueryModel::columnCount(const QModelIndex& parent) const {
 QString QueryModel::defaultText(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return {};
     switch (value.typeId()) {
-        case QMetaType::Double: return numberText(value.toDouble());
-        case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case QMetaType::Double:
+            return numberText(value.toDouble());
+        case QMetaType::QDate:
+            return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         case QMetaType::QDateTime: {
             const QDateTime dt = value.toDateTime();
             return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
                                             : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         }
-        default: return value.toString();
+        default:
+            return value.toString();
     }
 }
 
@@ -96,19 +101,22 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return column && column->display ? column->display(value) : defaultText(value);
-        case Qt::EditRole: return value;
+        case Qt::EditRole:
+            return value;
         case Qt::TextAlignmentRole:
             if (column) return int(column->alignment);
             return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
                            value.typeId() == QMetaType::LongLong
                        ? int(Qt::AlignRight | Qt::AlignVCenter)
                        : int(Qt::AlignLeft | Qt::AlignVCenter);
-        default: return {};
+        default:
+            return {};
     }
 }
 
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
     if (!columns_.empty() && section < int(columns_.size())) return columns_[section].title;
     return shownNames_.value(section);
 }

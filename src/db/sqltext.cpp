@@ -3,7 +3,9 @@
 namespace db {
 namespace {
 
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isIdentChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 
 // Index just past a quoted run that starts at `i` with `quote`; a doubled quote stays inside the run.
 qsizetype skipQuoted(const QString& s, qsizetype i, QChar quote, bool backslashEscapes) {

@@ -11,16 +11,36 @@ namespace db {
 
 FieldType fieldTypeOf(unsigned int oid) {
     switch (oid) {
-        case 16: return FieldType::Boolean;
-        case 17: return FieldType::Blob;
-        case 20: case 26: return FieldType::LargeInt;
-        case 21: case 23: return FieldType::Integer;
-        case 700: case 701: case 1700: return FieldType::Float;
-        case 1082: return FieldType::Date;
-        case 1114: case 1184: return FieldType::DateTime;
-        case 1083: return FieldType::Time;
-        case 18: case 19: case 25: case 705: case 1042: case 1043: return FieldType::String;
-        default: return FieldType::Other;
+        case 16:
+            return FieldType::Boolean;
+        case 17:
+            return FieldType::Blob;
+        case 20:
+        case 26:
+            return FieldType::LargeInt;
+        case 21:
+        case 23:
+            return FieldType::Integer;
+        case 700:
+        case 701:
+        case 1700:
+            return FieldType::Float;
+        case 1082:
+            return FieldType::Date;
+        case 1114:
+        case 1184:
+            return FieldType::DateTime;
+        case 1083:
+            return FieldType::Time;
+        case 18:
+        case 19:
+        case 25:
+        case 705:
+        case 1042:
+        case 1043:
+            return FieldType::String;
+        default:
+            return FieldType::Other;
     }
 }
 
@@ -82,17 +102,29 @@ WireValue toWire(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return wire;
     wire.isNull = false;
     switch (value.typeId()) {
-        case QMetaType::Bool: wire.data = value.toBool() ? "true" : "false"; break;
+        case QMetaType::Bool:
+            wire.data = value.toBool() ? "true" : "false";
+            break;
         case QMetaType::Double:
-        case QMetaType::Float: wire.data = numberText(value.toDouble()).toLatin1(); break;
-        case QMetaType::QDate: wire.data = value.toDate().toString(Qt::ISODate).toLatin1(); break;
-        case QMetaType::QDateTime: wire.data = dateTimeText(value.toDateTime()); break;
-        case QMetaType::QTime: wire.data = value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1(); break;
+        case QMetaType::Float:
+            wire.data = numberText(value.toDouble()).toLatin1();
+            break;
+        case QMetaType::QDate:
+            wire.data = value.toDate().toString(Qt::ISODate).toLatin1();
+            break;
+        case QMetaType::QDateTime:
+            wire.data = dateTimeText(value.toDateTime());
+            break;
+        case QMetaType::QTime:
+            wire.data = value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+            break;
         case QMetaType::QByteArray:
             wire.data = value.toByteArray();
             wire.binary = true;
             break;
-        default: wire.data = value.toString().toUtf8(); break;
+        default:
+            wire.data = value.toString().toUtf8();
+            break;
     }
     return wire;
 }
@@ -100,20 +132,28 @@ WireValue toWire(const QVariant& value) {
 QVariant fromWire(const char* text, int length, FieldType type) {
     const QString s = QString::fromUtf8(text, length);
     switch (type) {
-        case FieldType::Boolean: return QVariant(s == QLatin1String("t") || s == QLatin1String("true"));
-        case FieldType::Integer: return QVariant(s.toInt());
-        case FieldType::LargeInt: return QVariant(s.toLongLong());
-        case FieldType::Float: return QVariant(parseNumber(s));
-        case FieldType::Date: return QVariant(QDate::fromString(s, Qt::ISODate));
-        case FieldType::DateTime: return QVariant(parseTimestamp(s));
-        case FieldType::Time: return QVariant(QTime::fromString(s.left(12), Qt::ISODateWithMs));
+        case FieldType::Boolean:
+            return QVariant(s == QLatin1String("t") || s == QLatin1String("true"));
+        case FieldType::Integer:
+            return QVariant(s.toInt());
+        case FieldType::LargeInt:
+            return QVariant(s.toLongLong());
+        case FieldType::Float:
+            return QVariant(parseNumber(s));
+        case FieldType::Date:
+            return QVariant(QDate::fromString(s, Qt::ISODate));
+        case FieldType::DateTime:
+            return QVariant(parseTimestamp(s));
+        case FieldType::Time:
+            return QVariant(QTime::fromString(s.left(12), Qt::ISODateWithMs));
         case FieldType::Blob: {
             const QByteArray raw(text, length);
             if (raw.startsWith("\\x")) return QVariant(QByteArray::fromHex(raw.mid(2)));
             return QVariant(raw);
         }
         case FieldType::String:
-        case FieldType::Other: break;
+        case FieldType::Other:
+            break;
     }
     return QVariant(s);
 }

@@ -3,11 +3,11 @@
 #include "db/error.h"
 #include "db/query.h"
 
+#include <libpq-fe.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <libpq-fe.h>
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -23,7 +23,9 @@ TDataModule_Library::TDataModule_Library() {
     setIdiomaAtivo(Portugues);
 }
 
-TDataModule_Library::~TDataModule_Library() { removeTradutores(); }
+TDataModule_Library::~TDataModule_Library() {
+    removeTradutores();
+}
 
 void TDataModule_Library::Sincroniza(pg_conn* handle) {
     Database1.closeDatasets();

@@ -112,7 +112,9 @@ QString TF_Erro::informacoesTecnicas() const {
     return texto;
 }
 
-void TF_Erro::Copiarinformaestcnicas1Click() { QGuiApplication::clipboard()->setText(informacoesTecnicas()); }
+void TF_Erro::Copiarinformaestcnicas1Click() {
+    QGuiApplication::clipboard()->setText(informacoesTecnicas());
+}
 
 void TF_Erro::mostra(const QString& texto) {
     Memo1->setPlainText(texto);

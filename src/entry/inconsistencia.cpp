@@ -24,10 +24,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->setSql(QStringList{
-        QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"),
-        QStringLiteral("  FROM VEMRA_FIS.INCONSISTENCIA_CONTABILIZACAO I"),
-        QStringLiteral(" ORDER BY I.DATA, I.ESPECIE")});
+    Q_Inconsistencia->setSql(QStringList{QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"),
+                                         QStringLiteral("  FROM VEMRA_FIS.INCONSISTENCIA_CONTABILIZACAO I"),
+                                         QStringLiteral(" ORDER BY I.DATA, I.ESPECIE")});
     modelo_ = new db::QueryModel(Q_Inconsistencia, this);
     modelo_->setColumns({{QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), {}, Qt::AlignRight | Qt::AlignVCenter},
                          {QStringLiteral("DATA"), tr("Data"), {}, Qt::AlignLeft | Qt::AlignVCenter},
@@ -101,8 +100,8 @@ void TF_ProcessarContabilizacaoInconsistencia::imprimeRelatorio(QPagedPaintDevic
         p.drawText(int(136 * mm), y + linha, sPeriodoContabil);
         y += linha * 2;
         p.setFont(negrito);
-        const QString titulos[] = {tr("Empresa"), tr("Espécie"), tr("Documento"), tr("Descrição"), tr("Data"),
-                                   tr("Chave")};
+        const QString titulos[] = {tr("Empresa"),   tr("Espécie"), tr("Documento"),
+                                   tr("Descrição"), tr("Data"),    tr("Chave")};
         const int posicoes[] = {colunas[0], colunas[1], colunas[2], colunas[3], colunas[4], colunas[5]};
         for (int i = 0; i < 6; ++i) p.drawText(posicoes[i], y + linha, titulos[i]);
         y += linha + int(mm);

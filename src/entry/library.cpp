@@ -31,7 +31,9 @@ QWidget* janelaAplicacao() {
     return janela;
 }
 
-bool moduloCarregado() { return carregado; }
+bool moduloCarregado() {
+    return carregado;
+}
 
 void CarregaModulo() {
     if (carregado || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
@@ -78,7 +80,9 @@ void SincronizaModulo(pg_conn* handle) {
     DataModule_Library->Sincroniza(handle);
 }
 
-bool relogioAceitavel(double diferencaDias) { return diferencaDias <= 0.125 && diferencaDias >= -0.125; }
+bool relogioAceitavel(double diferencaDias) {
+    return diferencaDias <= 0.125 && diferencaDias >= -0.125;
+}
 
 void AbreEntradaProducao(bool modal) {
     ligaEstacao();

@@ -13,7 +13,7 @@ bool moduloCarregado();
 void CarregaModulo();     // creates the module-wide singletons; does nothing when they exist
 void DescarregaModulo();  // destroys them and every window of the module
 
-void SincronizaModulo(pg_conn* handle);   // DBSync
+void SincronizaModulo(pg_conn* handle);  // DBSync
 void AbreEntradaProducao(bool modal);    // Ex_F_PesagemDesossa
 
 // True when the server clock is within three hours (0.125 day) of the workstation's, either way.

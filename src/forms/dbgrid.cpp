@@ -18,8 +18,9 @@ TDBGrid5::TDBGrid5(QWidget* parent) : QTableView(parent) {
     QFont titulos = horizontalHeader()->font();
     titulos.setBold(true);
     horizontalHeader()->setFont(titulos);
-    setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #F0F0F0; background: white; }"
-                                 "QTableView::item:selected { color: white; background: #000080; }"));
+    setStyleSheet(
+        QStringLiteral("QTableView { alternate-background-color: #F0F0F0; background: white; }"
+                       "QTableView::item:selected { color: white; background: #000080; }"));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGrid5::tituloClicado);
 }
 
@@ -46,7 +47,9 @@ void TDBGrid5::setReadOnly(bool somenteLeitura) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-int TDBGrid5::SelectedIndex() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+int TDBGrid5::SelectedIndex() const {
+    return currentIndex().isValid() ? currentIndex().column() : 0;
+}
 
 void TDBGrid5::setSelectedIndex(int coluna) {
     if (!model() || coluna < 0 || coluna >= model()->columnCount()) return;
@@ -54,7 +57,9 @@ void TDBGrid5::setSelectedIndex(int coluna) {
     if (linha < model()->rowCount()) setCurrentIndex(model()->index(linha, coluna));
 }
 
-QString TDBGrid5::campoDaColuna(int coluna) const { return modelo_ ? modelo_->fieldNameAt(coluna) : QString(); }
+QString TDBGrid5::campoDaColuna(int coluna) const {
+    return modelo_ ? modelo_->fieldNameAt(coluna) : QString();
+}
 
 void TDBGrid5::datasetMoveu() {
     if (sincronizando_ || !dataset_ || !modelo_) return;

@@ -122,10 +122,9 @@ db::Query& TF_DetailGrid5::tabela() const {
 
 void TF_DetailGrid5::LePermissoes(db::Query& MTable) {
     db::Query q(MTable.database());
-    q.setSql(QStringList{
-        QStringLiteral("SELECT COALESCE(vemra.pkg_vemra__get_no_insert(), 0) AS NO_INSERT,"),
-        QStringLiteral("       COALESCE(vemra.pkg_vemra__get_no_update(), 0) AS NO_UPDATE,"),
-        QStringLiteral("       COALESCE(vemra.pkg_vemra__get_no_delete(), 0) AS NO_DELETE")});
+    q.setSql(QStringList{QStringLiteral("SELECT COALESCE(vemra.pkg_vemra__get_no_insert(), 0) AS NO_INSERT,"),
+                         QStringLiteral("       COALESCE(vemra.pkg_vemra__get_no_update(), 0) AS NO_UPDATE,"),
+                         QStringLiteral("       COALESCE(vemra.pkg_vemra__get_no_delete(), 0) AS NO_DELETE")});
     q.open();
     NO_Insert = q.field(QStringLiteral("NO_INSERT")).asFloat() == 1;
     NO_Update = q.field(QStringLiteral("NO_UPDATE")).asFloat() == 1;
@@ -210,11 +209,17 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorn
     MTable.commitUpdates();
 }
 
-void TF_DetailGrid5::Novo() { tabela().insert(); }
+void TF_DetailGrid5::Novo() {
+    tabela().insert();
+}
 
-void TF_DetailGrid5::Altera() { tabela().edit(); }
+void TF_DetailGrid5::Altera() {
+    tabela().edit();
+}
 
-void TF_DetailGrid5::Cancela() { tabela().cancelUpdates(); }
+void TF_DetailGrid5::Cancela() {
+    tabela().cancelUpdates();
+}
 
 void TF_DetailGrid5::verificaPermissaoGravar() const {
     const db::Query& t = *MainTable;
@@ -334,8 +339,13 @@ bool TF_DetailGrid5::FormCloseQuery() {
     if (t.editing()) ExecutaOnExit();
     if (!t.cachedUpdates() || (!t.updatesPending() && !RegistroAlterado(&t))) return true;
     switch (pergunta(this, tr("Dados alterados. Deseja gravar o registro?"), true)) {
-        case mrYes: Grava(); return true;
-        case mrNo: Cancela(); return true;
-        default: return false;
+        case mrYes:
+            Grava();
+            return true;
+        case mrNo:
+            Cancela();
+            return true;
+        default:
+            return false;
     }
 }

@@ -28,7 +28,8 @@ void lupa(QPainter& p, QPointF centro, qreal raio) {
 
 void desenha(QPainter& p, Figura qual) {
     switch (qual) {
-        case Figura::Nenhuma: break;
+        case Figura::Nenhuma:
+            break;
         case Figura::Sair:
             p.setPen(QPen(kCinza, 1.5));
             p.setBrush(QColor(0xB0, 0x7A, 0x4A));
@@ -62,7 +63,9 @@ void desenha(QPainter& p, Figura qual) {
             p.setBrush(QColor(0xCC, 0xCC, 0xCC));
             p.drawRect(QRectF(7, 14, 10, 7));
             break;
-        case Figura::Localiza: lupa(p, QPointF(10, 10), 6); break;
+        case Figura::Localiza:
+            lupa(p, QPointF(10, 10), 6);
+            break;
         case Figura::Detalhe:
             folha(p, QRectF(3.5, 2.5, 17, 19));
             p.setPen(QPen(kAzul, 1.6));

@@ -12,8 +12,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-TJanela5::TJanela5(QWidget* parent, ModoEnter modoEnter, int alturaBotao)
-    : QDialog(parent), modoEnter_(modoEnter) {
+TJanela5::TJanela5(QWidget* parent, ModoEnter modoEnter, int alturaBotao) : QDialog(parent), modoEnter_(modoEnter) {
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(0);
@@ -24,7 +23,9 @@ TJanela5::TJanela5(QWidget* parent, ModoEnter modoEnter, int alturaBotao)
     coluna->addWidget(Corpo, 1);
 }
 
-TJanela5::~TJanela5() { setKeyPreview(false); }
+TJanela5::~TJanela5() {
+    setKeyPreview(false);
+}
 
 void TJanela5::setKeyPreview(bool ligado) {
     if (ligado == keyPreview_ || !qApp) return;
@@ -91,7 +92,8 @@ bool TJanela5::TeclaEnter(QWidget* controle) {
         proximaColuna(grade);
         return false;  // the grid gets the key too
     }
-    if (modoEnter_ == ModoEnter::Tela && (qobject_cast<QPlainTextEdit*>(controle) || qobject_cast<QTextEdit*>(controle)))
+    if (modoEnter_ == ModoEnter::Tela &&
+        (qobject_cast<QPlainTextEdit*>(controle) || qobject_cast<QTextEdit*>(controle)))
         return false;  // a new line
     if (modoEnter_ == ModoEnter::Dialogo) {
         // A dialog ignores what goes wrong while the focus moves on.
@@ -141,8 +143,11 @@ int pergunta(QWidget* dono, const QString& texto, bool comCancela) {
                       dono);
     caixa.setDefaultButton(QMessageBox::Yes);
     switch (caixa.exec()) {
-        case QMessageBox::Yes: return mrYes;
-        case QMessageBox::No: return mrNo;
-        default: return mrCancel;
+        case QMessageBox::Yes:
+            return mrYes;
+        case QMessageBox::No:
+            return mrNo;
+        default:
+            return mrCancel;
     }
 }

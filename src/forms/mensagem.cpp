@@ -108,7 +108,9 @@ void TF_Mensagem::SpeedButton2Click() {
     done(mrOk);
 }
 
-void TF_Mensagem::SpeedButton1Click() { done(mrOk); }
+void TF_Mensagem::SpeedButton1Click() {
+    done(mrOk);
+}
 
 void TF_Mensagem::SpeedButton3Click() {
     TiraFoco();

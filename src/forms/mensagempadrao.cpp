@@ -97,7 +97,8 @@ void MostraMensagemPadrao(const QString& texto, int tamanhoFonte, bool somErro) 
     });
 }
 
-// ---------------------------------------------------------------------------------------------- TF_ImpressaoEtiquetasMensagem
+// ----------------------------------------------------------------------------------------------
+// TF_ImpressaoEtiquetasMensagem
 
 TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : TJanela5(parent, ModoEnter::Dialogo) {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasMensagem"));

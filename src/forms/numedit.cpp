@@ -21,7 +21,9 @@ QString figuraNumero(int decimais, bool milhar) {
     return figura;
 }
 
-bool digitoAscii(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool digitoAscii(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 }  // namespace
 
@@ -76,7 +78,9 @@ void TNumEdit::setValue(double valor) {
     if (hasFocus()) selectAll();
 }
 
-QString TNumEdit::textoPintado() const { return formatNumber(Value(), figuraNumero(decimais_, separador_)); }
+QString TNumEdit::textoPintado() const {
+    return formatNumber(Value(), figuraNumero(decimais_, separador_));
+}
 
 bool TNumEdit::dentroDaFaixa() const {
     if (maximo_ == 0 && minimo_ == 0) return true;
@@ -116,9 +120,13 @@ void TNumEdit::trataTecla(QKeyEvent* evento) {
         recusa();
 }
 
-void TNumEdit::recusa() { vemra::bipe(); }
+void TNumEdit::recusa() {
+    vemra::bipe();
+}
 
-bool TNumEdit::tudoSelecionado() const { return hasSelectedText() && selectedText() == text(); }
+bool TNumEdit::tudoSelecionado() const {
+    return hasSelectedText() && selectedText() == text();
+}
 
 bool TNumEdit::sinalProtegido() const {
     // The sign stays first: nothing goes in before it.

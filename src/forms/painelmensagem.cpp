@@ -34,11 +34,15 @@ TPainelMensagem::TPainelMensagem(QWidget* parent) : QFrame(parent) {
     coluna->addLayout(conteudo_);
 }
 
-QString TPainelMensagem::caption() const { return rotulo_->text(); }
+QString TPainelMensagem::caption() const {
+    return rotulo_->text();
+}
 
 void TPainelMensagem::setCaption(const QString& texto) {
     rotulo_->setText(texto);
     rotulo_->setVisible(!texto.isEmpty());
 }
 
-void TPainelMensagem::setTamanhoFonte(int pontos) { estiloTextoMensagem(rotulo_, pontos); }
+void TPainelMensagem::setTamanhoFonte(int pontos) {
+    estiloTextoMensagem(rotulo_, pontos);
+}

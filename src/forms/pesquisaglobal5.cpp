@@ -241,7 +241,8 @@ bool TF_PesquisaGlobal5::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
         case Qt::Key_Escape:
             done(mrCancel);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -20,8 +20,8 @@
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_PesquisaGlobal5(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     // Only the word: the statement decides where it goes.
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, RadioMaiuscula, RadioMinuscula,
-                                                      RadioIdentico})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ComboBox1, ComboBox2, RadioMaiuscula, RadioMinuscula, RadioIdentico})
         w->hide();
 }
 
@@ -36,7 +36,8 @@ db::Query& TF_PesquisaGlobal::Consulta() {
 QVariant TF_PesquisaGlobal::Open() {
     db::Query& consulta = Consulta();
     resultados_.clear();
-    if (!consulta.hasParam(QStringLiteral("PALAVRA"))) consulta.bind(QStringLiteral("PALAVRA"), Word_Search->text().trimmed());
+    if (!consulta.hasParam(QStringLiteral("PALAVRA")))
+        consulta.bind(QStringLiteral("PALAVRA"), Word_Search->text().trimmed());
     DBGrid1->setDataSet(&consulta);
     abreProtegido();
     preparaPainel(1, 1, pgWordSearch);
@@ -46,7 +47,9 @@ QVariant TF_PesquisaGlobal::Open() {
     return resultados_.value(0);
 }
 
-QVariant TF_PesquisaGlobal::GetResults(int posicao) const { return resultados_.value(posicao - 1); }
+QVariant TF_PesquisaGlobal::GetResults(int posicao) const {
+    return resultados_.value(posicao - 1);
+}
 
 void TF_PesquisaGlobal::B_LocalizaClick() {
     if (!Query) return;
@@ -56,7 +59,8 @@ void TF_PesquisaGlobal::B_LocalizaClick() {
     if (Query->recordCount() == 1) done(mrOk);
 }
 
-// ---------------------------------------------------------------------------------------------- TF_PesquisaGlobal5Report
+// ----------------------------------------------------------------------------------------------
+// TF_PesquisaGlobal5Report
 
 namespace {
 
@@ -105,9 +109,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
     Lista->horizontalHeader()->setFont(DBGrid1->horizontalHeader()->font());
     Corpo->layout()->addWidget(Lista);
     marcas_ = new ModeloMarcado(this);
-    connect(Lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        vemra::guarded([&] { DBGrid1TitleClick(coluna); });
-    });
+    connect(Lista->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { vemra::guarded([&] { DBGrid1TitleClick(coluna); }); });
     vemra::on(B_Todos, &QToolButton::clicked, this, [this] { marca([](bool) { return true; }); });
     vemra::on(B_Nenhum, &QToolButton::clicked, this, [this] { marca([](bool) { return false; }); });
     vemra::on(B_Inverte, &QToolButton::clicked, this, [this] { marca([](bool atual) { return !atual; }); });
@@ -137,13 +140,13 @@ QList<int> TF_PesquisaGlobal5Report::linhasMarcadas() const {
     return linhas;
 }
 
-QStringList TF_PesquisaGlobal5Report::Open(const QString& SQL, int ResultField, int DefaultField,
-                                           int DefaultOperator, pgStyle Style, const ParametrosPesquisa& parametros) {
+QStringList TF_PesquisaGlobal5Report::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                           pgStyle Style, const ParametrosPesquisa& parametros) {
     auto* modelo = static_cast<ModeloMarcado*>(marcas_);
     modelo->marcadas.clear();
-    abreConsulta({QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(") PESQUISA"), kMarcadorWhere,
-                  kMarcadorOrderBy},
-                 parametros);
+    abreConsulta(
+        {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(") PESQUISA"), kMarcadorWhere, kMarcadorOrderBy},
+        parametros);
     modelo->setSourceModel(DBGrid1->modelo());
     Lista->setModel(modelo);
     // A new search or ordering brings other rows: the checks were for the old ones.

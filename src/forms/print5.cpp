@@ -77,7 +77,9 @@ QPrintDialog* TF_Print_Form5::PrintDialog1() {
     return dialogoImpressao_;
 }
 
-void TF_Print_Form5::B_ConfiguraClick() { PrintDialog1()->exec(); }
+void TF_Print_Form5::B_ConfiguraClick() {
+    PrintDialog1()->exec();
+}
 
 void TF_Print_Form5::Preview(QObject*, const TRelatorio& relatorio) {
     auto janela = std::make_unique<QPrintPreviewDialog>(impressora(), this);

@@ -51,7 +51,8 @@ const QStringList& ComparacoesPesquisa() {
 }
 
 QString Predicado(const QString& comparacao, const QString& valor) {
-    if (comparacao == QLatin1String("Contendo")) return QStringLiteral("LIKE '%' || ") + valor + QStringLiteral(" || '%'");
+    if (comparacao == QLatin1String("Contendo"))
+        return QStringLiteral("LIKE '%' || ") + valor + QStringLiteral(" || '%'");
     if (comparacao == QLatin1String("Iniciado")) return QStringLiteral("LIKE ") + valor + QStringLiteral(" || '%'");
     if (comparacao == QLatin1String("Finalizado")) return QStringLiteral("LIKE '%' || ") + valor;
     if (!ComparacoesPesquisa().contains(comparacao))

@@ -58,7 +58,9 @@ CamposLogin montaLogin(QWidget* corpo, const QString& nomeUsuario, const QString
     return c;
 }
 
-bool teclaEnter(const QKeyEvent* tecla) { return tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter; }
+bool teclaEnter(const QKeyEvent* tecla) {
+    return tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+}
 
 }  // namespace
 

@@ -19,7 +19,9 @@ EntradaProducao::Abertura EntradaProducao::podeAbrirEstacao() const {
     return Abertura::Permitida;
 }
 
-bool EntradaProducao::podeImprimir() const { return ordem(QStringLiteral("SITUACAO")).toString() == kEncerrada; }
+bool EntradaProducao::podeImprimir() const {
+    return ordem(QStringLiteral("SITUACAO")).toString() == kEncerrada;
+}
 
 EntradaProducao::Encerramento EntradaProducao::encerraOrdem(const QString& liberador) {
     if (!temOrdem()) return Encerramento::SemOrdem;

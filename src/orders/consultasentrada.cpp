@@ -6,18 +6,20 @@ namespace {
 // A table that production control started but whose production entry was never activated counts as
 // programmed. Over the columns D_SITUACAO_TABELA_PCP and SITUACAO_HISTORICO.
 QString situacoesDaTabela(const QString& tabela) {
-    return QStringLiteral("substr(vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(%1), 1, 30)"
-                          " AS d_situacao_tabela_pcp,"
-                          " substr(vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(%1), 1, 1)"
-                          " AS situacao_historico,"
-                          " vemra_pcp.situacao_tabela_entrada(%1) AS situacao_tabela_pcp")
+    return QStringLiteral(
+               "substr(vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_tabela_pcp(%1), 1, 30)"
+               " AS d_situacao_tabela_pcp,"
+               " substr(vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(%1), 1, 1)"
+               " AS situacao_historico,"
+               " vemra_pcp.situacao_tabela_entrada(%1) AS situacao_tabela_pcp")
         .arg(tabela);
 }
 
 // The weighings of an order that count at this production location (a weighing without location counts
 // everywhere): their number and weight, and how many weighings the order has at all.
-const QString kPesagensNoLocal = QStringLiteral("coalesce(p.id_local_producao, :ID_LOCAL_PRODUCAO::numeric)"
-                                                " = :ID_LOCAL_PRODUCAO::numeric");
+const QString kPesagensNoLocal = QStringLiteral(
+    "coalesce(p.id_local_producao, :ID_LOCAL_PRODUCAO::numeric)"
+    " = :ID_LOCAL_PRODUCAO::numeric");
 
 }  // namespace
 
@@ -39,26 +41,26 @@ const QStringList Linha{
     QStringLiteral("                WHERE u.id_linha_producao = l.id_linha_producao"),
     QStringLiteral("                  AND u.usuario = trim(session_user))"),
     QStringLiteral("   AND (:VERSAO_CONTROLE_ESTOQUE::numeric = 1"),
-    QStringLiteral("        OR (:VERSAO_CONTROLE_ESTOQUE::numeric = 2 AND coalesce(l.forma_entrada_padrao, 'X') <> 'M'))"),
+    QStringLiteral(
+        "        OR (:VERSAO_CONTROLE_ESTOQUE::numeric = 2 AND coalesce(l.forma_entrada_padrao, 'X') <> 'M'))"),
     QStringLiteral(" ORDER BY l.descricao")};
 
-const QStringList LinhaPadrao{
-    QStringLiteral("SELECT id_linha_producao FROM vemra_pcp.linha_producao"),
-    QStringLiteral(" WHERE vemra.permissao_empresa(codigo_empresa) = 1"),
-    QStringLiteral("   AND codigo_empresa = :CODIGO_EMPRESA::numeric"),
-    QStringLiteral("   AND tipo_processo = 'D'"),
-    QStringLiteral(" ORDER BY id_linha_producao")};
+const QStringList LinhaPadrao{QStringLiteral("SELECT id_linha_producao FROM vemra_pcp.linha_producao"),
+                              QStringLiteral(" WHERE vemra.permissao_empresa(codigo_empresa) = 1"),
+                              QStringLiteral("   AND codigo_empresa = :CODIGO_EMPRESA::numeric"),
+                              QStringLiteral("   AND tipo_processo = 'D'"),
+                              QStringLiteral(" ORDER BY id_linha_producao")};
 
 const QStringList Parametros{
     QStringLiteral("SELECT controla_producao_terminal, reclas_produtos_entr_desossa, localiza_materia_prima_desossa,"),
-    QStringLiteral("       utiliza_controle_paradas"),
-    QStringLiteral("  FROM vemra_pcp.parametros"),
+    QStringLiteral("       utiliza_controle_paradas"), QStringLiteral("  FROM vemra_pcp.parametros"),
     QStringLiteral(" WHERE codigo_empresa = :CODIGO_EMPRESA::numeric")};
 
 const QStringList Processo{
     QStringLiteral("SELECT lpp.id_linha_producao_processo, lpp.id_linha_producao, lpp.id_processo,"),
     QStringLiteral("       p.descricao AS descricao_processo, lpp.sequencia, lpp.pesagem_entrada,"),
-    QStringLiteral("       CASE WHEN lpp.pesagem_entrada = 'A' THEN 'Automática' ELSE 'Manual' END AS descricao_entrada,"),
+    QStringLiteral(
+        "       CASE WHEN lpp.pesagem_entrada = 'A' THEN 'Automática' ELSE 'Manual' END AS descricao_entrada,"),
     QStringLiteral("       lpp.pesagem_saida,"),
     QStringLiteral("       CASE WHEN lpp.pesagem_saida = 'A' THEN 'Automática' ELSE 'Manual' END AS descricao_saida,"),
     QStringLiteral("       lpp.agrupar, lpp.imprimir_etiqueta"),
@@ -71,7 +73,8 @@ const QStringList ParametroBalanca{
     QStringLiteral("SELECT p.*, b.nome_modelo_balanca, coalesce(b.rotina, 'F') AS rotina,"),
     QStringLiteral("       coalesce(pbi.id_parametro_balanca_item, 0) AS id_parametro_balanca_item"),
     QStringLiteral("  FROM vemra_pcp.parametro_balanca p"),
-    QStringLiteral("  LEFT JOIN vemra_pcp.parametro_balanca_item pbi ON pbi.id_parametro_balanca = p.id_parametro_balanca"),
+    QStringLiteral(
+        "  LEFT JOIN vemra_pcp.parametro_balanca_item pbi ON pbi.id_parametro_balanca = p.id_parametro_balanca"),
     QStringLiteral("  LEFT JOIN vemra_pcp.balanca b ON b.id_balanca = pbi.id_balanca"),
     QStringLiteral(" WHERE p.codigo_empresa = :CODIGO_EMPRESA::numeric"),
     QStringLiteral("   AND p.estacao = :ESTACAO"),
@@ -80,15 +83,16 @@ const QStringList ParametroBalanca{
 
 const QStringList PesagemDesossa{
     QStringLiteral("WITH ordens AS ("),
-    QStringLiteral("SELECT ordp.id_ordem_producao, ordp.id_procedencia, ordp.codigo_empresa, ordp.data, ordp.data_abate,"),
+    QStringLiteral(
+        "SELECT ordp.id_ordem_producao, ordp.id_procedencia, ordp.codigo_empresa, ordp.data, ordp.data_abate,"),
     QStringLiteral("       ordp.quantidade, ordp.situacao, ordp.placa, ordp.codigo_unidade_medida,"),
     QStringLiteral("       ordp.observacao AS observacao_ordem_producao, proc.descricao AS descricao_procedencia,"),
     QStringLiteral("       tp.id_tabela_pcp, ") + situacoesDaTabela(QStringLiteral("tp.id_tabela_pcp")) +
         QStringLiteral(","),
     QStringLiteral("       ordp.id_familia, fam.descricao AS desc_familia, tp.descricao AS descricao_tabela_pcp,"),
-    QStringLiteral("       tp.operacao,"),
-    QStringLiteral("       (SELECT count(*) FROM vemra_pcp.item_tabela_pcp it"),
-    QStringLiteral("         WHERE it.id_tabela_pcp = tp.id_tabela_pcp AND it.id_ordem_venda IS NOT NULL) AS op_exportacao,"),
+    QStringLiteral("       tp.operacao,"), QStringLiteral("       (SELECT count(*) FROM vemra_pcp.item_tabela_pcp it"),
+    QStringLiteral(
+        "         WHERE it.id_tabela_pcp = tp.id_tabela_pcp AND it.id_ordem_venda IS NOT NULL) AS op_exportacao,"),
     QStringLiteral("       prod.codigo_produto, prod.descricao AS descricao_produto,"),
     QStringLiteral("       pl.numero_lote, pl.descricao AS descricao_lote, ordp.id_parametro_lote, tp.origem,"),
     QStringLiteral("       NULL::varchar AS lote_abate,"),
@@ -110,8 +114,7 @@ const QStringList PesagemDesossa{
     QStringLiteral("  LEFT JOIN vemra_pcp.parametros par ON par.codigo_empresa = ordp.codigo_empresa"),
     QStringLiteral("  LEFT JOIN vemra_ven.produto prod ON prod.sequencial_produto = ordp.sequencial_produto"),
     QStringLiteral("  LEFT JOIN vemra_pcp.parametro_lote pl ON pl.id_parametro_lote = ordp.id_parametro_lote"),
-    QStringLiteral("  CROSS JOIN LATERAL ("),
-    QStringLiteral("       SELECT count(*) AS todas,"),
+    QStringLiteral("  CROSS JOIN LATERAL ("), QStringLiteral("       SELECT count(*) AS todas,"),
     QStringLiteral("              count(*) FILTER (WHERE ") + kPesagensNoLocal + QStringLiteral(") AS pesagens,"),
     QStringLiteral("              coalesce(sum(coalesce(p.peso, 0)) FILTER (WHERE ") + kPesagensNoLocal +
         QStringLiteral("), 0) AS peso"),
@@ -132,17 +135,15 @@ const QStringList PesagemDesossa{
     QStringLiteral("                     JOIN vemra_pcp.parametro_balanca pb"),
     QStringLiteral("                       ON pb.id_parametro_balanca = opt.id_parametro_balanca"),
     QStringLiteral("                    WHERE opt.id_ordem_producao = ordp.id_ordem_producao"),
-    QStringLiteral("                      AND pb.estacao = :TERMINAL))"),
-    QStringLiteral("), estados AS ("),
+    QStringLiteral("                      AND pb.estacao = :TERMINAL))"), QStringLiteral("), estados AS ("),
     QStringLiteral("SELECT o.*,"),
-    QStringLiteral("       CASE WHEN d_situacao_tabela_pcp = 'Programada' AND NOT situacao_historico IN ('A', 'E', 'S')"),
+    QStringLiteral(
+        "       CASE WHEN d_situacao_tabela_pcp = 'Programada' AND NOT situacao_historico IN ('A', 'E', 'S')"),
     QStringLiteral("            THEN 'Programada'"),
     QStringLiteral("            WHEN situacao_historico IN ('A', 'E') THEN 'Ativa'"),
     QStringLiteral("            WHEN NOT situacao_historico IN ('A', 'E') THEN 'Desativada'"),
-    QStringLiteral("            ELSE d_situacao_tabela_pcp END AS situacao_op"),
-    QStringLiteral("  FROM ordens o"),
-    QStringLiteral(")"),
-    QStringLiteral("SELECT * FROM estados"),
+    QStringLiteral("            ELSE d_situacao_tabela_pcp END AS situacao_op"), QStringLiteral("  FROM ordens o"),
+    QStringLiteral(")"), QStringLiteral("SELECT * FROM estados"),
     QStringLiteral(" WHERE (:FILTRA_SITUACAO::numeric = 0"),
     QStringLiteral("        OR situacao_op IN (:PROGRAMADA::varchar, :ATIVA::varchar, :DESATIVADA::varchar))"),
     QStringLiteral(" ORDER BY prioridade, id_tabela_pcp, codigo_produto, id_ordem_producao")};
@@ -150,10 +151,9 @@ const QStringList PesagemDesossa{
 const QStringList SituacaoTabela{
     QStringLiteral("SELECT vemra_pcp.situacao_tabela_entrada(:ID_TABELA_PCP::numeric) AS situacao_tabela_pcp")};
 
-const QStringList SituacaoOrdem{
-    QStringLiteral("SELECT situacao FROM vemra_pcp.ordem_producao"),
-    QStringLiteral(" WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric"),
-    QStringLiteral("   FOR UPDATE")};
+const QStringList SituacaoOrdem{QStringLiteral("SELECT situacao FROM vemra_pcp.ordem_producao"),
+                                QStringLiteral(" WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric"),
+                                QStringLiteral("   FOR UPDATE")};
 
 const QStringList GravaLogEncerramento{
     QStringLiteral("INSERT INTO vemra_pec.pesagem_desossa_log"),
@@ -162,10 +162,9 @@ const QStringList GravaLogEncerramento{
     QStringLiteral("VALUES (nextval('vemra_pec.sq_pesagem_desossa_log'), :ID_PESAGEM_DESOSSA, :DATA, :USERNAME,"),
     QStringLiteral("        :DESCRICAO, :LIBERACAO, :ID_ORDEM_PRODUCAO, :USUARIO_LIBERACAO)")};
 
-const QStringList Encerramento{
-    QStringLiteral("UPDATE VEMRA_PCP.ORDEM_PRODUCAO"),
-    QStringLiteral("   SET SITUACAO = :SITUACAO"),
-    QStringLiteral(" WHERE ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO::numeric")};
+const QStringList Encerramento{QStringLiteral("UPDATE VEMRA_PCP.ORDEM_PRODUCAO"),
+                               QStringLiteral("   SET SITUACAO = :SITUACAO"),
+                               QStringLiteral(" WHERE ID_ORDEM_PRODUCAO = :ID_ORDEM_PRODUCAO::numeric")};
 
 const QStringList DesativaEntrada{
     QStringLiteral("SELECT /*PRG# 7994*/"),

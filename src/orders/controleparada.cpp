@@ -103,7 +103,9 @@ TileParada::TileParada(const ItemParada& item, QSize tamanho, QWidget* parent) :
     setEstado(Estado::Normal);
 }
 
-QString TileParada::texto() const { return rotulo_->text(); }
+QString TileParada::texto() const {
+    return rotulo_->text();
+}
 
 void TileParada::setEstado(Estado estado) {
     estado_ = estado;
@@ -201,7 +203,8 @@ void TF_ControleParadaProducao::retraduz() {
     for (size_t i = 0; i < titulos_.size(); ++i) titulos_[i]->setText(titulos[int(i)] + QLatin1Char(':'));
 }
 
-// ---------------------------------------------------------------------------------------------- the entry screen's calls
+// ---------------------------------------------------------------------------------------------- the entry screen's
+// calls
 
 QWidget* TF_ControleParadaProducao::donoDosAvisos() const {
     QWidget* ativa = QApplication::activeWindow();
@@ -220,24 +223,35 @@ void TF_ControleParadaProducao::atualizaLinhaProducao(double idLinhaProducao) {
     TimerOcioso->atividade();
 }
 
-void TF_ControleParadaProducao::setIdTabelaPCP(double idTabelaPcp) { controle_.setIdTabelaPCP(idTabelaPcp); }
+void TF_ControleParadaProducao::setIdTabelaPCP(double idTabelaPcp) {
+    controle_.setIdTabelaPCP(idTabelaPcp);
+}
 
 void TF_ControleParadaProducao::ativaParadaProducao() {
     switch (controle_.paradaManual()) {
         case ControleParada::Inicio::SemOrdemAtiva:
             aviso(donoDosAvisos(), tr("ATENÇÃO! Não existe Ordem de Produção Ativa."));
             break;
-        case ControleParada::Inicio::Falhou: aviso(donoDosAvisos(), tr("Erro na inserção da Parada!")); break;
-        case ControleParada::Inicio::Registrada: mostraParada(); break;
+        case ControleParada::Inicio::Falhou:
+            aviso(donoDosAvisos(), tr("Erro na inserção da Parada!"));
+            break;
+        case ControleParada::Inicio::Registrada:
+            mostraParada();
+            break;
     }
 }
 
 void TF_ControleParadaProducao::TimerOciosoTimer() {
     if (isVisible()) return;
     switch (controle_.paradaOciosa()) {
-        case ControleParada::Inicio::SemOrdemAtiva: break;
-        case ControleParada::Inicio::Falhou: aviso(donoDosAvisos(), tr("Erro na inserção da Parada!")); break;
-        case ControleParada::Inicio::Registrada: mostraParada(); break;
+        case ControleParada::Inicio::SemOrdemAtiva:
+            break;
+        case ControleParada::Inicio::Falhou:
+            aviso(donoDosAvisos(), tr("Erro na inserção da Parada!"));
+            break;
+        case ControleParada::Inicio::Registrada:
+            mostraParada();
+            break;
     }
 }
 
@@ -279,7 +293,8 @@ void TF_ControleParadaProducao::mostraMotivos(double idCategoria) {
     for (size_t i = 0; i < itens.size(); ++i) {
         auto* tile = new TileParada(itens[i], {198, 82}, gradeMotivos_->parentWidget());
         tile->setObjectName(QStringLiteral("Motivo%1").arg(i));
-        connect(tile, &TileParada::clicado, this, [this, tile] { vemra::guarded([&] { lblDescricaoMotivoClick(tile); }); });
+        connect(tile, &TileParada::clicado, this,
+                [this, tile] { vemra::guarded([&] { lblDescricaoMotivoClick(tile); }); });
         gradeMotivos_->addWidget(tile, int(i) / 3, int(i) % 3);
         motivos_.push_back(tile);
     }
@@ -322,8 +337,11 @@ bool TF_ControleParadaProducao::FormCloseQuery() {
         case ControleParada::Fechamento::FaltaMotivo:
             aviso(this, tr("ATENÇÃO! É obrigatório informar o motivo da parada!"));
             return false;
-        case ControleParada::Fechamento::Falhou: erro(this, tr("Erro ao gravar o motivo da parada!")); break;
-        case ControleParada::Fechamento::Gravada: break;
+        case ControleParada::Fechamento::Falhou:
+            erro(this, tr("Erro ao gravar o motivo da parada!"));
+            break;
+        case ControleParada::Fechamento::Gravada:
+            break;
     }
     cronoTimer->stop();
     return true;

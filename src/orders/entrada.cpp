@@ -2,4 +2,6 @@
 
 #include "orders/pesagemdesossa.h"
 
-QDialog* CriaEntradaProducao(QWidget* dono) { return new TF_PesagemDesossa(dono); }
+QDialog* CriaEntradaProducao(QWidget* dono) {
+    return new TF_PesagemDesossa(dono);
+}

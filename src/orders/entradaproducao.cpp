@@ -12,8 +12,14 @@ QVariant valorAtual(const db::Query& dataset, const QString& campo) {
 }
 
 EntradaProducao::EntradaProducao(db::Database& banco, Relogio horaServidor)
-    : Q_Linha(banco), Q_LinhaPadrao(banco), Q_Parametros(banco), Q_Processo(banco), Q_Parametro_Balanca(banco),
-      Q_PesagemDesossa(banco), banco_(banco), horaServidor_(std::move(horaServidor)) {
+    : Q_Linha(banco),
+      Q_LinhaPadrao(banco),
+      Q_Parametros(banco),
+      Q_Processo(banco),
+      Q_Parametro_Balanca(banco),
+      Q_PesagemDesossa(banco),
+      banco_(banco),
+      horaServidor_(std::move(horaServidor)) {
     if (!horaServidor_) horaServidor_ = [this] { return DataHoraServidor(&banco_); };
     Q_Linha.setSql(consultas::Linha);
     Q_LinhaPadrao.setSql(consultas::LinhaPadrao);
@@ -84,8 +90,9 @@ bool EntradaProducao::ProducaoPorLocal() {
     bool porLocal = false;
     const bool leu = db::absorbFailure(banco_, [&] {
         db::Query q(banco_);
-        q.setSql(QStringLiteral("SELECT coalesce(producao_por_local, 0) AS producao_por_local"
-                                "  FROM vemra_pcp.parametros WHERE codigo_empresa = :CODIGO_EMPRESA::numeric"));
+        q.setSql(
+            QStringLiteral("SELECT coalesce(producao_por_local, 0) AS producao_por_local"
+                           "  FROM vemra_pcp.parametros WHERE codigo_empresa = :CODIGO_EMPRESA::numeric"));
         q.bind(QStringLiteral("CODIGO_EMPRESA"), empresaLinha());
         q.open();
         porLocal = !q.isEmpty() && q.field(QStringLiteral("PRODUCAO_POR_LOCAL")).asFloat() == 1;
@@ -97,13 +104,12 @@ int EntradaProducao::LocalProducaoUsuario() {
     int local = -1;
     const bool leu = db::absorbFailure(banco_, [&] {
         db::Query q(banco_);
-        q.setSql(QStringList{
-            QStringLiteral("SELECT t.id_local_producao"),
-            QStringLiteral("  FROM vemra_pcp.local_producao_usuario t"),
-            QStringLiteral("  JOIN vemra_pcp.parametros p ON p.id_parametros = t.id_parametros"),
-            QStringLiteral(" WHERE p.codigo_empresa = :CODIGO_EMPRESA::numeric"),
-            QStringLiteral("   AND upper(t.usuario) = upper(session_user)"),
-            QStringLiteral(" ORDER BY t.id_local_producao_usuario")});
+        q.setSql(QStringList{QStringLiteral("SELECT t.id_local_producao"),
+                             QStringLiteral("  FROM vemra_pcp.local_producao_usuario t"),
+                             QStringLiteral("  JOIN vemra_pcp.parametros p ON p.id_parametros = t.id_parametros"),
+                             QStringLiteral(" WHERE p.codigo_empresa = :CODIGO_EMPRESA::numeric"),
+                             QStringLiteral("   AND upper(t.usuario) = upper(session_user)"),
+                             QStringLiteral(" ORDER BY t.id_local_producao_usuario")});
         q.bind(QStringLiteral("CODIGO_EMPRESA"), empresaLinha());
         q.open();
         if (!q.isEmpty()) local = int(q.field(QStringLiteral("ID_LOCAL_PRODUCAO")).asInteger());
@@ -113,7 +119,9 @@ int EntradaProducao::LocalProducaoUsuario() {
 
 // ---------------------------------------------------------------------------------------------- the search
 
-bool EntradaProducao::dataFutura(const QDate& data) const { return data > horaServidor_().date(); }
+bool EntradaProducao::dataFutura(const QDate& data) const {
+    return data > horaServidor_().date();
+}
 
 void EntradaProducao::abreParametros() {
     Q_Parametros.close();
@@ -176,13 +184,21 @@ void EntradaProducao::abreParametroBalanca() {
 
 // ---------------------------------------------------------------------------------------------- ContextoEntrada
 
-QVariant EntradaProducao::ordem(const QString& campo) const { return valorAtual(Q_PesagemDesossa, campo); }
+QVariant EntradaProducao::ordem(const QString& campo) const {
+    return valorAtual(Q_PesagemDesossa, campo);
+}
 
-bool EntradaProducao::temOrdem() const { return Q_PesagemDesossa.isOpen() && Q_PesagemDesossa.row() >= 0; }
+bool EntradaProducao::temOrdem() const {
+    return Q_PesagemDesossa.isOpen() && Q_PesagemDesossa.row() >= 0;
+}
 
-QVariant EntradaProducao::linha(const QString& campo) const { return valorAtual(Q_Linha, campo); }
+QVariant EntradaProducao::linha(const QString& campo) const {
+    return valorAtual(Q_Linha, campo);
+}
 
-QVariant EntradaProducao::parametro(const QString& campo) const { return valorAtual(Q_Parametros, campo); }
+QVariant EntradaProducao::parametro(const QString& campo) const {
+    return valorAtual(Q_Parametros, campo);
+}
 
 QVariant EntradaProducao::parametroBalanca(const QString& campo) const {
     return valorAtual(Q_Parametro_Balanca, campo);

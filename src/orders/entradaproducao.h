@@ -145,4 +145,6 @@ private:
 // the open dataset does not have throws.
 QVariant valorAtual(const db::Query& dataset, const QString& campo);
 // A value that is not Null and equals the number.
-inline bool valorIgual(const QVariant& valor, double numero) { return !valor.isNull() && valor.toDouble() == numero; }
+inline bool valorIgual(const QVariant& valor, double numero) {
+    return !valor.isNull() && valor.toDouble() == numero;
+}

@@ -6,11 +6,11 @@
 #include "db/querymodel.h"
 
 #include <QHeaderView>
-#include <algorithm>
-#include <climits>
 #include <QPainter>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -133,7 +133,9 @@ int ModeloOrdens::rowCount(const QModelIndex& parent) const {
     return 0;
 }
 
-int ModeloOrdens::columnCount(const QModelIndex&) const { return int(colunas_.size()); }
+int ModeloOrdens::columnCount(const QModelIndex&) const {
+    return int(colunas_.size());
+}
 
 int ModeloOrdens::linhaDoIndice(const QModelIndex& indice) const {
     if (!indice.isValid()) return -1;
@@ -176,15 +178,18 @@ QVariant ModeloOrdens::data(const QModelIndex& index, int role) const {
         return {};
     }
     switch (role) {
-        case Qt::DisplayRole: return texto(linha, index.column());
-        case Qt::TextAlignmentRole: return int(colunas_.at(index.column()).alinhamento);
+        case Qt::DisplayRole:
+            return texto(linha, index.column());
+        case Qt::TextAlignmentRole:
+            return int(colunas_.at(index.column()).alinhamento);
         case Qt::ForegroundRole:
             if (corDaLinha) {
                 const QColor cor = corDaLinha(linha);
                 if (cor.isValid()) return cor;
             }
             return {};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -228,7 +233,8 @@ GradeOrdens::GradeOrdens(db::Query* dataset, std::vector<ColunaOrdem> colunas, Q
     negrito.setBold(true);
     titulos->setFont(negrito);
     for (size_t c = 0; c < colunas.size(); ++c)
-        titulos->setSectionResizeMode(int(c), colunas[c].largura ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        titulos->setSectionResizeMode(int(c),
+                                      colunas[c].largura ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 
     auto* bandas = new FaixaColunas(visao_, true, this);
     for (int f = 0; f < faixas.size(); ++f) {
@@ -302,7 +308,9 @@ bool GradeOrdens::colunaVisivel(const QString& campo) const {
     return c >= 0 && !visao_->isColumnHidden(c);
 }
 
-void GradeOrdens::setAgrupamento(const QString& campo) { modelo_->setAgrupamento(campo); }
+void GradeOrdens::setAgrupamento(const QString& campo) {
+    modelo_->setAgrupamento(campo);
+}
 
 void GradeOrdens::setSomas(const QStringList& campos, const QString& formato) {
     camposSoma_ = campos;

@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <algorithm>
 
-DetectorOciosidade::DetectorOciosidade(QObject* parent, Relogio relogio) : QObject(parent), relogio_(std::move(relogio)) {
+DetectorOciosidade::DetectorOciosidade(QObject* parent, Relogio relogio)
+    : QObject(parent), relogio_(std::move(relogio)) {
     if (!relogio_) {
         auto inicio = std::make_shared<QElapsedTimer>();
         inicio->start();
@@ -16,7 +17,9 @@ DetectorOciosidade::DetectorOciosidade(QObject* parent, Relogio relogio) : QObje
     connect(&timer_, &QTimer::timeout, this, &DetectorOciosidade::verifica);
 }
 
-DetectorOciosidade::~DetectorOciosidade() { remove(); }
+DetectorOciosidade::~DetectorOciosidade() {
+    remove();
+}
 
 void DetectorOciosidade::instala() {
     if (instalado_) return;
@@ -38,7 +41,9 @@ void DetectorOciosidade::setIntervalo(int milissegundos) {
     if (instalado_) agenda();
 }
 
-void DetectorOciosidade::atividade() { ultimaAtividade_ = relogio_(); }
+void DetectorOciosidade::atividade() {
+    ultimaAtividade_ = relogio_();
+}
 
 void DetectorOciosidade::verifica() {
     if (!instalado_) return;
@@ -61,8 +66,10 @@ bool DetectorOciosidade::ehAtividade(const QEvent* evento) {
     switch (evento->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: return true;
-        default: return false;
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
     }
 }
 

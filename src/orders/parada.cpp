@@ -69,8 +69,7 @@ const QStringList kInsereParada{
     QStringLiteral("        :DATA_HORA_INICIO, :OPERADOR, :ORIGEM_PARADA)")};
 
 const QStringList kAlteraParada{
-    QStringLiteral("UPDATE vemra_pcp.controle_parada_producao"),
-    QStringLiteral("   SET operador = :OPERADOR,"),
+    QStringLiteral("UPDATE vemra_pcp.controle_parada_producao"), QStringLiteral("   SET operador = :OPERADOR,"),
     QStringLiteral("       data_hora_final = :DATA_HORA_FINAL::timestamp,"),
     QStringLiteral("       id_categoria_parada_motivo = :ID_CATEGORIA_PARADA_MOTIVO::numeric"),
     QStringLiteral(" WHERE id_controle_parada_producao = :OLD_ID_CONTROLE_PARADA_PRODUCAO")};
@@ -111,8 +110,9 @@ bool ControleParada::gerenciarParada(TPrograma programa, double idLinhaProducao)
     // The stop left open now belongs to whoever is at the station.
     parada_->operador = UsuarioAtual(&banco_);
     db::Query altera(banco_);
-    altera.setSql(QStringLiteral("UPDATE vemra_pcp.controle_parada_producao SET operador = :OPERADOR"
-                                 " WHERE id_controle_parada_producao = :ID"));
+    altera.setSql(
+        QStringLiteral("UPDATE vemra_pcp.controle_parada_producao SET operador = :OPERADOR"
+                       " WHERE id_controle_parada_producao = :ID"));
     altera.bind(QStringLiteral("OPERADOR"), parada_->operador);
     altera.bind(QStringLiteral("ID"), parada_->id);
     altera.execSql();
@@ -219,17 +219,19 @@ std::vector<ItemParada> itensDe(db::Query& q, const QString& chave) {
 
 std::vector<ItemParada> ControleParada::categorias() const {
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT id_categoria_parada, descricao FROM vemra_pcp.categoria_parada"
-                            " ORDER BY descricao"));
+    q.setSql(
+        QStringLiteral("SELECT id_categoria_parada, descricao FROM vemra_pcp.categoria_parada"
+                       " ORDER BY descricao"));
     return itensDe(q, QStringLiteral("ID_CATEGORIA_PARADA"));
 }
 
 std::vector<ItemParada> ControleParada::motivos(double idCategoria) const {
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT id_categoria_parada_motivo, descricao, id_categoria_parada, 0 AS selecionado"
-                            "  FROM vemra_pcp.categoria_parada_motivo"
-                            " WHERE id_categoria_parada = :ID_CATEGORIA_PARADA::numeric"
-                            " ORDER BY descricao"));
+    q.setSql(
+        QStringLiteral("SELECT id_categoria_parada_motivo, descricao, id_categoria_parada, 0 AS selecionado"
+                       "  FROM vemra_pcp.categoria_parada_motivo"
+                       " WHERE id_categoria_parada = :ID_CATEGORIA_PARADA::numeric"
+                       " ORDER BY descricao"));
     q.bind(QStringLiteral("ID_CATEGORIA_PARADA"), idCategoria);
     return itensDe(q, QStringLiteral("ID_CATEGORIA_PARADA_MOTIVO"));
 }
@@ -245,8 +247,7 @@ void ControleParada::limpaEscolhas() {
 }
 
 ControleParada::Fechamento ControleParada::encerra() {
-    if (vUltimaCategoriaParadaSelecionada == 0 || vUltimoMotivoParadaSelecioado == 0)
-        return Fechamento::FaltaMotivo;
+    if (vUltimaCategoriaParadaSelecionada == 0 || vUltimoMotivoParadaSelecioado == 0) return Fechamento::FaltaMotivo;
     if (!parada_) return Fechamento::Gravada;  // nothing open to finish
     const bool gravou = db::absorbFailure(banco_, [&] {
         const QDateTime fim = horaServidor_();
@@ -275,4 +276,6 @@ QString ControleParada::formataDuracao(qint64 segundos) {
         .arg(segundos % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString ControleParada::cronometro() const { return formataDuracao(dataInicial.secsTo(horaServidor_())); }
+QString ControleParada::cronometro() const {
+    return formataDuracao(dataInicial.secsTo(horaServidor_()));
+}

@@ -21,9 +21,15 @@ std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaRelatorio;
 
 namespace {
 
-QString inteiro(const QVariant& v) { return formatNumber(v.toDouble(), QStringLiteral("0")); }
-QString quantidade(const QVariant& v) { return formatNumber(v.toDouble(), QStringLiteral("##,###,##0")); }
-QString dataAbate(const QVariant& v) { return formatDate(v.toDate()); }
+QString inteiro(const QVariant& v) {
+    return formatNumber(v.toDouble(), QStringLiteral("0"));
+}
+QString quantidade(const QVariant& v) {
+    return formatNumber(v.toDouble(), QStringLiteral("##,###,##0"));
+}
+QString dataAbate(const QVariant& v) {
+    return formatDate(v.toDate());
+}
 
 constexpr auto kDireita = Qt::AlignRight | Qt::AlignVCenter;
 constexpr auto kCentro = Qt::AlignCenter;
@@ -223,7 +229,7 @@ QWidget* TF_PesagemDesossa::painelBotao(const QString& nome, const QColor& cor, 
     layout->setContentsMargins(2, 2, 2, 2);
     *botao = new QToolButton(painel);
     (*botao)->setObjectName(nome == QLatin1String("pnlIniciar") ? QStringLiteral("btnIniciar")
-                                                                 : QStringLiteral("btnParar"));
+                                                                : QStringLiteral("btnParar"));
     (*botao)->setAutoRaise(true);
     (*botao)->setFocusPolicy(Qt::NoFocus);
     (*botao)->setMinimumSize(88, 46);
@@ -235,8 +241,8 @@ void TF_PesagemDesossa::ordenaBarra() {
     // Left to right: start, stop, a divider, leave, a divider, search and print, then the order actions.
     auto* linha = static_cast<QHBoxLayout*>(Panel_ToolBar->ToolBar1->layout());
     int posicao = 1;  // after the one-pixel spacer
-    for (QWidget* w : std::initializer_list<QWidget*>{pnlIniciar, pnlParar, ToolButton1, B_Sair, ToolButton2, B_Localiza,
-                                                       b_imprime, B_Encerra, B_EncerrarOP}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{pnlIniciar, pnlParar, ToolButton1, B_Sair, ToolButton2,
+                                                      B_Localiza, b_imprime, B_Encerra, B_EncerrarOP}) {
         linha->removeWidget(w);
         linha->insertWidget(posicao++, w);
     }

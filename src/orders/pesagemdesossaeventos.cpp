@@ -21,7 +21,9 @@
 // The entry screen's events: showing it, choosing line, stage and date, the search and the order actions.
 
 namespace {
-QString inteiro(const QVariant& v) { return formatNumber(v.toDouble(), QStringLiteral("0")); }
+QString inteiro(const QVariant& v) {
+    return formatNumber(v.toDouble(), QStringLiteral("0"));
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------- showing
@@ -137,7 +139,8 @@ bool TF_PesagemDesossa::localiza() {
             btnIniciar->setEnabled(false);  // nothing listed, nothing to open
             erro(this, mensagemSemLocal());
             return false;
-        case EntradaProducao::Busca::Aberta: break;
+        case EntradaProducao::Busca::Aberta:
+            break;
     }
     const bool terminal = dados_.controlaProducaoTerminal();
     lblTerminal->setVisible(terminal);
@@ -172,12 +175,15 @@ void TF_PesagemDesossa::Q_PesagemDesossaAfterScroll() {
 
 void TF_PesagemDesossa::b_detalheClick() {
     switch (dados_.podeAbrirEstacao()) {
-        case EntradaProducao::Abertura::SemOrdem: return;
+        case EntradaProducao::Abertura::SemOrdem:
+            return;
         case EntradaProducao::Abertura::NaoIniciada:
             aviso(this, tr("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da "
                            "Produção. "));
             break;
-        case EntradaProducao::Abertura::SemLocal: erro(this, mensagemSemLocal()); break;
+        case EntradaProducao::Abertura::SemLocal:
+            erro(this, mensagemSemLocal());
+            break;
         case EntradaProducao::Abertura::Permitida: {
             if (!criaEstacao) break;
             const std::unique_ptr<QDialog> estacao(criaEstacao(this));
@@ -207,7 +213,8 @@ void TF_PesagemDesossa::B_EncerrarOPClick() {
     const QString op = inteiro(dados_.ordem(QStringLiteral("ID_TABELA_PCP")));
     if (!confirma(this, tr("Deseja desativar a Entrada da Produção da O.P. ") + op + QStringLiteral(" ? "))) return;
     switch (dados_.desativaEntrada()) {
-        case EntradaProducao::Desativacao::SemOrdem: return;
+        case EntradaProducao::Desativacao::SemOrdem:
+            return;
         case EntradaProducao::Desativacao::SituacaoAlterada:
             aviso(this,
                   tr("A OP ") + op +
@@ -218,7 +225,8 @@ void TF_PesagemDesossa::B_EncerrarOPClick() {
         case EntradaProducao::Desativacao::NaoIniciada:
             erro(this, tr("Atenção! A O. P. ") + op + tr(" não esta iniciada. Por favor, verifique!"));
             return;
-        case EntradaProducao::Desativacao::Desativada: break;
+        case EntradaProducao::Desativacao::Desativada:
+            break;
     }
     localiza();
 }

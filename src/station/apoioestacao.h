@@ -23,7 +23,9 @@ inline QString texto(const QVariant& valor) {
 }
 
 // A column's value as a number; 0 for Null.
-inline double numero(const QVariant& valor) { return valor.isNull() ? 0.0 : valor.toDouble(); }
+inline double numero(const QVariant& valor) {
+    return valor.isNull() ? 0.0 : valor.toDouble();
+}
 
 // The current row's value of a column; Null when the dataset is closed or has no current row.
 QVariant atual(const db::Query& dataset, const QString& campo);

@@ -42,9 +42,13 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
 
 ControladorEstacao::~ControladorEstacao() = default;
 
-double ControladorEstacao::empresa() const { return numero(entrada_.linha(QStringLiteral("CODIGO_EMPRESA"))); }
+double ControladorEstacao::empresa() const {
+    return numero(entrada_.linha(QStringLiteral("CODIGO_EMPRESA")));
+}
 
-double ControladorEstacao::idFamilia() const { return numero(entrada_.ordem(QStringLiteral("ID_FAMILIA"))); }
+double ControladorEstacao::idFamilia() const {
+    return numero(entrada_.ordem(QStringLiteral("ID_FAMILIA")));
+}
 
 void ControladorEstacao::evento(std::function<void()> trabalho, FilaEventos::Tipo tipo) {
     fila_.executa(tipo, [this, trabalho = std::move(trabalho)] {
@@ -64,12 +68,23 @@ void ControladorEstacao::foca(CampoEstacao campo) {
 
 void ControladorEstacao::foca(Taras::Campo campo) {
     switch (campo) {
-        case Taras::Campo::Nenhum: return;
-        case Taras::Campo::Carretilha: foca(CampoEstacao::Carretilha); return;
-        case Taras::Campo::Gancheira: foca(CampoEstacao::Gancheira); return;
-        case Taras::Campo::Pecas: foca(CampoEstacao::Pecas); return;
-        case Taras::Campo::Recipiente: foca(CampoEstacao::Recipiente); return;
-        case Taras::Campo::Produto: foca(CampoEstacao::Produto); return;
+        case Taras::Campo::Nenhum:
+            return;
+        case Taras::Campo::Carretilha:
+            foca(CampoEstacao::Carretilha);
+            return;
+        case Taras::Campo::Gancheira:
+            foca(CampoEstacao::Gancheira);
+            return;
+        case Taras::Campo::Pecas:
+            foca(CampoEstacao::Pecas);
+            return;
+        case Taras::Campo::Recipiente:
+            foca(CampoEstacao::Recipiente);
+            return;
+        case Taras::Campo::Produto:
+            foca(CampoEstacao::Produto);
+            return;
     }
 }
 
@@ -97,8 +112,8 @@ void ControladorEstacao::FormShow() {
     // The station's own list of the line's started orders, on the order the entry screen opened.
     const double controla = numero(entrada_.parametro(QStringLiteral("CONTROLA_PRODUCAO_TERMINAL")));
     const bool etapas = numero(entrada_.linha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO"))) == 1;
-    dados_.abreOrdens({numero(entrada_.linha(QStringLiteral("ID_LINHA_PRODUCAO"))), entrada_.dataProducao(),
-                       terminal, controla, etapas ? entrada_.idProcesso() : 0});
+    dados_.abreOrdens({numero(entrada_.linha(QStringLiteral("ID_LINHA_PRODUCAO"))), entrada_.dataProducao(), terminal,
+                       controla, etapas ? entrada_.idProcesso() : 0});
     selecionaOrdemDaEntrada();
     t.terminalVisivel = controla != 0;
     t.terminal = entrada_.aliasTerminal();
@@ -117,8 +132,8 @@ void ControladorEstacao::FormShow() {
                                                   "CODIGO_EMPRESA", "", empresa(), &banco_)));
     e.utiliza_controle_producao = 0;
     db::absorbFailure(banco_, [&] {
-        const QVariant v = BuscaCampo("VEMRA_PCP.PARAMETROS", "UTILIZA_CONTROLE_PRODUCAO", "CODIGO_EMPRESA", "",
-                                      empresa(), &banco_);
+        const QVariant v =
+            BuscaCampo("VEMRA_PCP.PARAMETROS", "UTILIZA_CONTROLE_PRODUCAO", "CODIGO_EMPRESA", "", empresa(), &banco_);
         e.utiliza_controle_producao = texto(v).isEmpty() ? 0 : numero(v);
     });
 
@@ -343,7 +358,9 @@ void ControladorEstacao::LimpaDados() {
     t.idQualidade = numero(atual(dados_.Q_Qualidade, QStringLiteral("ID_QUALIDADE_CARCACA")));
 }
 
-bool ControladorEstacao::verifica_habilitado_ue() { return dados_.habilitadoUE(empresa()); }
+bool ControladorEstacao::verifica_habilitado_ue() {
+    return dados_.habilitadoUE(empresa());
+}
 
 void ControladorEstacao::LocalizaParametros(const QString& colunaRelacionada, double campoChave) {
     dados_.LocalizaParametros(colunaRelacionada, campoChave);

@@ -55,34 +55,34 @@ public:
     bool ocupado() const { return fila_.ocupada(); }
 
     // ---- the screen's life
-    void mostrada();   // the screen is shown: settings, devices, the initial mode
-    void fechando();   // the screen closes: the serial reader stores its settings
-    void sair();       // "&Sair"
+    void mostrada();  // the screen is shown: settings, devices, the initial mode
+    void fechando();  // the screen closes: the serial reader stores its settings
+    void sair();      // "&Sair"
 
     // ---- weighing
-    void modoEscolhido(int modo);         // the operator picks an entry mode
-    void abreEncerra();                   // "F1-&Abrir" / "F1-E&ncerrar"
-    void pesagemManual(bool marcada);     // "Pesagem Manual" in the reader-and-scale mode
+    void modoEscolhido(int modo);      // the operator picks an entry mode
+    void abreEncerra();                // "F1-&Abrir" / "F1-E&ncerrar"
+    void pesagemManual(bool marcada);  // "Pesagem Manual" in the reader-and-scale mode
     // A key seen before the focused control (`foco`: the station's control that has the focus); true when the
     // station used it.
     bool tecla(int tecla, Qt::KeyboardModifiers modificadores, CampoEstacao foco = CampoEstacao::Nenhum);
-    void ordemEscolhida(int linha);       // another order in the order selector
-    void parar();                         // "Alt+F12-Parar"
-    void produto();                       // "F2-P&roduto"
-    void especie();                       // "F3-&Espécie"
-    void tipificacao();                   // "F4-&Tipif."
-    void qualidade();                     // "F6-&Qual."
-    void peso();                          // "F7-Pe&so"
-    void lote();                          // "F11-&Lote"
-    void produtoEntrou();                 // the product field takes the focus
+    void ordemEscolhida(int linha);  // another order in the order selector
+    void parar();                    // "Alt+F12-Parar"
+    void produto();                  // "F2-P&roduto"
+    void especie();                  // "F3-&Espécie"
+    void tipificacao();              // "F4-&Tipif."
+    void qualidade();                // "F6-&Qual."
+    void peso();                     // "F7-Pe&so"
+    void lote();                     // "F11-&Lote"
+    void produtoEntrou();            // the product field takes the focus
 
     // ---- raw material
-    void produtoSaiu();      // leaving the product field
-    void buscaProduto();     // the product's search button (F3 in the field)
-    void loteSaiu();         // leaving the lot field
-    void buscaLote();        // the lot's search button (F3 in the field)
-    void especieSaiu();      // leaving the species selector
-    void especieEscolhida(); // the species list closes on a species
+    void produtoSaiu();       // leaving the product field
+    void buscaProduto();      // the product's search button (F3 in the field)
+    void loteSaiu();          // leaving the lot field
+    void buscaLote();         // the lot's search button (F3 in the field)
+    void especieSaiu();       // leaving the species selector
+    void especieEscolhida();  // the species list closes on a species
 
     // ---- scale
     void leituraBalanca(const QString& pacote, bool rede);
@@ -92,28 +92,28 @@ public:
     void timer();             // "Peso Confirmado!" has been shown long enough
 
     // ---- tares
-    void gancheiraClicada(bool marcada);  // the hook-rack box
-    void gancheira();                     // "F8-&Gancheira"
-    void tara();                          // "F9-&Tara"
-    void carretilhaSaiu();                // leaving the trolley tare
-    void taraGancheiraSaiu();             // leaving the hook-rack tare
-    void balancimClicado(bool marcado);   // the rocker box
-    void recipienteEscolhido(int indice); // the container list closes on a container
-    void varasSaiu();                     // leaving the rods
+    void gancheiraClicada(bool marcada);   // the hook-rack box
+    void gancheira();                      // "F8-&Gancheira"
+    void tara();                           // "F9-&Tara"
+    void carretilhaSaiu();                 // leaving the trolley tare
+    void taraGancheiraSaiu();              // leaving the hook-rack tare
+    void balancimClicado(bool marcado);    // the rocker box
+    void recipienteEscolhido(int indice);  // the container list closes on a container
+    void varasSaiu();                      // leaving the rods
 
     // ---- labels, confirmation and the other screens (their behaviour comes with their parts)
-    void codigoLido(const QString& pacote);  // the barcode reader read a code
-    void confirmaPressionado();              // "F5 - &Confirma" (also F5)
-    void pesoSaiu();                         // leaving the typed weight
+    void codigoLido(const QString& pacote);    // the barcode reader read a code
+    void confirmaPressionado();                // "F5 - &Confirma" (also F5)
+    void pesoSaiu();                           // leaving the typed weight
     void etiquetaManualClicada(bool marcada);  // "F12 - Manual "
-    void etiquetaSaiu();                     // leaving the label field
-    void leitorPressionado();                // "&Leitor"
-    void ultimaPressionada();                // "F10-&Ultima"
-    void etiquetasPressionada();             // "Alt+F10-Et&iq."
-    void opPressionado();                    // the lot-grouped label search
-    void impressoraPressionada();            // "&Impressora"
-    void grfPressionado();                   // "&Carregar GRF"
-    void retornoPressionado();               // "&Retornar Matéria-Prima"
+    void etiquetaSaiu();                       // leaving the label field
+    void leitorPressionado();                  // "&Leitor"
+    void ultimaPressionada();                  // "F10-&Ultima"
+    void etiquetasPressionada();               // "Alt+F10-Et&iq."
+    void opPressionado();                      // the lot-grouped label search
+    void impressoraPressionada();              // "&Impressora"
+    void grfPressionado();                     // "&Carregar GRF"
+    void retornoPressionado();                 // "&Retornar Matéria-Prima"
 
     // ---- routines the other parts of the station call
     void AtualizaGrids();

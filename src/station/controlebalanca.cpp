@@ -14,7 +14,9 @@
 using estacao::numero;
 
 namespace {
-bool comBalanca(int modo) { return modo == mBalanca || modo == mLeitorBalanca; }
+bool comBalanca(int modo) {
+    return modo == mBalanca || modo == mLeitorBalanca;
+}
 }  // namespace
 
 bool ControladorEstacao::abreBalancaNoModo() const {
@@ -30,8 +32,8 @@ void ControladorEstacao::cmbBalancaClick(bool abrir) {
     EstadoEstacao& e = estado_;
     ControlesEstacao& t = e.tela;
     dispositivos_.desligaPacote();
-    e.parametroPeriferico = CarregaParametrizacaoPeriferico(int(empresa()), entrada_.nomeTerminal(),
-                                                            dispositivos_.itemBalanca(), &banco_);
+    e.parametroPeriferico =
+        CarregaParametrizacaoPeriferico(int(empresa()), entrada_.nomeTerminal(), dispositivos_.itemBalanca(), &banco_);
     const TParametrizacaoPeriferico& p = e.parametroPeriferico;
     if (p.TerminalSemPortaSerial != 0) return;
     e.leitura.selecionar(p);

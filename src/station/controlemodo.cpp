@@ -9,8 +9,12 @@ using estacao::numero;
 using estacao::texto;
 
 namespace {
-bool comBalanca(int modo) { return modo == mBalanca || modo == mLeitorBalanca; }
-bool comLeitor(int modo) { return modo == mLeitor || modo == mLeitorBalanca; }
+bool comBalanca(int modo) {
+    return modo == mBalanca || modo == mLeitorBalanca;
+}
+bool comLeitor(int modo) {
+    return modo == mLeitor || modo == mLeitorBalanca;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------- entry modes
@@ -130,9 +134,9 @@ void ControladorEstacao::preparaModoBalanca() {
                                                                     dispositivos_.itemBalanca(), &banco_);
             if (e.parametroPeriferico.TerminalSemPortaSerial == 0) {
                 e.leitura.selecionar(e.parametroPeriferico);
-                dispositivos_.setTempoEspera(
-                    e.parametroPeriferico.TipoRotinaBalanca == QLatin1String("G") ? e.parametroPeriferico.TempoEspera
-                                                                                  : 0);
+                dispositivos_.setTempoEspera(e.parametroPeriferico.TipoRotinaBalanca == QLatin1String("G")
+                                                 ? e.parametroPeriferico.TempoEspera
+                                                 : 0);
                 conectaBalanca(abreBalancaNoModo());
             }
             e.pesagem.Pesando = false;
@@ -358,9 +362,9 @@ void ControladorEstacao::produtoEntrou() {
 
 bool ControladorEstacao::tecla(int codigo, Qt::KeyboardModifiers modificadores, CampoEstacao foco) {
     // A key of the station's map that arrives while the station is busy is held, and it is the station's.
-    const bool daEstacao = (codigo >= Qt::Key_F1 && codigo <= Qt::Key_F12) ||
-                           (codigo == Qt::Key_E && (modificadores & ~Qt::KeypadModifier) ==
-                                                       (Qt::ShiftModifier | Qt::ControlModifier));
+    const bool daEstacao =
+        (codigo >= Qt::Key_F1 && codigo <= Qt::Key_F12) ||
+        (codigo == Qt::Key_E && (modificadores & ~Qt::KeypadModifier) == (Qt::ShiftModifier | Qt::ControlModifier));
     if (fila_.retem()) {
         if (!daEstacao) return false;
         evento([this, codigo, modificadores, foco] { FormKeyDown(codigo, modificadores, foco); });
@@ -377,7 +381,9 @@ bool ControladorEstacao::FormKeyDown(int codigo, Qt::KeyboardModifiers modificad
     const Qt::KeyboardModifiers mods = modificadores & ~Qt::KeypadModifier;
     const auto so = [mods](Qt::KeyboardModifier m) { return mods == Qt::KeyboardModifiers(m); };
     switch (codigo) {
-        case Qt::Key_F1: SpeedButton10Click(); return true;
+        case Qt::Key_F1:
+            SpeedButton10Click();
+            return true;
         case Qt::Key_F2:
             if (so(Qt::ControlModifier) && vista_.podeFocar(CampoEstacao::Lote)) {
                 vista_.foca(CampoEstacao::Lote);
@@ -407,14 +413,22 @@ bool ControladorEstacao::FormKeyDown(int codigo, Qt::KeyboardModifiers modificad
             fechaPesagem();
             foca(CampoEstacao::Tipificacao);
             return true;
-        case Qt::Key_F5: confirma(Origem::Botao); return true;
+        case Qt::Key_F5:
+            confirma(Origem::Botao);
+            return true;
         case Qt::Key_F6:
             fechaPesagem();
             foca(CampoEstacao::Qualidade);
             return true;
-        case Qt::Key_F7: foca(CampoEstacao::Peso); return true;
-        case Qt::Key_F8: SpeedButton4Click(); return true;
-        case Qt::Key_F9: SpeedButton2Click(); return true;
+        case Qt::Key_F7:
+            foca(CampoEstacao::Peso);
+            return true;
+        case Qt::Key_F8:
+            SpeedButton4Click();
+            return true;
+        case Qt::Key_F9:
+            SpeedButton2Click();
+            return true;
         case Qt::Key_F10:
             if (so(Qt::AltModifier))
                 estornaEtiqueta();
@@ -437,7 +451,8 @@ bool ControladorEstacao::FormKeyDown(int codigo, Qt::KeyboardModifiers modificad
                 return true;
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 

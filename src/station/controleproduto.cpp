@@ -69,9 +69,9 @@ void ControladorEstacao::Edit3Exit() {
     const QString op = texto(ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
     const CatalogoMateriaPrima::Validacao v = catalogo_.valida(codigo, filtro());
     if (v.listaDefinida && !v.listaVazia && !v.produto) {
-        recusaProduto(tr("O Produto ") + codigo + tr(" não está cadastrado como Matéria-Prima na OP ") + op +
-                          tr("! Verifique!"),
-                      true);
+        recusaProduto(
+            tr("O Produto ") + codigo + tr(" não está cadastrado como Matéria-Prima na OP ") + op + tr("! Verifique!"),
+            true);
         return;
     }
     std::optional<ProdutoMateriaPrima> produto = v.produto;
@@ -264,8 +264,9 @@ void ControladorEstacao::DBLookupComboBox1Exit() {
     const ControlesEstacao& t = estado_.tela;
     if (!t.especieHabilitada || !t.dadosEspecie) return;
     if (catalogo_.especieTemFaixa(t.idEspecie)) return;
-    operador_.informacao(tr("Não existe faixa cadastrada para a espécie selecionada! Cadastre antes de dar "
-                            "continuidade ao processo!"));
+    operador_.informacao(
+        tr("Não existe faixa cadastrada para a espécie selecionada! Cadastre antes de dar "
+           "continuidade ao processo!"));
     foca(CampoEstacao::Especie);
 }
 

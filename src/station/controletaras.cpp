@@ -11,8 +11,8 @@ void ControladorEstacao::gancheira() {
 
 void ControladorEstacao::SpeedButton4Click() {
     fechaPesagem();
-    foca(taras_.SpeedButton4Click(estado_.tela.produto.texto, true, estado_.tela.painelTaras,
-                                  leituraEtiquetasAberta()));
+    foca(
+        taras_.SpeedButton4Click(estado_.tela.produto.texto, true, estado_.tela.painelTaras, leituraEtiquetasAberta()));
 }
 
 void ControladorEstacao::tara() {

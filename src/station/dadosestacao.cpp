@@ -61,7 +61,8 @@ const QStringList kPrincipal{
     QStringLiteral("  LEFT JOIN vemra_pcp.parametro_lote pl ON pl.id_parametro_lote = pd.id_parametro_lote"),
     QStringLiteral(" WHERE pd.id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric"),
     QStringLiteral("   AND (:ID_LOCAL_PRODUCAO::numeric = 0"),
-    QStringLiteral("        OR coalesce(pd.id_local_producao, :ID_LOCAL_PRODUCAO::numeric) = :ID_LOCAL_PRODUCAO::numeric)"),
+    QStringLiteral(
+        "        OR coalesce(pd.id_local_producao, :ID_LOCAL_PRODUCAO::numeric) = :ID_LOCAL_PRODUCAO::numeric)"),
     QStringLiteral(" ORDER BY pd.numero DESC, pd.id_pesagem_desossa DESC")};
 
 // Registered, target and remaining quantity and weight of three groups of orders: the order table (not for
@@ -78,7 +79,8 @@ const QStringList kTotais{
     QStringLiteral("  FROM vemra_pcp.ordem_producao o"),
     QStringLiteral("  JOIN vemra_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp"),
     QStringLiteral("  LEFT JOIN vemra_ven.produto p ON p.sequencial_produto = o.sequencial_produto"),
-    QStringLiteral("  CROSS JOIN LATERAL (SELECT count(*) AS qtde_registrada, coalesce(sum(pd.peso), 0) AS peso_registrado"),
+    QStringLiteral(
+        "  CROSS JOIN LATERAL (SELECT count(*) AS qtde_registrada, coalesce(sum(pd.peso), 0) AS peso_registrado"),
     QStringLiteral("                        FROM vemra_pec.pesagem_desossa pd"),
     QStringLiteral("                       WHERE pd.id_ordem_producao = o.id_ordem_producao) pes"),
     QStringLiteral(" WHERE o.id_tabela_pcp = :ID_TABELA_PCP::numeric"),
@@ -89,12 +91,14 @@ const QStringList kTotais{
     QStringLiteral("                           WHEN unidade = 'KG' THEN quantidade"),
     QStringLiteral("                           ELSE quantidade * peso_bruto END, 3), 0) AS peso_meta,"),
     QStringLiteral("       greatest(round(CASE WHEN origem = 'I' THEN 0"),
-    QStringLiteral("                           WHEN unidade = 'KG' THEN coalesce(quantidade / nullif(peso_bruto, 0), 0)"),
+    QStringLiteral(
+        "                           WHEN unidade = 'KG' THEN coalesce(quantidade / nullif(peso_bruto, 0), 0)"),
     QStringLiteral("                           ELSE quantidade END, 3), 0) AS qtde_meta"),
     QStringLiteral("  FROM ordens"),
     QStringLiteral("), substituicao AS ("),
     QStringLiteral("SELECT coalesce(max(l.permitir_subst_mp_ent_prod), 0) AS permite"),
-    QStringLiteral("  FROM vemra_pcp.tabela_pcp t JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"),
+    QStringLiteral(
+        "  FROM vemra_pcp.tabela_pcp t JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"),
     QStringLiteral(" WHERE t.id_tabela_pcp = :ID_TABELA_PCP::numeric"),
     QStringLiteral("), op AS ("),
     QStringLiteral("SELECT coalesce(sum(qtde_registrada), 0) AS qr, coalesce(sum(peso_registrado), 0) AS pr,"),
@@ -102,7 +106,8 @@ const QStringList kTotais{
     QStringLiteral("  FROM metas WHERE id_tabela_pcp = :ID_TABELA_PCP::numeric AND coalesce(origem, ' ') <> 'I'"),
     QStringLiteral("), produto AS ("),
     QStringLiteral("SELECT coalesce(sum(qtde_registrada), 0) AS qr, coalesce(sum(peso_registrado), 0) AS pr,"),
-    QStringLiteral("       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm, max(unidade) AS unidade"),
+    QStringLiteral(
+        "       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm, max(unidade) AS unidade"),
     QStringLiteral("  FROM metas, substituicao"),
     QStringLiteral(" WHERE id_tabela_pcp = :ID_TABELA_PCP::numeric"),
     QStringLiteral("   AND CASE WHEN substituicao.permite = 1"),
@@ -121,12 +126,14 @@ const QStringList kTotais{
     QStringLiteral("       op.qm - op.qr AS qtde_restante_op, op.pm - op.pr AS peso_restante_op, 'PC' AS unidade_op,"),
     QStringLiteral("       produto.qr AS qtde_registrada_produto, produto.pr AS peso_registrado_produto,"),
     QStringLiteral("       produto.qm AS qtde_programada_produto, produto.pm AS peso_programado_produto,"),
-    QStringLiteral("       produto.qm - produto.qr AS qtde_restante_produto, produto.pm - produto.pr AS peso_restante_produto,"),
+    QStringLiteral(
+        "       produto.qm - produto.qr AS qtde_restante_produto, produto.pm - produto.pr AS peso_restante_produto,"),
     QStringLiteral("       coalesce(unidade_ordem.unidade, produto.unidade, 'PC') AS unidade_produto,"),
     QStringLiteral("       coalesce(unidade_ordem.unidade, produto.unidade, 'PC') AS unidade_registrada_produto,"),
     QStringLiteral("       dia.qr AS qtde_registrada_dia, dia.pr AS peso_registrado_dia,"),
     QStringLiteral("       dia.qm AS qtde_programada_dia, dia.pm AS peso_programado_dia,"),
-    QStringLiteral("       dia.qm - dia.qr AS qtde_restante_dia, dia.pm - dia.pr AS peso_restante_dia, 'PC' AS unidade_dia,"),
+    QStringLiteral(
+        "       dia.qm - dia.qr AS qtde_restante_dia, dia.pm - dia.pr AS peso_restante_dia, 'PC' AS unidade_dia,"),
     QStringLiteral("       produto.pm - produto.pr AS restantes"),
     QStringLiteral("  FROM op, produto, dia"),
     QStringLiteral("  LEFT JOIN (SELECT upper(codigo_unidade_medida) AS unidade FROM vemra_pcp.ordem_producao"),
@@ -136,7 +143,8 @@ const QStringList kParametros{
     QStringLiteral("SELECT p.hora_inicio_dia, to_char(clock_timestamp(), 'HH24:MI') AS hora_atual,"),
     QStringLiteral("       p.limite_peso_minimo, p.limite_peso_maximo, p.pecas_maxima_gancheira,"),
     QStringLiteral("       p.tipo_mov_quarteio_entrada, tm.especie_relacionada AS especie_relacionada_quarteio,"),
-    QStringLiteral("       p.utiliza_quebra_frio_desossa, p.data_abate_mercado_destino, p.exige_produto_materia_prima_op"),
+    QStringLiteral(
+        "       p.utiliza_quebra_frio_desossa, p.data_abate_mercado_destino, p.exige_produto_materia_prima_op"),
     QStringLiteral("  FROM vemra_pcp.parametros p"),
     QStringLiteral("  LEFT JOIN vemra_mat.tipo_movimentacao tm ON tm.tipo_movimentacao = p.tipo_mov_quarteio_entrada"),
     QStringLiteral(" WHERE p.codigo_empresa = :CODIGO_EMPRESA::numeric")};
@@ -216,10 +224,12 @@ DadosEstacao::DadosEstacao(db::Database& banco)
     Q_ParametroNumeroEtiqueta.setSql(kParametroNumeroEtiqueta);
     Q_Enderecamento.setSql(kEnderecamento);
     Q_Especie.setSql(kEspecies);
-    Q_Tipificacao.setSql(QStringLiteral("SELECT id_tipificacao_gado, sigla, descricao FROM vemra_pec.tipificacao_gado "
-                                        "ORDER BY sigla"));
-    Q_Qualidade.setSql(QStringLiteral("SELECT id_qualidade_carcaca, descricao FROM vemra_pec.qualidade_carcaca "
-                                      "ORDER BY id_qualidade_carcaca"));
+    Q_Tipificacao.setSql(
+        QStringLiteral("SELECT id_tipificacao_gado, sigla, descricao FROM vemra_pec.tipificacao_gado "
+                       "ORDER BY sigla"));
+    Q_Qualidade.setSql(
+        QStringLiteral("SELECT id_qualidade_carcaca, descricao FROM vemra_pec.qualidade_carcaca "
+                       "ORDER BY id_qualidade_carcaca"));
     Q_ParametoCodigoBarras.setSql(kCodigoBarras);
 }
 
@@ -295,9 +305,10 @@ void DadosEstacao::LocalizaParametros(const QString& colunaRelacionada, double c
 
 DireitosOperador DadosEstacao::direitos(const QString& usuario) {
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT permite_pesagem_desossa_manual, pesagem_desossa_manual, "
-                            "permitir_pesagem_desossa_aut, pesagem_desossa_leitor FROM vemra_rh.funcionario "
-                            "WHERE username = trim(:USUARIO::varchar)"));
+    q.setSql(
+        QStringLiteral("SELECT permite_pesagem_desossa_manual, pesagem_desossa_manual, "
+                       "permitir_pesagem_desossa_aut, pesagem_desossa_leitor FROM vemra_rh.funcionario "
+                       "WHERE username = trim(:USUARIO::varchar)"));
     q.bind(QStringLiteral("USUARIO"), usuario);
     q.open();
     DireitosOperador d;
@@ -312,8 +323,9 @@ DireitosOperador DadosEstacao::direitos(const QString& usuario) {
 
 double DadosEstacao::maiorNumero(double idOrdemProducao) {
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT max(numero) AS numero FROM vemra_pec.pesagem_desossa "
-                            "WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric"));
+    q.setSql(
+        QStringLiteral("SELECT max(numero) AS numero FROM vemra_pec.pesagem_desossa "
+                       "WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric"));
     q.bind(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
     q.open();
     return q.isEmpty() ? 0 : q.field(QStringLiteral("numero")).asFloat();
@@ -321,7 +333,8 @@ double DadosEstacao::maiorNumero(double idOrdemProducao) {
 
 bool DadosEstacao::habilitadoUE(double empresa) {
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT habilitado_ue FROM vemra_pec.parametros WHERE codigo_empresa = :CODIGO_EMPRESA::numeric"));
+    q.setSql(QStringLiteral(
+        "SELECT habilitado_ue FROM vemra_pec.parametros WHERE codigo_empresa = :CODIGO_EMPRESA::numeric"));
     q.bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
     q.open();
     return !q.isEmpty() && q.field(QStringLiteral("habilitado_ue")).asFloat() == 1;

@@ -61,15 +61,20 @@ void enche(QComboBox* combo, const db::Query& q, const QString& chave, const QSt
     for (int r = 0; r < q.recordCount(); ++r) combo->addItem(q.value(r, t).toString(), q.value(r, k).toDouble());
 }
 
-void escolhe(QComboBox* combo, double chave) { combo->setCurrentIndex(combo->findData(chave)); }
+void escolhe(QComboBox* combo, double chave) {
+    combo->setCurrentIndex(combo->findData(chave));
+}
 
 // The net weight's colours: green stable, yellow still moving, red below the minimum or negative.
 QString estiloLiquido(const std::optional<CorPeso>& cor) {
     if (!cor) return QStringLiteral("QWidget#pnlLiquido { background: #263140; border-radius: 6px; }");
     switch (*cor) {
-        case CorPeso::Verde: return QStringLiteral("QWidget#pnlLiquido { background: #00a64f; border-radius: 6px; }");
-        case CorPeso::Amarelo: return QStringLiteral("QWidget#pnlLiquido { background: #f2c500; border-radius: 6px; }");
-        case CorPeso::Vermelho: break;
+        case CorPeso::Verde:
+            return QStringLiteral("QWidget#pnlLiquido { background: #00a64f; border-radius: 6px; }");
+        case CorPeso::Amarelo:
+            return QStringLiteral("QWidget#pnlLiquido { background: #f2c500; border-radius: 6px; }");
+        case CorPeso::Vermelho:
+            break;
     }
     return QStringLiteral("QWidget#pnlLiquido { background: #d50000; border-radius: 6px; }");
 }
@@ -94,8 +99,9 @@ void TF_PesagemDesossaDetalhe::atualiza() {
     SpeedButton10->setText(t.aberta ? tr("F1-E&ncerrar") : tr("F1-&Abrir"));
     // Red while the weighing is open, green while closed; grey when the key does nothing.
     estilo(SpeedButton10,
-        t.aberta ? QStringLiteral("QToolButton:enabled { color: white; background: #c62828; border-color: #8e1c1c; }")
-                 : QStringLiteral("QToolButton:enabled { color: white; background: #2e7d32; border-color: #1b5e20; }"));
+           t.aberta
+               ? QStringLiteral("QToolButton:enabled { color: white; background: #c62828; border-color: #8e1c1c; }")
+               : QStringLiteral("QToolButton:enabled { color: white; background: #2e7d32; border-color: #1b5e20; }"));
     SpeedButton10->setEnabled(t.abrirHabilitado);
     SpeedButton11->setEnabled(t.ultimaHabilitada);
     pnlParar->setVisible(t.pararVisivel);
@@ -251,9 +257,11 @@ void TF_PesagemDesossaDetalhe::desenhaTotais() {
                            Grupo{pnlTotalDIA, "_DIA", t.totalDia}}) {
         g.painel.painel->setVisible(g.visivel);
         const QString s = QString::fromLatin1(g.sufixo);
-        const double qtde[3] = {campo(QStringLiteral("QTDE_REGISTRADA") + s), campo(QStringLiteral("QTDE_PROGRAMADA") + s),
+        const double qtde[3] = {campo(QStringLiteral("QTDE_REGISTRADA") + s),
+                                campo(QStringLiteral("QTDE_PROGRAMADA") + s),
                                 campo(QStringLiteral("QTDE_RESTANTE") + s)};
-        const double peso[3] = {campo(QStringLiteral("PESO_REGISTRADO") + s), campo(QStringLiteral("PESO_PROGRAMADO") + s),
+        const double peso[3] = {campo(QStringLiteral("PESO_REGISTRADO") + s),
+                                campo(QStringLiteral("PESO_PROGRAMADO") + s),
                                 campo(QStringLiteral("PESO_RESTANTE") + s)};
         for (int i = 0; i < 3; ++i) {
             g.painel.quantidades[i]->setText(formatNumber(qtde[i], QStringLiteral("0000")));
@@ -273,8 +281,12 @@ void TF_PesagemDesossaDetalhe::colunasGrade() {
     DBGrid1->setDataSet(&controlador_->dados().Q_Principal);
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    const auto peso = [](const QVariant& v) { return v.isNull() ? QString() : formatNumber(v.toDouble(), QStringLiteral("#,##0.000")); };
-    const auto numero = [](const QVariant& v) { return v.isNull() ? QString() : formatNumber(v.toDouble(), QStringLiteral("0000")); };
+    const auto peso = [](const QVariant& v) {
+        return v.isNull() ? QString() : formatNumber(v.toDouble(), QStringLiteral("#,##0.000"));
+    };
+    const auto numero = [](const QVariant& v) {
+        return v.isNull() ? QString() : formatNumber(v.toDouble(), QStringLiteral("0000"));
+    };
     const auto entrada = [](const QVariant& v) {
         const QString forma = v.toString().trimmed();
         if (forma == QLatin1String("M")) return tr("Manual");
@@ -293,6 +305,7 @@ void TF_PesagemDesossaDetalhe::colunasGrade() {
         {QStringLiteral("DESCRICAO_LOTE"), tr("Lote"), {}},
         {QStringLiteral("FORMA_ENTRADA"), tr("Entrada"), entrada},
         {QStringLiteral("ETIQUETA_RASTREABILIDADE"),
-         reprocesso ? tr("Etiqueta Reprocesso") : tr("Etiqueta Rastreabilidade"), {}},
+         reprocesso ? tr("Etiqueta Reprocesso") : tr("Etiqueta Rastreabilidade"),
+         {}},
     });
 }

@@ -21,13 +21,21 @@ DispositivosBalanca::DispositivosBalanca(SeletorBalanca& seletor, QObject* paren
 
 DispositivosBalanca::~DispositivosBalanca() = default;
 
-void DispositivosBalanca::abreBalancas(int empresa, const QString& estacao) { seletor_.abrir(empresa, estacao); }
+void DispositivosBalanca::abreBalancas(int empresa, const QString& estacao) {
+    seletor_.abrir(empresa, estacao);
+}
 
-void DispositivosBalanca::selecionaBalanca(int linha) { seletor_.selecionar(linha); }
+void DispositivosBalanca::selecionaBalanca(int linha) {
+    seletor_.selecionar(linha);
+}
 
-int DispositivosBalanca::itemBalanca() const { return seletor_.itemBalanca(); }
+int DispositivosBalanca::itemBalanca() const {
+    return seletor_.itemBalanca();
+}
 
-void DispositivosBalanca::AjustaSeletorBalanca(int modo) { seletor_.AjustaSeletorBalanca(modo); }
+void DispositivosBalanca::AjustaSeletorBalanca(int modo) {
+    seletor_.AjustaSeletorBalanca(modo);
+}
 
 void DispositivosBalanca::MontaListaBalancas(int empresa, const QString& estacao, TParametrizacaoPeriferico* ultimo) {
     lista_->MontaListaBalancas(empresa, estacao, ultimo);
@@ -41,9 +49,13 @@ void DispositivosBalanca::ConectaBalanca(TParametrizacaoPeriferico& p, bool abri
     conexao_->ConectaBalanca(p, seletor_.indice(), abrir);
 }
 
-void DispositivosBalanca::desligaPacote() { conexao_->desligar(); }
+void DispositivosBalanca::desligaPacote() {
+    conexao_->desligar();
+}
 
-void DispositivosBalanca::setTempoEspera(int milissegundos) { conexao_->setTempoEspera(milissegundos); }
+void DispositivosBalanca::setTempoEspera(int milissegundos) {
+    conexao_->setTempoEspera(milissegundos);
+}
 
 void DispositivosBalanca::AbreLeitor(const TParametrizacaoPeriferico& p) {
     leitorSerial_ = p.TipoLeitor == QLatin1String("S");
@@ -51,9 +63,13 @@ void DispositivosBalanca::AbreLeitor(const TParametrizacaoPeriferico& p) {
     AbrePortaLeitor(portaLeitor_, pacoteLeitor_, p);
 }
 
-bool DispositivosBalanca::leitorConectado() const { return portaLeitor_->isOpen(); }
+bool DispositivosBalanca::leitorConectado() const {
+    return portaLeitor_->isOpen();
+}
 
-void DispositivosBalanca::FechaLeitor() { FechaPorta(portaLeitor_); }
+void DispositivosBalanca::FechaLeitor() {
+    FechaPorta(portaLeitor_);
+}
 
 void DispositivosBalanca::SuspendeLeitor() {
     if (leitorSerial_) portaLeitor_->setDescartaNulos(true);

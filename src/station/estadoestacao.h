@@ -38,24 +38,24 @@ struct ControlesEstacao {
     bool manualHabilitado = true;
 
     // Function-key toolbar.
-    bool abrirHabilitado = false;  // "F1": the weighing can be opened or closed
-    bool aberta = false;           // its caption: "F1-E&ncerrar" in red (open) or "F1-&Abrir" in green
+    bool abrirHabilitado = false;   // "F1": the weighing can be opened or closed
+    bool aberta = false;            // its caption: "F1-E&ncerrar" in red (open) or "F1-&Abrir" in green
     bool ultimaHabilitada = false;  // "F10-&Ultima", while the list of weighings has rows
     bool pararVisivel = false;      // the production stop ("Alt+F12-Parar")
 
     // Upper toolbar.
-    bool leitorVisivel = true;             // "&Leitor"
+    bool leitorVisivel = true;  // "&Leitor"
     Controle retornarMateriaPrima{false, false};
 
     // Confirmation area.
-    bool confirmaHabilitado = false;  // "F5 - &Confirma"
-    Caixa chave{{false, true}, false};     // the scale switch
-    Caixa automatica{{false, true}, false};  // "&Pesagem Automática"
+    bool confirmaHabilitado = false;            // "F5 - &Confirma"
+    Caixa chave{{false, true}, false};          // the scale switch
+    Caixa automatica{{false, true}, false};     // "&Pesagem Automática"
     Caixa pesagemManual{{false, true}, false};  // "Pesagem Manual" (reader-and-scale mode)
-    bool pesoConfirmado = false;      // "Peso Confirmado!"
-    bool timerPesoConfirmado = false;  // hides it after 3 s
-    bool aguardandoPesagem = false;   // "Aguardando Pesagem ..."
-    bool painelPesos = true;          // the gross / tare / net display
+    bool pesoConfirmado = false;                // "Peso Confirmado!"
+    bool timerPesoConfirmado = false;           // hides it after 3 s
+    bool aguardandoPesagem = false;             // "Aguardando Pesagem ..."
+    bool painelPesos = true;                    // the gross / tare / net display
     // Colour of the net weight; none until the first reading.
     std::optional<CorPeso> corLiquido;
 
@@ -73,7 +73,7 @@ struct ControlesEstacao {
     CaixaTexto lote;  // lot number
     QString descricaoLote;
     bool buscaLote = true;
-    bool botaoLote = true;  // "F11-&Lote"
+    bool botaoLote = true;     // "F11-&Lote"
     bool dadosEspecie = true;  // species, typification and quality
     bool especieHabilitada = true;
     double idEspecie = 0;
@@ -83,17 +83,17 @@ struct ControlesEstacao {
     double idEndereco = 0;
 
     // Weighing fields.
-    QString numero;               // number of the next weighing
+    QString numero;                  // number of the next weighing
     bool pesoSomenteLeitura = true;  // the weight field
-    bool qtdManual = false;       // typed quantity (manual mode)
+    bool qtdManual = false;          // typed quantity (manual mode)
     double quantidade = 1;
-    bool painelTaras = true;      // the tare area
+    bool painelTaras = true;          // the tare area
     bool gancheiraHabilitada = true;  // the hook-rack box
 
     // The order.
     QString ordemProducao;  // production table of the selected order
     bool terminalVisivel = false;
-    QString terminal;       // the workstation's alias
+    QString terminal;  // the workstation's alias
 
     // Messages.
     bool mensagemVisivel = false;
@@ -114,10 +114,10 @@ struct ControlesEstacao {
 // The operator's rights at the station (VEMRA_RH.FUNCIONARIO of the session's user).
 struct DireitosOperador {
     bool lido = false;
-    bool permiteManual = false;    // may use the manual mode
-    bool manual = false;           // the manual mode is offered at start
-    bool automatica = false;       // may weigh automatically
-    bool manualNoLeitor = false;   // may weigh by hand in the reader-and-scale mode
+    bool permiteManual = false;   // may use the manual mode
+    bool manual = false;          // the manual mode is offered at start
+    bool automatica = false;      // may weigh automatically
+    bool manualNoLeitor = false;  // may weigh by hand in the reader-and-scale mode
 };
 
 // The station's own state while the screen is open; it starts afresh at each opening.

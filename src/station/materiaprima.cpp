@@ -127,7 +127,8 @@ CatalogoMateriaPrima::Validacao CatalogoMateriaPrima::valida(const QString& codi
     for (const auto& [nome, valor] : bindsDe(filtro)) q.bind(nome, valor);
     q.open();
     v.listaVazia = q.isEmpty();
-    if (const auto codigo = numeroDigitado(codigoProduto); codigo && q.locate(QStringLiteral("CODIGO_PRODUTO"), {*codigo}))
+    if (const auto codigo = numeroDigitado(codigoProduto);
+        codigo && q.locate(QStringLiteral("CODIGO_PRODUTO"), {*codigo}))
         v.produto = lido(q);
     return v;
 }
@@ -150,9 +151,10 @@ bool CatalogoMateriaPrima::produtoDaFamilia(const QString& codigoProduto, double
     const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return false;
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT 1 FROM VEMRA_VEN.PRODUTO P JOIN VEMRA_PCP.FAMILIA_MATERIA_PRIMA FM "
-                            "ON FM.CODIGO_MATERIAL = P.CODIGO_MATERIAL "
-                            "WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND FM.ID_FAMILIA = :ID_FAMILIA"));
+    q.setSql(
+        QStringLiteral("SELECT 1 FROM VEMRA_VEN.PRODUTO P JOIN VEMRA_PCP.FAMILIA_MATERIA_PRIMA FM "
+                       "ON FM.CODIGO_MATERIAL = P.CODIGO_MATERIAL "
+                       "WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO AND FM.ID_FAMILIA = :ID_FAMILIA"));
     q.bind(QStringLiteral("CODIGO_PRODUTO"), *codigo);
     q.bind(QStringLiteral("ID_FAMILIA"), idFamilia);
     q.open();
@@ -164,11 +166,12 @@ CatalogoMateriaPrima::FlagsOrdem CatalogoMateriaPrima::flagsOrdem(double idTabel
     const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return f;
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT O.IGNORA_LEITURA_ETIQUETA, O.IGNORA_PESAGEM_CONFERENCIA, O.SOBRA "
-                            "FROM VEMRA_PCP.ORDEM_PRODUCAO O JOIN VEMRA_VEN.PRODUTO P "
-                            "ON P.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO "
-                            "WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO "
-                            "ORDER BY O.ID_ORDEM_PRODUCAO"));
+    q.setSql(
+        QStringLiteral("SELECT O.IGNORA_LEITURA_ETIQUETA, O.IGNORA_PESAGEM_CONFERENCIA, O.SOBRA "
+                       "FROM VEMRA_PCP.ORDEM_PRODUCAO O JOIN VEMRA_VEN.PRODUTO P "
+                       "ON P.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO "
+                       "WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO "
+                       "ORDER BY O.ID_ORDEM_PRODUCAO"));
     q.bind(QStringLiteral("ID_TABELA_PCP"), idTabelaPcp);
     q.bind(QStringLiteral("CODIGO_PRODUTO"), *codigo);
     q.open();
@@ -185,11 +188,12 @@ std::optional<LoteParametro> CatalogoMateriaPrima::loteDaFamilia(const QString& 
     const auto n = numeroDigitado(numeroLote);
     if (!n) return std::nullopt;
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT PL.ID_PARAMETRO_LOTE, PL.NUMERO_LOTE, PL.DESCRICAO "
-                            "FROM VEMRA_PCP.PARAMETRO_LOTE PL JOIN VEMRA_PCP.FAMILIA_LOTE FL "
-                            "ON FL.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE "
-                            "WHERE PL.NUMERO_LOTE = :NUMERO_LOTE AND PL.CODIGO_EMPRESA = :CODIGO_EMPRESA "
-                            "AND FL.ID_FAMILIA = :ID_FAMILIA"));
+    q.setSql(
+        QStringLiteral("SELECT PL.ID_PARAMETRO_LOTE, PL.NUMERO_LOTE, PL.DESCRICAO "
+                       "FROM VEMRA_PCP.PARAMETRO_LOTE PL JOIN VEMRA_PCP.FAMILIA_LOTE FL "
+                       "ON FL.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE "
+                       "WHERE PL.NUMERO_LOTE = :NUMERO_LOTE AND PL.CODIGO_EMPRESA = :CODIGO_EMPRESA "
+                       "AND FL.ID_FAMILIA = :ID_FAMILIA"));
     q.bind(QStringLiteral("NUMERO_LOTE"), *n);
     q.bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
     q.bind(QStringLiteral("ID_FAMILIA"), idFamilia);
@@ -201,8 +205,9 @@ std::optional<LoteParametro> CatalogoMateriaPrima::lote(const QString& numeroLot
     const auto n = numeroDigitado(numeroLote);
     if (!n) return std::nullopt;
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT ID_PARAMETRO_LOTE, NUMERO_LOTE, DESCRICAO FROM VEMRA_PCP.PARAMETRO_LOTE "
-                            "WHERE NUMERO_LOTE = :NUMERO_LOTE AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.setSql(
+        QStringLiteral("SELECT ID_PARAMETRO_LOTE, NUMERO_LOTE, DESCRICAO FROM VEMRA_PCP.PARAMETRO_LOTE "
+                       "WHERE NUMERO_LOTE = :NUMERO_LOTE AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.bind(QStringLiteral("NUMERO_LOTE"), *n);
     q.bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
     q.open();

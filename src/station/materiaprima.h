@@ -35,7 +35,7 @@ struct ProdutoMateriaPrima {
     double taraCarretilha = 0;
     double taraGancheira = 0;
     double taraBalancim = 0;
-    double pesoBruto = 0;       // reference weight of one piece
+    double pesoBruto = 0;  // reference weight of one piece
     int apuracaoQuantidadeExpedida = 0;
 };
 

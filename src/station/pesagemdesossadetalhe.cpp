@@ -49,7 +49,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(ContextoEntrada& entrada, QWi
 
     dispositivos_ = std::make_unique<DispositivosBalanca>(*seletorBalanca);
     controlador_ = std::make_unique<ControladorEstacao>(entrada, banco ? *banco : mainDatabase(), *this, *this,
-                                                         *dispositivos_, this);
+                                                        *dispositivos_, this);
     colunasGrade();
     liga();
     TF_PesagemDesossaDetalhe::retraduz();
@@ -71,7 +71,8 @@ void TF_PesagemDesossaDetalhe::comControlador(F&& f) {
 
 void TF_PesagemDesossaDetalhe::liga() {
     const auto clique = [this](QAbstractButton* botao, void (ControladorEstacao::*acao)()) {
-        vemra::on(botao, &QAbstractButton::clicked, this, [this, acao] { comControlador([acao](auto& c) { (c.*acao)(); }); });
+        vemra::on(botao, &QAbstractButton::clicked, this,
+                  [this, acao] { comControlador([acao](auto& c) { (c.*acao)(); }); });
     };
     clique(SpeedButton10, &ControladorEstacao::abreEncerra);
     clique(SpeedButton9, &ControladorEstacao::produto);
@@ -95,15 +96,17 @@ void TF_PesagemDesossaDetalhe::liga() {
     clique(btnOp, &ControladorEstacao::opPressionado);
 
     for (int i = 0; i < modos.size(); ++i)
-        vemra::on(modos[i], &QRadioButton::clicked, this, [this, i] { comControlador([i](auto& c) { c.modoEscolhido(i); }); });
+        vemra::on(modos[i], &QRadioButton::clicked, this,
+                  [this, i] { comControlador([i](auto& c) { c.modoEscolhido(i); }); });
     vemra::on(cmbOrdemProducao, &QComboBox::activated, this,
               [this](int linha) { comControlador([linha](auto& c) { c.ordemEscolhida(linha); }); });
     vemra::on(seletorBalanca, &SeletorBalanca::escolhida, this,
               [this] { comControlador([](auto& c) { c.balancaEscolhida(); }); });
     vemra::on(b_Liga, &ChaveBalanca::ligou, this, [this] { comControlador([](auto& c) { c.chaveLigada(); }); });
     vemra::on(b_Liga, &ChaveBalanca::desligou, this, [this] { comControlador([](auto& c) { c.chaveDesligada(); }); });
-    vemra::on(CheckBox1, &QCheckBox::clicked, this,
-              [this](bool marcada) { comControlador([marcada](auto& c) { c.estado().tela.automatica.marcada = marcada; }); });
+    vemra::on(CheckBox1, &QCheckBox::clicked, this, [this](bool marcada) {
+        comControlador([marcada](auto& c) { c.estado().tela.automatica.marcada = marcada; });
+    });
     vemra::on(ChkPesagemManual, &QCheckBox::clicked, this,
               [this](bool marcada) { comControlador([marcada](auto& c) { c.pesagemManual(marcada); }); });
     vemra::on(CheckBox2, &QCheckBox::clicked, this,
@@ -190,14 +193,22 @@ bool TF_PesagemDesossaDetalhe::eventFilter(QObject* alvo, QEvent* evento) {
         if (evento->type() == QEvent::FocusIn) {
             if (alvo == Edit3 && deVerdade) c.produtoEntrou();
         } else if (deVerdade) {
-            if (alvo == Edit3) c.produtoSaiu();
-            else if (alvo == Edit4) c.loteSaiu();
-            else if (alvo == Edit2) c.pesoSaiu();
-            else if (alvo == Edit6) c.etiquetaSaiu();
-            else if (alvo == DBLookupComboBox1) c.especieSaiu();
-            else if (alvo == NumEdit1) c.carretilhaSaiu();
-            else if (alvo == edtTaraGancheira) c.taraGancheiraSaiu();
-            else if (alvo == edtVaras) c.varasSaiu();
+            if (alvo == Edit3)
+                c.produtoSaiu();
+            else if (alvo == Edit4)
+                c.loteSaiu();
+            else if (alvo == Edit2)
+                c.pesoSaiu();
+            else if (alvo == Edit6)
+                c.etiquetaSaiu();
+            else if (alvo == DBLookupComboBox1)
+                c.especieSaiu();
+            else if (alvo == NumEdit1)
+                c.carretilhaSaiu();
+            else if (alvo == edtTaraGancheira)
+                c.taraGancheiraSaiu();
+            else if (alvo == edtVaras)
+                c.varasSaiu();
         }
     }
     return TCF_PesagemDesossaDetalhe::eventFilter(alvo, evento);
@@ -221,7 +232,9 @@ bool TF_PesagemDesossaDetalhe::FormCloseQuery() {
     return true;
 }
 
-void TF_PesagemDesossaDetalhe::B_SairClick() { controlador_->sair(); }
+void TF_PesagemDesossaDetalhe::B_SairClick() {
+    controlador_->sair();
+}
 
 void TF_PesagemDesossaDetalhe::retraduz() {
     TCF_PesagemDesossaDetalhe::retraduz();
@@ -233,18 +246,30 @@ void TF_PesagemDesossaDetalhe::retraduz() {
 
 QWidget* TF_PesagemDesossaDetalhe::controleDe(CampoEstacao campo) const {
     switch (campo) {
-        case CampoEstacao::Nenhum: return nullptr;
-        case CampoEstacao::Produto: return Edit3;
-        case CampoEstacao::Lote: return Edit4;
-        case CampoEstacao::Peso: return Edit2;
-        case CampoEstacao::Etiqueta: return Edit6;
-        case CampoEstacao::Especie: return DBLookupComboBox1;
-        case CampoEstacao::Tipificacao: return DBLookupComboBox2;
-        case CampoEstacao::Qualidade: return DBLookupComboBox3;
-        case CampoEstacao::Pecas: return SpinGancheira;
-        case CampoEstacao::Carretilha: return NumEdit1;
-        case CampoEstacao::Gancheira: return edtTaraGancheira;
-        case CampoEstacao::Recipiente: return cmbRecipienteIndustrial;
+        case CampoEstacao::Nenhum:
+            return nullptr;
+        case CampoEstacao::Produto:
+            return Edit3;
+        case CampoEstacao::Lote:
+            return Edit4;
+        case CampoEstacao::Peso:
+            return Edit2;
+        case CampoEstacao::Etiqueta:
+            return Edit6;
+        case CampoEstacao::Especie:
+            return DBLookupComboBox1;
+        case CampoEstacao::Tipificacao:
+            return DBLookupComboBox2;
+        case CampoEstacao::Qualidade:
+            return DBLookupComboBox3;
+        case CampoEstacao::Pecas:
+            return SpinGancheira;
+        case CampoEstacao::Carretilha:
+            return NumEdit1;
+        case CampoEstacao::Gancheira:
+            return edtTaraGancheira;
+        case CampoEstacao::Recipiente:
+            return cmbRecipienteIndustrial;
     }
     return nullptr;
 }
@@ -268,9 +293,13 @@ void TF_PesagemDesossaDetalhe::foca(CampoEstacao campo) {
     if (podeFocar(campo)) controleDe(campo)->setFocus(Qt::OtherFocusReason);
 }
 
-void TF_PesagemDesossaDetalhe::repinta() { Panel9->repaint(); }
+void TF_PesagemDesossaDetalhe::repinta() {
+    Panel9->repaint();
+}
 
-void TF_PesagemDesossaDetalhe::fecha() { close(); }
+void TF_PesagemDesossaDetalhe::fecha() {
+    close();
+}
 
 // ---------------------------------------------------------------------------------------------- the operator
 
@@ -293,9 +322,13 @@ void TF_PesagemDesossaDetalhe::informacao(const QString& texto) {
     QMessageBox::information(this, windowTitle(), texto);
 }
 
-void TF_PesagemDesossaDetalhe::aviso(const QString& texto) { ::aviso(this, texto); }
+void TF_PesagemDesossaDetalhe::aviso(const QString& texto) {
+    ::aviso(this, texto);
+}
 
-void TF_PesagemDesossaDetalhe::erro(const QString& texto) { ::erro(this, texto); }
+void TF_PesagemDesossaDetalhe::erro(const QString& texto) {
+    ::erro(this, texto);
+}
 
 QVariant TF_PesagemDesossaDetalhe::pesquisa(const ConsultaPesquisa& consulta) {
     if (!F_PesquisaGlobal5) return {};
@@ -308,7 +341,9 @@ QString TF_PesagemDesossaDetalhe::pedeTexto(const QString& titulo, const QString
     return ok ? texto : QString();
 }
 
-void TF_PesagemDesossaDetalhe::tocaSom(int tipo) { (tipo == 0 ? PlayerOK : PlayerErro)->toca(); }
+void TF_PesagemDesossaDetalhe::tocaSom(int tipo) {
+    (tipo == 0 ? PlayerOK : PlayerErro)->toca();
+}
 
 void TF_PesagemDesossaDetalhe::setIdTabelaPCP(double idTabelaPcp) {
     if (F_ControleParadaProducao) F_ControleParadaProducao->setIdTabelaPCP(idTabelaPcp);

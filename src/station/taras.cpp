@@ -4,7 +4,9 @@
 #include "station/operador.h"
 
 namespace {
-QString tresCasas(double v) { return formatNumber(v, QStringLiteral("0.000")); }
+QString tresCasas(double v) {
+    return formatNumber(v, QStringLiteral("0.000"));
+}
 }  // namespace
 
 const Recipiente* Taras::recipiente() const {
@@ -18,7 +20,9 @@ double Taras::bruto() const {
     return ok ? g : 0.0;
 }
 
-QString Taras::taraTexto() const { return QStringLiteral("-") + tresCasas(total()); }
+QString Taras::taraTexto() const {
+    return QStringLiteral("-") + tresCasas(total());
+}
 
 void Taras::defaults() {
     if (!painelRecipiente) carretilha = 3.3;
@@ -230,7 +234,9 @@ void Taras::aplicaTarasProduto(const TarasProduto& produto, const QString& codig
     formaLiquidoGravar();
 }
 
-void Taras::formaTara() { label19 = label22 = taraTexto(); }
+void Taras::formaTara() {
+    label19 = label22 = taraTexto();
+}
 
 void Taras::formaLiquido() {
     label19 = taraTexto();

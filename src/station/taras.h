@@ -9,14 +9,14 @@
 class Operador;
 
 // What the tare rules read from the plant's data.
-struct TarasParametro {     // the company's fixed deboning tares
+struct TarasParametro {  // the company's fixed deboning tares
     bool existe = false;
     bool taraFixa = false;  // TARA_FIXA_DESOSSA = 1
     double carretilha = 0;
     double gancheira = 0;
 };
 
-struct TarasProduto {       // one product's tares
+struct TarasProduto {  // one product's tares
     bool existe = false;
     double carretilha = 0;
     double gancheira = 0;
@@ -25,14 +25,14 @@ struct TarasProduto {       // one product's tares
     double taraVara = 0;
 };
 
-struct Recipiente {         // an industrial container
+struct Recipiente {  // an industrial container
     double id = 0;
     double codigo = 0;
     QString descricao;
     double peso = 0;
 };
 
-struct UltimoRecipiente {   // container and rods of the newest weighing of the product today on the line
+struct UltimoRecipiente {  // container and rods of the newest weighing of the product today on the line
     std::optional<double> idRecipiente;
     double varas = 0;
 };
@@ -59,23 +59,23 @@ public:
     Taras(FonteTaras& fonte, Operador& operador) : fonte_(fonte), operador_(operador) {}
 
     // ---- the tare fields as the screen shows them
-    double carretilha = 3.3;            // NumEdit1, one decimal
+    double carretilha = 3.3;  // NumEdit1, one decimal
     bool carretilhaHabilitada = true;
-    double gancheira = 0;               // edtTaraGancheira, one decimal
-    bool gancheiraVisivel = false;      // lblTaraGancho and edtTaraGancheira
+    double gancheira = 0;           // edtTaraGancheira, one decimal
+    bool gancheiraVisivel = false;  // lblTaraGancho and edtTaraGancheira
     bool gancheiraHabilitada = true;
-    bool gancheiraMarcada = false;      // cbGancheira
-    int pecas = 1;                      // SpinGancheira
+    bool gancheiraMarcada = false;  // cbGancheira
+    int pecas = 1;                  // SpinGancheira
     int pecasMaximo = 12;
     bool pecasHabilitadas = false;
-    double balancim = 0;                // edtTaraBalancim, three decimals
-    bool balancimMarcado = false;       // chkBalancim
+    double balancim = 0;           // edtTaraBalancim, three decimals
+    bool balancimMarcado = false;  // chkBalancim
     bool balancimVisivel = false;
-    bool painelRecipiente = false;      // pnlRecipienteIndustrial shown (else pnlTaraGancheira)
+    bool painelRecipiente = false;             // pnlRecipienteIndustrial shown (else pnlTaraGancheira)
     std::vector<Recipiente> listaRecipientes;  // Q_RecipienteIndustrial
     bool recipientesAbertos = false;
-    int recipienteAtual = -1;           // its current row: the container chosen
-    double varas = 0;                   // edtVaras
+    int recipienteAtual = -1;  // its current row: the container chosen
+    double varas = 0;          // edtVaras
 
     // ---- station fields of the tares
     bool taraFixa = false;

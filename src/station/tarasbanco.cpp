@@ -7,8 +7,9 @@
 
 TarasParametro FonteTarasBanco::parametro() {
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT TARA_FIXA_DESOSSA, TARA_CARRETILHA, TARA_GANCHEIRA FROM VEMRA_PCP.PARAMETROS "
-                            "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.setSql(
+        QStringLiteral("SELECT TARA_FIXA_DESOSSA, TARA_CARRETILHA, TARA_GANCHEIRA FROM VEMRA_PCP.PARAMETROS "
+                       "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.bind(QStringLiteral("CODIGO_EMPRESA"), empresa_());
     q.open();
     TarasParametro p;
@@ -25,8 +26,9 @@ TarasProduto FonteTarasBanco::produto(const QString& codigoProduto) {
     const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return p;
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT tara_carretilha, tara_gancheira, tara_balancim, utiliza_recipiente_industrial, "
-                            "tara_vara FROM vemra_ven.produto WHERE codigo_produto = :CODIGO_PRODUTO"));
+    q.setSql(
+        QStringLiteral("SELECT tara_carretilha, tara_gancheira, tara_balancim, utiliza_recipiente_industrial, "
+                       "tara_vara FROM vemra_ven.produto WHERE codigo_produto = :CODIGO_PRODUTO"));
     q.bind(QStringLiteral("CODIGO_PRODUTO"), *codigo);
     q.open();
     if (q.isEmpty()) return p;
@@ -41,8 +43,9 @@ TarasProduto FonteTarasBanco::produto(const QString& codigoProduto) {
 
 std::vector<Recipiente> FonteTarasBanco::recipientes() {
     db::Query q(banco_);
-    q.setSql(QStringLiteral("SELECT codigo, descricao, peso, id_recipiente_industrial "
-                            "FROM vemra_pcp.recipiente_industrial ORDER BY codigo"));
+    q.setSql(
+        QStringLiteral("SELECT codigo, descricao, peso, id_recipiente_industrial "
+                       "FROM vemra_pcp.recipiente_industrial ORDER BY codigo"));
     q.open();
     std::vector<Recipiente> lista;
     for (; !q.eof(); q.next())
@@ -64,9 +67,9 @@ std::optional<UltimoRecipiente> FonteTarasBanco::ultimoRecipiente(const QString&
         QStringLiteral("  JOIN vemra_ven.produto p ON p.sequencial_produto = pd.sequencial_produto"),
         QStringLiteral(" WHERE t.id_linha_producao = :ID_LINHA_PRODUCAO"),
         QStringLiteral("   AND p.codigo_produto = :CODIGO_PRODUTO"),
-        QStringLiteral("   AND date_trunc('day', pd.data_movimento) >= date_trunc('day', clock_timestamp())::timestamp"),
-        QStringLiteral(" ORDER BY pd.id_pesagem_desossa DESC"),
-        QStringLiteral(" LIMIT 1")});
+        QStringLiteral(
+            "   AND date_trunc('day', pd.data_movimento) >= date_trunc('day', clock_timestamp())::timestamp"),
+        QStringLiteral(" ORDER BY pd.id_pesagem_desossa DESC"), QStringLiteral(" LIMIT 1")});
     q.bind(QStringLiteral("ID_LINHA_PRODUCAO"), linha_());
     q.bind(QStringLiteral("CODIGO_PRODUTO"), *codigo);
     q.open();

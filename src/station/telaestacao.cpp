@@ -420,7 +420,8 @@ QWidget* TCF_PesagemDesossaDetalhe::colunaPesos() {
 
     pnlMensagem = novo<QWidget>(coluna, "pnlMensagem");
     pnlMensagem->setAttribute(Qt::WA_StyledBackground);
-    pnlMensagem->setStyleSheet(QStringLiteral("QWidget#pnlMensagem { background: #fff4c2; border: 1px solid #d9b300; }"));
+    pnlMensagem->setStyleSheet(
+        QStringLiteral("QWidget#pnlMensagem { background: #fff4c2; border: 1px solid #d9b300; }"));
     auto* m = new QHBoxLayout(pnlMensagem);
     lblMensagem = rotulo(pnlMensagem, "lblMensagem", 16, true);
     lblMensagem->setStyleSheet(QStringLiteral("color: #7a4f00;"));

@@ -19,7 +19,7 @@ class TNumEdit;
 // One group of totals ("O.P.", "Produto", "Dia"): registered, target and remaining quantity and weight.
 struct PainelTotal {
     QGroupBox* painel = nullptr;
-    QLabel* titulos[3] = {};        // "Registrado", "Programado", "Restante"
+    QLabel* titulos[3] = {};  // "Registrado", "Programado", "Restante"
     QLabel* quantidades[3] = {};
     QLabel* pesos[3] = {};
     QLabel* unidadeQuantidade = nullptr;

@@ -10,17 +10,17 @@ struct ConsultaPesquisa;
 // The controls the station's rules send the operator to.
 enum class CampoEstacao {
     Nenhum,
-    Produto,      // product code
-    Lote,         // lot number
-    Peso,         // weight to record
-    Etiqueta,     // label field
+    Produto,   // product code
+    Lote,      // lot number
+    Peso,      // weight to record
+    Etiqueta,  // label field
     Especie,
     Tipificacao,
     Qualidade,
-    Pecas,        // pieces on the hook rack
-    Carretilha,   // trolley tare
-    Gancheira,    // hook-rack tare
-    Recipiente,   // industrial container
+    Pecas,       // pieces on the hook rack
+    Carretilha,  // trolley tare
+    Gancheira,   // hook-rack tare
+    Recipiente,  // industrial container
 };
 
 // How the station's controller talks to its screen. The screen draws the controller's state; the controller

@@ -1,7 +1,7 @@
 #include "common/numbers.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace {
 
@@ -22,7 +22,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormatNumber,
                          ::testing::Values(Format{12.5, "###0.000", "12.500"}, Format{0, "###0.000", "0.000"},
                                            Format{-3.25, "0.000", "-3.250"}, Format{2.0005, "0.000", "2.001"},
                                            Format{-2.0005, "0.000", "-2.001"}, Format{0.0004, "0.000", "0.000"},
-                                           Format{-0.0004, "0.000", "0.000"}, Format{1234567.891, "#,##0.000", "1,234,567.891"},
+                                           Format{-0.0004, "0.000", "0.000"},
+                                           Format{1234567.891, "#,##0.000", "1,234,567.891"},
                                            Format{999.9996, "#,##0.000", "1,000.000"}, Format{12.5, "0", "13"},
                                            Format{1e-7, "0.00", "0.00"}, Format{12.5, "#,##0.##", "12.5"},
                                            Format{123456789012.0, "0", "123456789012"}));

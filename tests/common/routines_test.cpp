@@ -4,11 +4,11 @@
 #include "db/transaction.h"
 #include "testdb.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <QSysInfo>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -53,7 +53,8 @@ TEST(Routines, BuscaCampoReturnsTheFirstRowOrNull) {
                          QStringLiteral("SUPERVISOR"))
                   .toDouble(),
               1.0);
-    EXPECT_FALSE(BuscaCampo("VEMRA_FIS.EMPRESA", "NOME_FANTASIA", "CODIGO_EMPRESA", "CODIGO_EMPRESA > 5", 2.0).isValid());
+    EXPECT_FALSE(
+        BuscaCampo("VEMRA_FIS.EMPRESA", "NOME_FANTASIA", "CODIGO_EMPRESA", "CODIGO_EMPRESA > 5", 2.0).isValid());
 }
 
 TEST(Routines, BuscaConfiguracaoFindsExpressionsUnderTheirOwnText) {

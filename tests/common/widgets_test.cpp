@@ -2,6 +2,7 @@
 #include "db/query.h"
 #include "testdb.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,7 +11,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,9 +44,9 @@ TEST(HabilitaControles, EditBoxesBecomeReadOnlyEverythingElseDisabled) {
 
 TEST(RegistroAlterado, SeesOnlyRealChanges) {
     testsupport::ModuleDatabase database;
-    database.admin(QStringLiteral(
-        "CREATE TABLE vemra.teste_r (id numeric, nome varchar(10), foto bytea); "
-        "INSERT INTO vemra.teste_r VALUES (1, 'A', '\\x01')"));
+    database.admin(
+        QStringLiteral("CREATE TABLE vemra.teste_r (id numeric, nome varchar(10), foto bytea); "
+                       "INSERT INTO vemra.teste_r VALUES (1, 'A', '\\x01')"));
     db::Query q;
     q.setSql(QStringLiteral("SELECT * FROM vemra.teste_r"));
     EXPECT_FALSE(RegistroAlterado(nullptr));

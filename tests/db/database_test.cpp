@@ -86,7 +86,8 @@ TEST(Savepoint, AnAbsorbedFailureLeavesTheTransactionUsable) {
     db::Database& main = database.main();
     db::Transaction t(main);
     main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)"));
-    EXPECT_FALSE(db::absorbFailure(main, [&] { main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)")); }));
+    EXPECT_FALSE(
+        db::absorbFailure(main, [&] { main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)")); }));
     EXPECT_FALSE(main.transactionFailed());
     main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (2)"));
     t.commit();

@@ -1,10 +1,10 @@
-#include "db/error.h"
 #include "db/query.h"
+#include "db/error.h"
 #include "db/transaction.h"
 #include "testdb.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 namespace {
 
@@ -13,11 +13,11 @@ using testsupport::ModuleDatabase;
 class QueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        database.admin(QStringLiteral(
-            "CREATE TABLE vemra.teste_caixa (id numeric PRIMARY KEY, nome varchar(40), peso numeric, "
-            "quando timestamp(0), foto bytea);"
-            "INSERT INTO vemra.teste_caixa VALUES (1, 'Dianteiro', 12.5, '2026-12-15 08:00:00', NULL),"
-            " (2, 'Traseiro', 20.25, NULL, '\\x0102'), (3, 'Ponta de agulha', 7, NULL, NULL)"));
+        database.admin(
+            QStringLiteral("CREATE TABLE vemra.teste_caixa (id numeric PRIMARY KEY, nome varchar(40), peso numeric, "
+                           "quando timestamp(0), foto bytea);"
+                           "INSERT INTO vemra.teste_caixa VALUES (1, 'Dianteiro', 12.5, '2026-12-15 08:00:00', NULL),"
+                           " (2, 'Traseiro', 20.25, NULL, '\\x0102'), (3, 'Ponta de agulha', 7, NULL, NULL)"));
     }
 
     std::unique_ptr<db::Query> caixas() {

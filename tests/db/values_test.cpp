@@ -1,9 +1,9 @@
 #include "db/values.h"
 
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
-#include <gtest/gtest.h>
 
 namespace {
 

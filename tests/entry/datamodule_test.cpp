@@ -2,9 +2,9 @@
 #include "entry/erro.h"
 #include "testdb.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -74,8 +74,7 @@ TEST_F(DataModuleTest, TheModulesOwnConnectionTakesTheRoleFormatsAndCompany) {
     TDataModule_Library dados;
     dados.Database1.setParams({QStringLiteral("HOST=") + qEnvironmentVariable("VEMRA_TEST_PGHOST"),
                                QStringLiteral("PORT=") + qEnvironmentVariable("VEMRA_TEST_PGPORT"),
-                               QStringLiteral("DATABASE NAME=") + database.name(),
-                               QStringLiteral("USER NAME=OPERADOR"),
+                               QStringLiteral("DATABASE NAME=") + database.name(), QStringLiteral("USER NAME=OPERADOR"),
                                QStringLiteral("PASSWORD=") + testsupport::passwordOf(QStringLiteral("OPERADOR")),
                                QStringLiteral("DEFAULT COMPANY=2")});
     dados.Database1.open();

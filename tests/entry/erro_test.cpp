@@ -1,21 +1,21 @@
+#include "entry/erro.h"
 #include "common/guard.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "db/transaction.h"
-#include "entry/erro.h"
 #include "entry/inconsistencia.h"
 #include "testdb.h"
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QTest>
-#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <gtest/gtest.h>
+#include <QTest>
 
 namespace {
 
@@ -79,8 +79,9 @@ TEST_F(ErroTest, CopyingTechnicalInformationGivesSevenLinesForATwoLineMessage) {
     janela.sMensagemTecnica = QStringLiteral("ORA-00001 técnico");
     janela.Copiarinformaestcnicas1->trigger();
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_EQ(copied, "****** Mensagem Exibida ******\nLinha um\nLinha dois\n\n\n****** Mensagem Técnica ******\n"
-                      "ORA-00001 técnico\n");
+    EXPECT_EQ(copied,
+              "****** Mensagem Exibida ******\nLinha um\nLinha dois\n\n\n****** Mensagem Técnica ******\n"
+              "ORA-00001 técnico\n");
     QStringList lines = copied.split(u'\n');
     lines.removeLast();  // the line break after the last line
     EXPECT_EQ(lines.size(), 7);
@@ -123,9 +124,11 @@ TEST_F(ErroTest, AnAccountingFailureWithNothingToListOpensNoWindow) {
 
 TEST_F(ErroTest, TheInconsistencyReportPrintsEveryRow) {
     for (int i = 0; i < 60; ++i)
-        database.main().execute(QStringLiteral(
-            "INSERT INTO vemra_fis.inconsistencia_pendente (codigo_empresa, data, especie, documento, descricao_erro) "
-            "VALUES (1, '2026-12-15', 'NF', :DOC, 'Conta contábil sem vínculo com o centro de custo da desossa')"),
+        database.main().execute(
+            QStringLiteral(
+                "INSERT INTO vemra_fis.inconsistencia_pendente (codigo_empresa, data, especie, documento, "
+                "descricao_erro) "
+                "VALUES (1, '2026-12-15', 'NF', :DOC, 'Conta contábil sem vínculo com o centro de custo da desossa')"),
             {{QStringLiteral("DOC"), QString::number(i)}});
     database.main().execute(QStringLiteral("SELECT vemra_fis.pkg_inconsistencia_contabil__grava_inconsistencia()"));
     TF_ProcessarContabilizacaoInconsistencia tela;

@@ -1,17 +1,19 @@
 #include "testdb.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace {
 
-QString built(const char* path) { return qEnvironmentVariable("VEMRA_BINARY_DIR") + QLatin1Char('/') + QLatin1String(path); }
+QString built(const char* path) {
+    return qEnvironmentVariable("VEMRA_BINARY_DIR") + QLatin1Char('/') + QLatin1String(path);
+}
 
 TEST(Biblioteca, ExportsExactlyTheThreeEntryPoints) {
     QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
-                                    built("src/libpesagemdesossa.so")});
+    nm.start(QStringLiteral("nm"),
+             {QStringLiteral("-D"), QStringLiteral("--defined-only"), built("src/libpesagemdesossa.so")});
     ASSERT_TRUE(nm.waitForFinished(30000));
     QStringList names;
     for (const QString& line : QString::fromLatin1(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
@@ -34,9 +36,9 @@ TEST(Biblioteca, TheHostLoadsUsesAndUnloadsTheModuleTwice) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     host.setProcessEnvironment(env);
     host.setProcessChannelMode(QProcess::MergedChannels);
-    host.start(built("host/erp-host"), {QStringLiteral("--module"), built("src/libpesagemdesossa.so"),
-                                        QStringLiteral("--repeat"), QStringLiteral("2"),
-                                        QStringLiteral("--auto-close"), QStringLiteral("300")});
+    host.start(built("host/erp-host"),
+               {QStringLiteral("--module"), built("src/libpesagemdesossa.so"), QStringLiteral("--repeat"),
+                QStringLiteral("2"), QStringLiteral("--auto-close"), QStringLiteral("300")});
     ASSERT_TRUE(host.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(host.readAll());
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output.toStdString();

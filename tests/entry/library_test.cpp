@@ -1,14 +1,14 @@
+#include "entry/library.h"
 #include "common/clock.h"
 #include "entry/datamodule.h"
 #include "entry/erro.h"
-#include "entry/library.h"
 #include "testdb.h"
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 namespace {
 

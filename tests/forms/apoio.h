@@ -4,13 +4,13 @@
 #include "db/error.h"
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
-#include <QStringList>
 #include <QDialog>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 

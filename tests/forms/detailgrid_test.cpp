@@ -1,3 +1,4 @@
+#include "apoio.h"
 #include "common/guard.h"
 #include "db/error.h"
 #include "db/query.h"
@@ -5,16 +6,15 @@
 #include "forms/detailgrid5.h"
 #include "forms/form5.h"
 #include "forms/sqlpesquisa.h"
-#include "apoio.h"
 #include "testdb.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -38,7 +38,8 @@ public:
         B_Desligado->setEnabled(false);
         FirstTabField = edtDescricao;
         QObject::connect(edtDescricao, &QLineEdit::editingFinished, this, [this] {
-            if (MainTable && MainTable->editing()) MainTable->setValue(QStringLiteral("descricao"), edtDescricao->text());
+            if (MainTable && MainTable->editing())
+                MainTable->setValue(QStringLiteral("descricao"), edtDescricao->text());
         });
     }
     QLineEdit* edtDescricao;
@@ -49,8 +50,8 @@ public:
 protected:
     void FormShow() override {
         TF_DetailGrid5::FormShow();
-        edtDescricao->setText(MainTable && MainTable->editing() ? MainTable->field(QStringLiteral("descricao")).asString()
-                                                                : QString());
+        edtDescricao->setText(
+            MainTable && MainTable->editing() ? MainTable->field(QStringLiteral("descricao")).asString() : QString());
     }
 };
 
@@ -58,12 +59,12 @@ class RegistroTest : public ::testing::Test {
 protected:
     void abre(const QString& usuario = QStringLiteral("OPERADOR")) {
         banco = std::make_unique<testsupport::ModuleDatabase>(usuario);
-        banco->admin(QStringLiteral(
-            "CREATE TABLE vemra.teste_corte (codigo numeric PRIMARY KEY, descricao varchar(40) NOT NULL"
-            "  CONSTRAINT ck_teste_corte CHECK (descricao <> 'ERRO'));"
-            "INSERT INTO vemra.teste_corte VALUES (1, 'Picanha'), (2, 'Alcatra'), (3, 'Maminha');"
-            "CREATE TABLE vemra.teste_uso (codigo numeric REFERENCES vemra.teste_corte);"
-            "INSERT INTO vemra.teste_uso VALUES (3)"));
+        banco->admin(
+            QStringLiteral("CREATE TABLE vemra.teste_corte (codigo numeric PRIMARY KEY, descricao varchar(40) NOT NULL"
+                           "  CONSTRAINT ck_teste_corte CHECK (descricao <> 'ERRO'));"
+                           "INSERT INTO vemra.teste_corte VALUES (1, 'Picanha'), (2, 'Alcatra'), (3, 'Maminha');"
+                           "CREATE TABLE vemra.teste_uso (codigo numeric REFERENCES vemra.teste_corte);"
+                           "INSERT INTO vemra.teste_uso VALUES (3)"));
         q = std::make_unique<db::Query>();
         q->setSql(QStringList{QStringLiteral("SELECT codigo, descricao FROM vemra.teste_corte"), kMarcadorWhere,
                               kMarcadorOrderBy, QStringLiteral("ORDER BY codigo")});
@@ -79,7 +80,8 @@ protected:
     }
 
     QString descricao(int codigo) {
-        return banco->adminValue(QStringLiteral("SELECT descricao FROM vemra.teste_corte WHERE codigo = %1").arg(codigo))
+        return banco
+            ->adminValue(QStringLiteral("SELECT descricao FROM vemra.teste_corte WHERE codigo = %1").arg(codigo))
             .toString();
     }
     void vaiPara(int codigo) { ASSERT_TRUE(q->locate(QStringLiteral("codigo"), {codigo})); }
@@ -197,7 +199,12 @@ TEST_F(RegistroTest, ClosingAsksNothingWithoutChangesOrWithoutCachedUpdates) {
         vaiPara(2);
         apoio::quandoAtiva([&](QWidget*) {
             if (!cache) QTest::keyClicks(tela->edtDescricao, QStringLiteral("x"));
-            testsupport::whenModal([&](QWidget* w) { ++perguntas; w->close(); }, 300, false);
+            testsupport::whenModal(
+                [&](QWidget* w) {
+                    ++perguntas;
+                    w->close();
+                },
+                300, false);
             apoio::tecla(Qt::Key_Escape);
         });
         EXPECT_EQ(tela->AlteraRegistro(*q), mrCancel);
@@ -255,9 +262,9 @@ TEST_F(RegistroTest, AUserWhoMayNotChangeGetsTheScreenReadOnlyUntilTheNextInsert
         bool novo, grava, extra, desligado, sair, novo1, grava1, adiciona1, sair1, gradeSomenteLeitura;
     };
     const auto estado = [&] {
-        return Estado{tela->B_Novo->isEnabled(), tela->B_Grava->isEnabled(), tela->B_Extra->isEnabled(),
-                      tela->B_Desligado->isEnabled(), tela->B_Sair->isEnabled(), tela->Novo1->isEnabled(),
-                      tela->Grava1->isEnabled(), tela->Adiciona1->isEnabled(), tela->Sair1->isEnabled(),
+        return Estado{tela->B_Novo->isEnabled(),      tela->B_Grava->isEnabled(),   tela->B_Extra->isEnabled(),
+                      tela->B_Desligado->isEnabled(), tela->B_Sair->isEnabled(),    tela->Novo1->isEnabled(),
+                      tela->Grava1->isEnabled(),      tela->Adiciona1->isEnabled(), tela->Sair1->isEnabled(),
                       tela->grade->ReadOnly()};
     };
     // Twice read-only: the states saved the first time are still the ones given back.
@@ -269,7 +276,12 @@ TEST_F(RegistroTest, AUserWhoMayNotChangeGetsTheScreenReadOnlyUntilTheNextInsert
             visto = estado();
             if (vez == 0) testsupport::screenshot(tela.get(), QStringLiteral("detailgrid_somente_leitura"));
             QTest::keyClicks(tela->edtDescricao, QStringLiteral("mudou"));
-            testsupport::whenModal([&](QWidget* w) { ++perguntas; w->close(); }, 300, false);
+            testsupport::whenModal(
+                [&](QWidget* w) {
+                    ++perguntas;
+                    w->close();
+                },
+                300, false);
             apoio::tecla(Qt::Key_Escape);
         });
         tela->AlteraRegistro(*q);

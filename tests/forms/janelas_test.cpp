@@ -1,23 +1,23 @@
+#include "apoio.h"
 #include "common/guard.h"
 #include "db/error.h"
 #include "forms/detailgrid5.h"
 #include "forms/filter5.h"
 #include "forms/form5.h"
 #include "forms/print5.h"
-#include "apoio.h"
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -36,8 +36,8 @@ Controles preenche(TJanela5& tela) {
                 new QLineEdit(tela.Corpo)};
     auto* modelo = new QStandardItemModel(2, 3, c.grade);
     c.grade->setModel(modelo);
-    for (QWidget* w : {static_cast<QWidget*>(c.edit1), static_cast<QWidget*>(c.memo),
-                       static_cast<QWidget*>(c.grade), static_cast<QWidget*>(c.edit2)})
+    for (QWidget* w : {static_cast<QWidget*>(c.edit1), static_cast<QWidget*>(c.memo), static_cast<QWidget*>(c.grade),
+                       static_cast<QWidget*>(c.edit2)})
         layout->addWidget(w);
     return c;
 }
@@ -46,10 +46,14 @@ enum class Base { Single, DetailGrid, Print, Filter };
 
 std::unique_ptr<TJanela5> cria(Base base) {
     switch (base) {
-        case Base::Single: return std::make_unique<TF_Single_Form5>();
-        case Base::DetailGrid: return std::make_unique<TF_DetailGrid5>();
-        case Base::Print: return std::make_unique<TF_Print_Form5>();
-        case Base::Filter: return std::make_unique<TFilter5>();
+        case Base::Single:
+            return std::make_unique<TF_Single_Form5>();
+        case Base::DetailGrid:
+            return std::make_unique<TF_DetailGrid5>();
+        case Base::Print:
+            return std::make_unique<TF_Print_Form5>();
+        case Base::Filter:
+            return std::make_unique<TFilter5>();
     }
     return nullptr;
 }
@@ -59,7 +63,9 @@ const char* nome(Base base) {
     return nomes[int(base)];
 }
 
-void enter(QWidget* controle) { QTest::keyClick(controle, Qt::Key_Return); }
+void enter(QWidget* controle) {
+    QTest::keyClick(controle, Qt::Key_Return);
+}
 
 TEST(TeclaEnter, MovesOnExceptInGridsAndInTheScreensMultiLineBoxes) {
     for (const Base base : {Base::Single, Base::DetailGrid, Base::Print, Base::Filter}) {
@@ -138,9 +144,11 @@ TEST(BarrasDeFerramentas, EachBaseShowsItsButtons) {
     EXPECT_FALSE(relatorio.B_Envia->isVisibleTo(&relatorio));
     EXPECT_EQ(filtro.windowTitle(), "Filter5");
     EXPECT_EQ(TF_Global_Form5().windowTitle(), "<Inserir um Título>");
-    const std::pair<TJanela5*, const char*> telas[] = {{&single, "base_single"},  {&consulta, "base_consult"},
-                                                        {&detalhe, "base_detailgrid"}, {&relatorio, "base_print"},
-                                                        {&filtro, "base_filter"}};
+    const std::pair<TJanela5*, const char*> telas[] = {{&single, "base_single"},
+                                                       {&consulta, "base_consult"},
+                                                       {&detalhe, "base_detailgrid"},
+                                                       {&relatorio, "base_print"},
+                                                       {&filtro, "base_filter"}};
     for (const auto& [tela, arquivo] : telas) {
         tela->resize(std::max(tela->sizeHint().width(), 420), 220);
         tela->show();

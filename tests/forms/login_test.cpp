@@ -1,16 +1,16 @@
+#include "apoio.h"
 #include "common/guard.h"
 #include "db/error.h"
 #include "forms/mensagenspesagem.h"
 #include "forms/verificacao.h"
 #include "forms/verificasenha.h"
-#include "apoio.h"
 #include "testdb.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -112,7 +112,10 @@ TEST_F(LoginTest, VerificaSenhaKeys) {
         QTest::keyClick(dialogo.Usuario, Qt::Key_Return);
         EXPECT_TRUE(dialogo.Senha->hasFocus());
         // Esc in the password box tries the login instead of cancelling.
-        testsupport::whenModal([&](QWidget* w) { ++mensagens; w->close(); });
+        testsupport::whenModal([&](QWidget* w) {
+            ++mensagens;
+            w->close();
+        });
         QTest::keyClicks(dialogo.Senha, QStringLiteral("errada"));
         QTest::keyClick(dialogo.Senha, Qt::Key_Escape);
         EXPECT_TRUE(dialogo.isVisible());
@@ -151,8 +154,10 @@ TEST_F(LoginTest, AReleaseNeedsTheRightPasswordAndTheReleaseRight) {
         EXPECT_EQ(preenchido, "OPERADOR");
         EXPECT_EQ(login.Conected, caso.liberado);
         EXPECT_EQ(login.Username, caso.liberado ? QString::fromLatin1(caso.usuario) : QString());
-        const QString oid = banco.adminValue(
-            QStringLiteral("SELECT oid FROM pg_roles WHERE rolname = '%1'").arg(QString::fromLatin1(caso.usuario))).toString();
+        const QString oid = banco
+                                .adminValue(QStringLiteral("SELECT oid FROM pg_roles WHERE rolname = '%1'")
+                                                .arg(QString::fromLatin1(caso.usuario)))
+                                .toString();
         EXPECT_EQ(login.UserCode, caso.liberado ? oid.toLongLong() : 0);
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     }
@@ -221,7 +226,9 @@ TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
                     testsupport::screenshot(&janela, QStringLiteral("mensagens_pesagem"));
                     janela.B_Cancelar->click();
                     break;
-                case Saida::Liberar: libera(senha("SUPERVISOR")); break;
+                case Saida::Liberar:
+                    libera(senha("SUPERVISOR"));
+                    break;
                 case Saida::SenhaErradaEDepoisFechar:
                     libera(QStringLiteral("errada"));
                     abertaDepois = janela.isVisible();

@@ -1,9 +1,10 @@
+#include "apoio.h"
 #include "forms/mensagem.h"
 #include "forms/mensagempadrao.h"
 #include "forms/painelmensagem.h"
 #include "forms/som.h"
-#include "apoio.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include <atomic>
 #include <thread>
 
@@ -51,8 +51,8 @@ TEST_F(MensagemTest, CaptionModeHidesTheSummaryAndAnswersByItsButtonsAndF5) {
         janela.Label(2)->show();
         bool resumoVisivel = true, linhasVisiveis = true;
         apoio::quandoAtiva([&](QWidget*) {
-            resumoVisivel = std::any_of(janela.Labels.begin(), janela.Labels.end(),
-                                        [](QLabel* l) { return l->isVisible(); });
+            resumoVisivel =
+                std::any_of(janela.Labels.begin(), janela.Labels.end(), [](QLabel* l) { return l->isVisible(); });
             linhasVisiveis = janela.pnlMsgLinhas->isVisible();
             if (caso.resultado == mrCancel) testsupport::screenshot(&janela, QStringLiteral("mensagem_caption"));
             caso.responde(janela);
@@ -79,8 +79,8 @@ TEST_F(MensagemTest, MostraMensagemShowsTheTextInLinesAndF5ClosesIt) {
         testsupport::screenshot(janela, QStringLiteral("mensagem_linhas"));
         apoio::tecla(Qt::Key_F5);
     });
-    MostraMensagem(QStringLiteral("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "),
-                   27);
+    MostraMensagem(
+        QStringLiteral("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "), 27);
     EXPECT_EQ(texto, "Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! ");
     EXPECT_EQ(tamanho, 27);
     EXPECT_FALSE(painelVisivel);
@@ -156,7 +156,9 @@ TEST_F(MensagemTest, TheLabelScreensWindowTellsTheAnswerInResultado) {
 void escreveWav(const QString& caminho) {
     QByteArray dados(800, '\0');
     QByteArray wav;
-    const auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xFF)); };
+    const auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xFF));
+    };
     const auto u16 = [&](quint16 v) { wav.append(char(v & 0xFF)).append(char(v >> 8)); };
     wav.append("RIFF");
     u32(36 + dados.size());

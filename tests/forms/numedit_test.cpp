@@ -2,11 +2,11 @@
 #include "forms/som.h"
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -148,11 +148,7 @@ TEST_F(NumEditTest, LeavingOutOfRangeCallsTheHandlerOrBeepsAndKeepsTheFocus) {
         bool foraDaFaixa;
     } casos[] = {
         {0, 0, 1e9, false},  // no range at all
-        {1, 10, 10, false},
-        {1, 10, 1, false},
-        {1, 10, 10.01, true},
-        {1, 10, 0.5, true},
-        {-5, 0, -6, true},
+        {1, 10, 10, false}, {1, 10, 1, false}, {1, 10, 10.01, true}, {1, 10, 0.5, true}, {-5, 0, -6, true},
     };
     for (const bool comHandler : {true, false}) {
         for (const auto& caso : casos) {

@@ -1,3 +1,4 @@
+#include "apoio.h"
 #include "common/guard.h"
 #include "db/error.h"
 #include "db/query.h"
@@ -5,16 +6,15 @@
 #include "forms/dbgrid.h"
 #include "forms/pesquisaglobal.h"
 #include "forms/pesquisaoutras.h"
-#include "apoio.h"
 #include "testdb.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,10 +24,10 @@ const QString kProdutos =
 class PesquisaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        banco.admin(QStringLiteral(
-            "CREATE TABLE vemra.teste_busca (codigo numeric PRIMARY KEY, descricao varchar(40));"
-            "INSERT INTO vemra.teste_busca VALUES (101, 'Picanha'), (102, 'Picanha Maturada'),"
-            "  (103, 'O''Brien Costela'), (104, 'Fraldinha'), (105, 'Acém')"));
+        banco.admin(
+            QStringLiteral("CREATE TABLE vemra.teste_busca (codigo numeric PRIMARY KEY, descricao varchar(40));"
+                           "INSERT INTO vemra.teste_busca VALUES (101, 'Picanha'), (102, 'Picanha Maturada'),"
+                           "  (103, 'O''Brien Costela'), (104, 'Fraldinha'), (105, 'Acém')"));
     }
 
     // Types the word and presses Enter in the word box.
@@ -141,8 +141,8 @@ TEST_F(PesquisaTest, ComparisonAndCaseOptions) {
 }
 
 TEST_F(PesquisaTest, CancelEscAndClosingGiveNull) {
-    const std::function<void()> saidas[] = {[&] { apoio::tecla(Qt::Key_Escape); },
-                                            [&] { dialogo.B_Cancela->click(); }, [&] { dialogo.close(); }};
+    const std::function<void()> saidas[] = {[&] { apoio::tecla(Qt::Key_Escape); }, [&] { dialogo.B_Cancela->click(); },
+                                            [&] { dialogo.close(); }};
     for (const auto& sai : saidas) {
         apoio::quandoAtiva([&](QWidget*) { sai(); });
         EXPECT_TRUE(dialogo.Open(kProdutos, 1, 2, 3, pgWordSearch).isNull());
@@ -159,10 +159,10 @@ TEST_F(PesquisaTest, AColumnNamedRowidStaysOutOfTheGridAndTheColumnList) {
         visiveis = dialogo.DBGrid1->model()->columnCount();
         QTest::keyClick(dialogo.DBGrid1, Qt::Key_Return);  // OK
     });
-    const QVariant valor = dialogo.Open(
-        QStringLiteral("SELECT 'R' || codigo AS rowid, codigo AS \"Código\", descricao AS \"Descrição\" "
-                       "FROM vemra.teste_busca ORDER BY codigo"),
-        1, 3, 3, pgWordSearch);
+    const QVariant valor =
+        dialogo.Open(QStringLiteral("SELECT 'R' || codigo AS rowid, codigo AS \"Código\", descricao AS \"Descrição\" "
+                                    "FROM vemra.teste_busca ORDER BY codigo"),
+                     1, 3, 3, pgWordSearch);
     EXPECT_EQ(colunas, (QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")}));
     EXPECT_EQ(visiveis, 2);
     EXPECT_EQ(valor.toString(), "R101");
@@ -271,8 +271,9 @@ TEST_F(PesquisaTest, TheOlderDialogsOfTheFamily) {
         testsupport::screenshot(&varios, QStringLiteral("pesquisa_global5_report"));
         varios.B_OK->click();
     });
-    EXPECT_EQ(varios.Open(kProdutos + QStringLiteral(" ORDER BY codigo"), 1, 2, 3, pgWordSearch),
-              (QStringList{QStringLiteral("101"), QStringLiteral("103"), QStringLiteral("104"), QStringLiteral("105")}));
+    EXPECT_EQ(
+        varios.Open(kProdutos + QStringLiteral(" ORDER BY codigo"), 1, 2, 3, pgWordSearch),
+        (QStringList{QStringLiteral("101"), QStringLiteral("103"), QStringLiteral("104"), QStringLiteral("105")}));
 }
 
 }  // namespace

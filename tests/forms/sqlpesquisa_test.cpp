@@ -1,6 +1,6 @@
+#include "forms/sqlpesquisa.h"
 #include "db/error.h"
 #include "db/sqltext.h"
-#include "forms/sqlpesquisa.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ TEST(ReordenaSql, TwoClicksLeaveOneOrderByForTheSecondColumn) {
                     kMarcadorOrderBy, QStringLiteral("ORDER BY codigo")};
     sql = ReordenaSql(sql, QStringLiteral("codigo"));
     sql = ReordenaSql(sql, QStringLiteral("Descrição"));
-    EXPECT_EQ(sql, (QStringList{QStringLiteral("SELECT * FROM produto"), kMarcadorWhere,
-                                QStringLiteral("WHERE ativo = 1"), kMarcadorOrderBy,
-                                QStringLiteral("ORDER BY \"Descrição\"")}));
+    EXPECT_EQ(sql,
+              (QStringList{QStringLiteral("SELECT * FROM produto"), kMarcadorWhere, QStringLiteral("WHERE ativo = 1"),
+                           kMarcadorOrderBy, QStringLiteral("ORDER BY \"Descrição\"")}));
 }
 
 TEST(ReordenaSql, WithoutAMarkerAfterTheFirstLineAWhereMarkerIsAppended) {

@@ -1,12 +1,12 @@
+#include "orders/entradaproducao.h"
 #include "common/clock.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "orders/entradaproducao.h"
 #include "testdb.h"
 #include "texto.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 namespace {
 
@@ -80,8 +80,10 @@ TEST_F(EntradaTest, RealizadaSumsTheWeightOfKilogramOrdersAndCountsTheWeighingsO
         "INSERT INTO vemra_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, data_movimento)"
         " VALUES (90, 1003, 1, 10.5, now()), (91, 1003, 2, NULL, now())"));
     mostra();
-    const QString soma = database.adminValue(QStringLiteral(
-        "SELECT sum(peso) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001")).toString();
+    const QString soma = database
+                             .adminValue(QStringLiteral(
+                                 "SELECT sum(peso) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001"))
+                             .toString();
     auto realizada = [&](double ordem) {
         EXPECT_TRUE(entrada.localizaOrdem(ordem));
         return entrada.ordem(QStringLiteral("PESADAS")).toDouble();
@@ -93,13 +95,13 @@ TEST_F(EntradaTest, RealizadaSumsTheWeightOfKilogramOrdersAndCountsTheWeighingsO
 }
 
 TEST_F(EntradaTest, AtALocationAnOrderWeighedOnlyElsewhereIsNotListed) {
-    database.admin(QStringLiteral(
-        "UPDATE vemra_pcp.parametros SET producao_por_local = 1 WHERE codigo_empresa = 1;"
-        "INSERT INTO vemra_pcp.local_producao VALUES (3, 1, 'Sala C'), (4, 1, 'Sala D');"
-        "INSERT INTO vemra_pcp.local_producao_usuario VALUES (9, 1, 3, 'operador');"
-        "UPDATE vemra_pec.pesagem_desossa SET id_local_producao = 4 WHERE id_pesagem_desossa <= 6;"
-        "UPDATE vemra_pec.pesagem_desossa SET id_local_producao = 3 WHERE id_pesagem_desossa IN (7, 8);"
-        "UPDATE vemra_pec.pesagem_desossa SET id_local_producao = 4 WHERE id_pesagem_desossa = 9;"));
+    database.admin(
+        QStringLiteral("UPDATE vemra_pcp.parametros SET producao_por_local = 1 WHERE codigo_empresa = 1;"
+                       "INSERT INTO vemra_pcp.local_producao VALUES (3, 1, 'Sala C'), (4, 1, 'Sala D');"
+                       "INSERT INTO vemra_pcp.local_producao_usuario VALUES (9, 1, 3, 'operador');"
+                       "UPDATE vemra_pec.pesagem_desossa SET id_local_producao = 4 WHERE id_pesagem_desossa <= 6;"
+                       "UPDATE vemra_pec.pesagem_desossa SET id_local_producao = 3 WHERE id_pesagem_desossa IN (7, 8);"
+                       "UPDATE vemra_pec.pesagem_desossa SET id_local_producao = 4 WHERE id_pesagem_desossa = 9;"));
     mostra();
     EXPECT_TRUE(entrada.UsandoLocalProducao);
     EXPECT_EQ(entrada.LocalProducao, 3);  // the user's location, whatever the case of the user name
@@ -165,8 +167,8 @@ TEST_F(EntradaTest, TheStateFilterOfIndustryLinesKeepsTheCheckedStatesOnly) {
         bool programada, ativa, desativada;
         QStringList ordens;
     };
-    for (const Caso& c : {Caso{false, true, false, {"1008", "1007"}},
-                          Caso{true, false, false, {"1010"}}, Caso{false, false, false, {}}}) {
+    for (const Caso& c : {Caso{false, true, false, {"1008", "1007"}}, Caso{true, false, false, {"1010"}},
+                          Caso{false, false, false, {}}}) {
         entrada.filtro = {true, c.programada, c.ativa, c.desativada};
         ASSERT_EQ(entrada.localiza(), EntradaProducao::Busca::Aberta);
         EXPECT_EQ(ordens(), c.ordens) << c.programada << c.ativa << c.desativada;
@@ -182,9 +184,10 @@ TEST_F(EntradaTest, ReprocessingLinesListOnlyReprocessingTables) {
     mostra(4);
     for (const Caso c : {Caso{"T", "R", true}, Caso{"T", "N", false}, Caso{"M", "C", true}, Caso{"M", "R", true},
                          Caso{"M", "N", false}, Caso{"D", "N", true}}) {
-        database.admin(QStringLiteral("UPDATE vemra_pcp.linha_producao SET tipo_processo = '%1' WHERE id_linha_producao = 4;"
-                                      "UPDATE vemra_pcp.tabela_pcp SET operacao = '%2' WHERE id_tabela_pcp = 109")
-                           .arg(QLatin1String(c.tipo), QLatin1String(c.operacao)));
+        database.admin(
+            QStringLiteral("UPDATE vemra_pcp.linha_producao SET tipo_processo = '%1' WHERE id_linha_producao = 4;"
+                           "UPDATE vemra_pcp.tabela_pcp SET operacao = '%2' WHERE id_tabela_pcp = 109")
+                .arg(QLatin1String(c.tipo), QLatin1String(c.operacao)));
         ASSERT_EQ(entrada.localiza(), EntradaProducao::Busca::Aberta);
         EXPECT_EQ(ordens(), c.listada ? QStringList{"1013"} : QStringList{}) << c.tipo << c.operacao;
     }
@@ -201,12 +204,13 @@ TEST_F(EntradaTest, ALineWithStagesListsTheOrdersOfTheChosenStage) {
 }
 
 TEST_F(EntradaTest, UnderTerminalControlOnlyTheOrdersAssignedToThisStationAreListed) {
-    database.admin(QStringLiteral(
-        "UPDATE vemra_pcp.parametros SET controla_producao_terminal = 1 WHERE codigo_empresa = 1;"
-        "INSERT INTO vemra_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) VALUES (900, 1, 'OUTRA');"
-        "INSERT INTO vemra_pcp.ordem_producao_terminal SELECT 1001, id_parametro_balanca"
-        "  FROM vemra_pcp.parametro_balanca WHERE estacao = 'TESTE';"
-        "INSERT INTO vemra_pcp.ordem_producao_terminal VALUES (1004, 900)"));
+    database.admin(
+        QStringLiteral("UPDATE vemra_pcp.parametros SET controla_producao_terminal = 1 WHERE codigo_empresa = 1;"
+                       "INSERT INTO vemra_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) VALUES "
+                       "(900, 1, 'OUTRA');"
+                       "INSERT INTO vemra_pcp.ordem_producao_terminal SELECT 1001, id_parametro_balanca"
+                       "  FROM vemra_pcp.parametro_balanca WHERE estacao = 'TESTE';"
+                       "INSERT INTO vemra_pcp.ordem_producao_terminal VALUES (1004, 900)"));
     mostra();
     EXPECT_TRUE(entrada.controlaProducaoTerminal());
     EXPECT_EQ(ordens(), QStringList{"1001"});
@@ -241,11 +245,12 @@ TEST_F(EntradaTest, ClosingAnOrderLogsItsPreviousStateAndWhoReleasedIt) {
     EXPECT_EQ(database.adminValue(QStringLiteral("SELECT situacao FROM vemra_pcp.ordem_producao"
                                                  " WHERE id_ordem_producao = 1004")),
               "A");
-    EXPECT_EQ(database.adminColumn(QStringLiteral(
-                  "SELECT concat_ws('|', id_pesagem_desossa, username, descricao, liberacao, id_ordem_producao,"
-                  " usuario_liberacao, data)"
-                  " FROM vemra_pec.pesagem_desossa_log")),
-              QStringList{"0|OPERADOR|ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0|1004|SUPERVISOR|2026-04-13 09:30:15"});
+    EXPECT_EQ(
+        database.adminColumn(QStringLiteral(
+            "SELECT concat_ws('|', id_pesagem_desossa, username, descricao, liberacao, id_ordem_producao,"
+            " usuario_liberacao, data)"
+            " FROM vemra_pec.pesagem_desossa_log")),
+        QStringList{"0|OPERADOR|ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0|1004|SUPERVISOR|2026-04-13 09:30:15"});
     vemra::setLocalClock({});
 }
 
@@ -259,10 +264,11 @@ TEST_F(EntradaTest, AnOrderClosedSinceTheListWasReadIsNotClosedAgain) {
 }
 
 TEST_F(EntradaTest, AClosingThatFailsWritesNoLogRow) {
-    database.admin(QStringLiteral(
-        "CREATE FUNCTION public.recusa() RETURNS trigger LANGUAGE plpgsql AS $$"
-        " BEGIN RAISE EXCEPTION 'ordem bloqueada'; END $$;"
-        "CREATE TRIGGER recusa BEFORE UPDATE ON vemra_pcp.ordem_producao FOR EACH ROW EXECUTE FUNCTION public.recusa()"));
+    database.admin(
+        QStringLiteral("CREATE FUNCTION public.recusa() RETURNS trigger LANGUAGE plpgsql AS $$"
+                       " BEGIN RAISE EXCEPTION 'ordem bloqueada'; END $$;"
+                       "CREATE TRIGGER recusa BEFORE UPDATE ON vemra_pcp.ordem_producao FOR EACH ROW EXECUTE FUNCTION "
+                       "public.recusa()"));
     mostra();
     ASSERT_TRUE(entrada.localizaOrdem(1004));
     EXPECT_THROW(entrada.encerraOrdem(QStringLiteral("SUPERVISOR")), db::DatabaseError);
@@ -278,9 +284,9 @@ TEST_F(EntradaTest, DeactivatingTheEntryOfAStartedTableRecordsItAndCommits) {
     database.main().startTransaction();  // the deactivation ends whatever the session had open
     EXPECT_EQ(entrada.desativaEntrada(), EntradaProducao::Desativacao::Desativada);
     EXPECT_FALSE(database.main().inTransaction());
-    EXPECT_EQ(database.adminValue(QStringLiteral(
-                  "SELECT situacao || '|' || motivo FROM vemra_pcp.historico_horas_tabela_pcp"
-                  " WHERE id_tabela_pcp = 105 ORDER BY id_historico_horas_tabela_pcp DESC LIMIT 1")),
+    EXPECT_EQ(database.adminValue(
+                  QStringLiteral("SELECT situacao || '|' || motivo FROM vemra_pcp.historico_horas_tabela_pcp"
+                                 " WHERE id_tabela_pcp = 105 ORDER BY id_historico_horas_tabela_pcp DESC LIMIT 1")),
               "D|Produção Finalizada");
     ASSERT_EQ(entrada.localiza(), EntradaProducao::Busca::Aberta);
     EXPECT_TRUE(lista().contains(QStringLiteral("1007|Programada|Desativada")));
@@ -295,8 +301,9 @@ TEST_F(EntradaTest, DeactivationIsRefusedForAChangedOrUnstartedTable) {
     ASSERT_TRUE(entrada.localizaOrdem(1010));
     EXPECT_EQ(entrada.desativaEntrada(), EntradaProducao::Desativacao::NaoIniciada);
     ASSERT_TRUE(entrada.localizaOrdem(1007));
-    database.admin(QStringLiteral("INSERT INTO vemra_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao)"
-                                  " VALUES (105, 'S')"));
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao)"
+                       " VALUES (105, 'S')"));
     EXPECT_EQ(entrada.situacaoAtualTabela(105), "Programada");
     EXPECT_EQ(entrada.desativaEntrada(), EntradaProducao::Desativacao::SituacaoAlterada);
     EXPECT_EQ(database.adminValue(historico).toInt(), antes.toInt() + 1);  // only the fixture's row
@@ -324,8 +331,8 @@ TEST(CoresDaLinha, GreyForClosedBlackForPendingGreenForStartedWhenYieldIsControl
              Caso{"P", "Iniciada", QVariant(), false, verde, {}},  // no setting is not "0"
              Caso{"P", "Encerrada", 1, false, {}, {}},
          }) {
-        const CoresLinha cores = coresDaLinha(QLatin1String(c.situacao), QLatin1String(c.tabela), c.rendimento,
-                                              c.selecionada);
+        const CoresLinha cores =
+            coresDaLinha(QLatin1String(c.situacao), QLatin1String(c.tabela), c.rendimento, c.selecionada);
         EXPECT_EQ(cores.texto, c.texto) << c.situacao << c.tabela << c.rendimento.toString().toStdString();
         EXPECT_EQ(cores.fundo, c.fundo) << c.situacao << c.tabela;
     }

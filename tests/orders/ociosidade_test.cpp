@@ -1,5 +1,6 @@
 #include "orders/ociosidade.h"
 
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -7,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimerEvent>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,11 @@
+#include "orders/parada.h"
 #include "db/database.h"
 #include "db/query.h"
-#include "orders/parada.h"
 #include "testdb.h"
 #include "texto.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 namespace {
 
@@ -49,8 +49,9 @@ TEST(Parada, TheChronometerCountsHoursPastADay) {
 }
 
 TEST_F(ParadaTest, AnIdleStopIsDatedFromWhenTheStationWentIdleTimedAndClosedWithItsReason) {
-    database.admin(QStringLiteral("UPDATE vemra_pcp.parametros SET tempo_ocioso_ctrl_paradas = 2"
-                                  " WHERE codigo_empresa = 1"));
+    database.admin(
+        QStringLiteral("UPDATE vemra_pcp.parametros SET tempo_ocioso_ctrl_paradas = 2"
+                       " WHERE codigo_empresa = 1"));
     EXPECT_FALSE(controle.gerenciarParada(TPrograma::EntradaProducao, 1));
     EXPECT_EQ(controle.intervaloOcioso(), 120000);
 
@@ -82,7 +83,8 @@ TEST_F(ParadaTest, AStopNeedsAnOrderActiveAtTheStationOnTheWatchedLine) {
     EXPECT_EQ(controle.paradaOciosa(), ControleParada::Inicio::SemOrdemAtiva);
 
     controle.atualizaLinhaProducao(1);
-    database.admin(QStringLiteral("UPDATE vemra_pec.pesagem_desossa SET data_movimento = data_movimento - interval '1 day'"));
+    database.admin(
+        QStringLiteral("UPDATE vemra_pec.pesagem_desossa SET data_movimento = data_movimento - interval '1 day'"));
     EXPECT_EQ(controle.paradaManual(), ControleParada::Inicio::SemOrdemAtiva);  // only yesterday's weighings
 
     // Once a manual stop named a production table, its weighings of any day count, and only they.
@@ -92,7 +94,8 @@ TEST_F(ParadaTest, AStopNeedsAnOrderActiveAtTheStationOnTheWatchedLine) {
     EXPECT_EQ(controle.paradaManual(), ControleParada::Inicio::Registrada);
     EXPECT_EQ(controle.dataInicial, servidor);
 
-    database.admin(QStringLiteral("UPDATE vemra_pcp.tabela_pcp SET data_encerramento = now() WHERE id_tabela_pcp = 101"));
+    database.admin(
+        QStringLiteral("UPDATE vemra_pcp.tabela_pcp SET data_encerramento = now() WHERE id_tabela_pcp = 101"));
     EXPECT_EQ(controle.paradaManual(), ControleParada::Inicio::SemOrdemAtiva);  // a closed table is not active
     EXPECT_EQ(paradas(QStringLiteral("id_tabela_pcp")).size(), 1);
 }
@@ -113,11 +116,11 @@ TEST_F(ParadaTest, AnotherCategoryForgetsTheReasonAndReasonsBelongToTheirCategor
 }
 
 TEST_F(ParadaTest, AStopLeftOpenIsFoundAgainAndTakenOverByTheUserAtTheStation) {
-    database.admin(QStringLiteral(
-        "INSERT INTO vemra_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
-        " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
-        " VALUES (50, 1, 101, 'TESTE', current_date - 1 + time '18:00', 'SUPERVISOR', 0),"
-        "        (51, 1, 101, 'OUTRA', current_date + time '08:00', 'SUPERVISOR', 0)"));
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
+                       " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
+                       " VALUES (50, 1, 101, 'TESTE', current_date - 1 + time '18:00', 'SUPERVISOR', 0),"
+                       "        (51, 1, 101, 'OUTRA', current_date + time '08:00', 'SUPERVISOR', 0)"));
     ASSERT_TRUE(controle.gerenciarParada(TPrograma::EntradaProducao, 1));
     EXPECT_EQ(controle.parada()->id, 50);
     EXPECT_EQ(controle.dataInicial, QDateTime(QDate::currentDate().addDays(-1), QTime(18, 0)));
@@ -139,8 +142,9 @@ TEST_F(ParadaTest, FailedWritesAreReportedAndLeaveTheCallersTransactionUsable) {
     EXPECT_FALSE(controle.parada());
     database.main().rollback();
 
-    database.admin(QStringLiteral("GRANT INSERT ON vemra_pcp.controle_parada_producao TO vemra_user;"
-                                  "REVOKE UPDATE ON vemra_pcp.controle_parada_producao FROM vemra_user"));
+    database.admin(
+        QStringLiteral("GRANT INSERT ON vemra_pcp.controle_parada_producao TO vemra_user;"
+                       "REVOKE UPDATE ON vemra_pcp.controle_parada_producao FROM vemra_user"));
     ASSERT_EQ(controle.paradaManual(), ControleParada::Inicio::Registrada);
     controle.escolheCategoria(1);
     controle.escolheMotivo(3);
@@ -149,8 +153,9 @@ TEST_F(ParadaTest, FailedWritesAreReportedAndLeaveTheCallersTransactionUsable) {
 }
 
 TEST_F(ParadaTest, TheProductionExitLooksAtTheLotsTheStationProduced) {
-    database.admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET nome_terminal = 'TESTE', id_tabela_pcp = 102,"
-                                  " data_producao = current_date WHERE id_lote_entrada = 4"));
+    database.admin(
+        QStringLiteral("UPDATE vemra_pcp.lote_entrada SET nome_terminal = 'TESTE', id_tabela_pcp = 102,"
+                       " data_producao = current_date WHERE id_lote_entrada = 4"));
     controle.gerenciarParada(TPrograma::SaidaProducao, 1);
     ASSERT_EQ(controle.paradaManual(), ControleParada::Inicio::Registrada);
     EXPECT_EQ(paradas(QStringLiteral("id_tabela_pcp, origem_parada")), QStringList{"102|1"});

@@ -8,6 +8,7 @@
 #include "texto.h"
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeView>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -112,8 +112,7 @@ TEST_F(TelaTest, TheEntryScreenListsTodaysOrdersOfTheDefaultLineColouredByState)
     EXPECT_TRUE(tela->pnlFiltraSituacao->isVisibleTo(tela.get()));
     EXPECT_TRUE(tela->B_EncerrarOP->isVisibleTo(tela.get()));
     EXPECT_TRUE(modelo()->agrupado());
-    EXPECT_EQ(modelo()->grupos(),
-              (QStringList{"105 - LINGUIÇA TOSCANA - LOTE 1", "106 - LINGUIÇA TOSCANA - LOTE 2"}));
+    EXPECT_EQ(modelo()->grupos(), (QStringList{"105 - LINGUIÇA TOSCANA - LOTE 1", "106 - LINGUIÇA TOSCANA - LOTE 2"}));
     EXPECT_TRUE(tela->cxGrid1->colunaVisivel(QStringLiteral("SITUACAO_OP")));
     EXPECT_FALSE(tela->cxGrid1->colunaVisivel(QStringLiteral("PLACA")));
     tela->chkProgramada->click();
@@ -146,7 +145,9 @@ TEST_F(TelaTest, IniciarOpensTheStationOnTheChosenOrderWhichMayMoveIt) {
     ASSERT_TRUE(tela->contexto().localizaOrdem(1005));  // started by production control, never activated
     whenModal(responde(&recusa));
     tela->btnIniciar->click();
-    EXPECT_EQ(recusa, QStringLiteral("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "));
+    EXPECT_EQ(
+        recusa,
+        QStringLiteral("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "));
     TF_PesagemDesossa::criaEstacao = antes;
 }
 
@@ -190,8 +191,9 @@ TEST_F(TelaTest, FinalizarDeactivatesAnIndustryOrderAfterConfirmingAndWarnsWhenI
 
     // Table 106 was reactivated by production control after the list was read.
     ASSERT_TRUE(tela->contexto().localizaOrdem(1009));
-    database.admin(QStringLiteral("INSERT INTO vemra_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao)"
-                                  " VALUES (106, 'A')"));
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_pcp.historico_horas_tabela_pcp (id_tabela_pcp, situacao)"
+                       " VALUES (106, 'A')"));
     QString aviso, titulo;
     whenModal([&](QWidget* w) {
         whenModal(responde(&aviso, &titulo));
@@ -227,7 +229,7 @@ TEST_F(TelaTest, PararOpensAStopThatClosesOnlyWithACategoryAndAReason) {
         QTest::mouseClick(intervalo, Qt::LeftButton);
         ASSERT_EQ(parada->tilesMotivo().size(), 3u);
         QTest::mouseClick(parada->tilesMotivo()[0], Qt::LeftButton);  // "Almoço"
-        QTest::qWait(1100);  // the flash is over and the chronometer ticked
+        QTest::qWait(1100);                                           // the flash is over and the chronometer ticked
         EXPECT_EQ(parada->tilesMotivo()[0]->estado(), TileParada::Estado::Escolhido);
         EXPECT_TRUE(parada->lblCronometro->text().startsWith(QStringLiteral("00:00:0")));
         testsupport::screenshot(parada, QStringLiteral("controle_parada"));
@@ -241,10 +243,10 @@ TEST_F(TelaTest, PararOpensAStopThatClosesOnlyWithACategoryAndAReason) {
 }
 
 TEST_F(TelaTest, AStopLeftOpenMustBeFinishedWhenTheScreenOpens) {
-    database.admin(QStringLiteral(
-        "INSERT INTO vemra_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
-        " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
-        " VALUES (70, 1, 101, 'TESTE', current_date + time '07:30', 'SUPERVISOR', 0)"));
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
+                       " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
+                       " VALUES (70, 1, 101, 'TESTE', current_date + time '07:30', 'SUPERVISOR', 0)"));
     QString desde;
     whenModal([&](QWidget* w) {
         auto* parada = qobject_cast<TF_ControleParadaProducao*>(w);
@@ -271,8 +273,9 @@ protected:
 };
 
 TEST_F(ParadaOciosaTest, TheIdleTimeOpensAStopDatedFromWhenTheStationWentIdle) {
-    database.admin(QStringLiteral("UPDATE vemra_pcp.parametros SET tempo_ocioso_ctrl_paradas = 2"
-                                  " WHERE codigo_empresa = 1"));
+    database.admin(
+        QStringLiteral("UPDATE vemra_pcp.parametros SET tempo_ocioso_ctrl_paradas = 2"
+                       " WHERE codigo_empresa = 1"));
     parada.gerenciarParada(TPrograma::EntradaProducao, 1);
     EXPECT_EQ(parada.TimerOcioso->intervalo(), 120000);
     agora += 119000;
@@ -336,10 +339,10 @@ TEST_F(ParadaOciosaTest, LogoffAsksAndLeavesTheStopOpen) {
 }
 
 TEST_F(ParadaOciosaTest, LogoffEndsThisApplicationWithTheStopStillOpen) {
-    database.admin(QStringLiteral(
-        "INSERT INTO vemra_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
-        " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
-        " VALUES (70, 1, 101, 'TESTE', current_date + time '07:30', 'OPERADOR', 0)"));
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao,"
+                       " id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, origem_parada)"
+                       " VALUES (70, 1, 101, 'TESTE', current_date + time '07:30', 'OPERADOR', 0)"));
     whenModal([&](QWidget*) {
         whenModal(responde(nullptr));
         parada.B_LogoffClick();

@@ -2,13 +2,13 @@
 #include "devices/balancas.h"
 #include "estacao.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
-using testsupport::EstacaoTest;
 using testsupport::esperarAte;
+using testsupport::EstacaoTest;
 
 // Product codes a search offers, in code order.
 QStringList codigos(db::Database& banco, const ConsultaPesquisa& consulta) {
@@ -95,15 +95,14 @@ TEST_F(EstacaoTest, TheInitialModeFollowsTheLineAndTheSlaughterDate) {
         int modo;
         bool manualHabilitado;
     };
-    for (const Caso caso : {Caso{"B", 1003, true, mLeitor, true},   // raw material of a slaughter is read
-                            Caso{"B", 1001, true, mBalanca, true},
-                            Caso{"M", 1001, true, mManual, true},
+    for (const Caso caso : {Caso{"B", 1003, true, mLeitor, true},  // raw material of a slaughter is read
+                            Caso{"B", 1001, true, mBalanca, true}, Caso{"M", 1001, true, mManual, true},
                             Caso{"M", 1001, false, mBalanca, false},  // the operator may not start by hand
-                            Caso{"A", 1001, true, mLeitorBalanca, true},
-                            Caso{"L", 1001, true, mLeitor, true}}) {
+                            Caso{"A", 1001, true, mLeitorBalanca, true}, Caso{"L", 1001, true, mLeitor, true}}) {
         SCOPED_TRACE(std::string(caso.padrao) + " " + std::to_string(int(caso.ordem)));
-        admin(QStringLiteral("UPDATE vemra_pcp.linha_producao SET forma_entrada_padrao = '%1' WHERE id_linha_producao = 1;"
-                             "UPDATE vemra_rh.funcionario SET pesagem_desossa_manual = %2 WHERE username = 'OPERADOR'")
+        admin(QStringLiteral(
+                  "UPDATE vemra_pcp.linha_producao SET forma_entrada_padrao = '%1' WHERE id_linha_producao = 1;"
+                  "UPDATE vemra_rh.funcionario SET pesagem_desossa_manual = %2 WHERE username = 'OPERADOR'")
                   .arg(QLatin1String(caso.padrao))
                   .arg(caso.operadorManual ? 1 : 0));
         c.reset();
@@ -124,8 +123,7 @@ TEST_F(EstacaoTest, WithTheSecondStockVersionTheProductFieldIsTypedOnlyWhereTheO
         bool digitado;
     };
     for (const Caso caso :
-         {Caso{"produto movido por etiqueta", 1003, "", false},
-          Caso{"produto sem etiqueta", 1001, "", true},
+         {Caso{"produto movido por etiqueta", 1003, "", false}, Caso{"produto sem etiqueta", 1001, "", true},
           Caso{"reprocesso", 1003, "UPDATE vemra_pcp.tabela_pcp SET operacao = 'R' WHERE id_tabela_pcp = 101", true},
           Caso{"reclassificacao na entrada", 1003,
                "UPDATE vemra_pcp.parametros SET reclas_produtos_entr_desossa = 1 WHERE codigo_empresa = 1", true}}) {
@@ -212,8 +210,9 @@ TEST_F(EstacaoTest, AModeWhoseDeviceIsNotSetUpIsRefusedWithTheTerminalsName) {
     EXPECT_FALSE(t().painelEtiqueta);  // the rest of the set-up is skipped
     EXPECT_EQ(t().modo, mLeitor);
 
-    admin(QStringLiteral("UPDATE vemra_pcp.parametro_balanca_item SET porta = NULL WHERE comunicacao = 'S';"
-                         "UPDATE vemra_pcp.parametro_balanca SET porta = NULL WHERE estacao = 'TESTE'"));
+    admin(
+        QStringLiteral("UPDATE vemra_pcp.parametro_balanca_item SET porta = NULL WHERE comunicacao = 'S';"
+                       "UPDATE vemra_pcp.parametro_balanca SET porta = NULL WHERE estacao = 'TESTE'"));
     operador.mensagens.clear();
     c->modoEscolhido(mBalanca);
     EXPECT_EQ(operador.mensagens,
@@ -280,22 +279,39 @@ TEST_F(EstacaoTest, TheNetWeightFollowsEveryTareCombination) {
     };
     const Caso casos[] = {
         {"carretilha", [] {}, "-3.300", "36.700"},
-        {"carretilha digitada", [&] { taras().carretilha = 2.5; c->carretilhaSaiu(); }, "-2.500", "37.500"},
-        {"gancheira", [&] { taras().gancheira = 1.5; c->taraGancheiraSaiu(); }, "-4.000", "36.000"},
+        {"carretilha digitada",
+         [&] {
+             taras().carretilha = 2.5;
+             c->carretilhaSaiu();
+         },
+         "-2.500", "37.500"},
+        {"gancheira",
+         [&] {
+             taras().gancheira = 1.5;
+             c->taraGancheiraSaiu();
+         },
+         "-4.000", "36.000"},
         {"sem gancheira", [&] { c->gancheiraClicada(false); }, "-2.500", "37.500"},
-        {"produto com tara propria", [&] { t().produto.texto = QStringLiteral("1001"); c->produtoSaiu(); },
+        {"produto com tara propria",
+         [&] {
+             t().produto.texto = QStringLiteral("1001");
+             c->produtoSaiu();
+         },
          "-3.300", "36.700"},
         {"balancim do produto", [&] { c->balancimClicado(true); }, "-4.100", "35.900"},
         {"sem balancim", [&] { c->balancimClicado(false); }, "-3.300", "36.700"},
-        {"recipiente com varas", [&] {
+        {"recipiente com varas",
+         [&] {
              t().produto.texto = QStringLiteral("2001");
-             admin(QStringLiteral("INSERT INTO vemra_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa,"
-                                  " id_procedencia, sequencial_produto, data, quantidade, codigo_unidade_medida,"
-                                  " forma_movimentacao) VALUES (1099, 101, 1, 1, 5, current_date, 100, 'KG', 'S')"));
+             admin(QStringLiteral(
+                 "INSERT INTO vemra_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa,"
+                 " id_procedencia, sequencial_produto, data, quantidade, codigo_unidade_medida,"
+                 " forma_movimentacao) VALUES (1099, 101, 1, 1, 5, current_date, 100, 'KG', 'S')"));
              c->produtoSaiu();
              taras().varas = 3;
              c->varasSaiu();
-         }, "-13.500", "26.500"},
+         },
+         "-13.500", "26.500"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

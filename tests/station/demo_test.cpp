@@ -1,18 +1,18 @@
+#include "dispositivos.h"
 #include "entry/library.h"
 #include "forms/numedit.h"
 #include "orders/pesagemdesossa.h"
 #include "station/controladorestacao.h"
 #include "station/pesagemdesossadetalhe.h"
-#include "dispositivos.h"
 #include "testdb.h"
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -49,9 +49,9 @@ TEST(Demo, TheEntryScreenOpensTheStationOnOrder1001AndTheSimulatedScaleWeighsLiv
             QTest::keyClick(estacao, Qt::Key_F1);
             estacao->controlador().estado().tela.automatica.marcada = false;
             // The demo's first piece settles at 12.450 kg: shown stable, net of the 3.3 kg trolley.
-            EXPECT_TRUE(esperarAte([&] { return estacao->Label8->text() == QLatin1String("12.450") &&
-                                                estacao->Edit2->Value() > 0; },
-                                   10000));
+            EXPECT_TRUE(esperarAte(
+                [&] { return estacao->Label8->text() == QLatin1String("12.450") && estacao->Edit2->Value() > 0; },
+                10000));
             liquido = estacao->Label22->text();
             testsupport::screenshot(estacao, QStringLiteral("estacao_demo"));
             estacao->close();

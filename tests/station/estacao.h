@@ -8,10 +8,10 @@
 #include "station/dispositivosestacao.h"
 #include "testdb.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace testsupport {
@@ -19,8 +19,8 @@ namespace testsupport {
 // A reading of the demo station's generic scale: STX, "E" (stable) or "M" (moving), seven digits with three
 // implied decimals, CR.
 inline QByteArray leitura(double kg, bool estavel = true) {
-    return QByteArray("\x02") + (estavel ? "E" : "M") +
-           QByteArray::number(qRound64(kg * 1000)).rightJustified(7, '0') + "\r";
+    return QByteArray("\x02") + (estavel ? "E" : "M") + QByteArray::number(qRound64(kg * 1000)).rightJustified(7, '0') +
+           "\r";
 }
 
 // The station's operator as the tests see it: what was shown, answered by the test.
@@ -113,10 +113,11 @@ protected:
 class EstacaoTest : public EstacaoBase {
 protected:
     EstacaoTest() {
-        QObject::connect(&dispositivos, &DispositivosBalanca::leitura, &dispositivos, [this](const QString& p, bool rede) {
-            if (c) c->leituraBalanca(p, rede);
-            ++lidas;  // the station has handled it
-        });
+        QObject::connect(&dispositivos, &DispositivosBalanca::leitura, &dispositivos,
+                         [this](const QString& p, bool rede) {
+                             if (c) c->leituraBalanca(p, rede);
+                             ++lidas;  // the station has handled it
+                         });
     }
     // Opens the station on the order.
     void abre(double ordem = 1001, double linha = 0) {

@@ -1,9 +1,9 @@
+#include "station/filaeventos.h"
 #include "common/guard.h"
 #include "db/error.h"
-#include "station/filaeventos.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "db/query.h"
 #include "station/materiaprima.h"
+#include "db/query.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +32,13 @@ TEST_F(MateriaPrimaTest, TheProductListFollowsTheStockVersionFamilyAndOrder) {
     f.idTabelaPcp = 101;
     f.sequencialProdutoOrdem = 1;
     // A parent made of 1001 only, and a technical sheet of the table's alcatra letting 1002 replace 1001.
-    database.admin(QStringLiteral(
-        "INSERT INTO vemra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) "
-        "VALUES (20, 1900, 'TRASEIRO COMPOSTO', 100);"
-        "INSERT INTO vemra_ven.composicao (sequencial_produto, sequencial_produto_item) VALUES (20, 1);"
-        "INSERT INTO vemra_pcp.ficha_tecnica VALUES (1, 8, 'Alcatra');"
-        "INSERT INTO vemra_pcp.ficha_tecnica_item VALUES (1, 1, 100, 1, 1);"
-        "INSERT INTO vemra_pcp.ficha_tecnica_item_sub VALUES (1, 101);"));
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) "
+                       "VALUES (20, 1900, 'TRASEIRO COMPOSTO', 100);"
+                       "INSERT INTO vemra_ven.composicao (sequencial_produto, sequencial_produto_item) VALUES (20, 1);"
+                       "INSERT INTO vemra_pcp.ficha_tecnica VALUES (1, 8, 'Alcatra');"
+                       "INSERT INTO vemra_pcp.ficha_tecnica_item VALUES (1, 1, 100, 1, 1);"
+                       "INSERT INTO vemra_pcp.ficha_tecnica_item_sub VALUES (1, 101);"));
 
     struct Case {
         const char* nome;
@@ -50,16 +50,15 @@ TEST_F(MateriaPrimaTest, TheProductListFollowsTheStockVersionFamilyAndOrder) {
         bool substituto;
         const char* codigos;
     };
-    for (const Case c : {
-             Case{"versao 2: produtos das ordens da tabela", 2, false, 0, false, false, false, "1001,1003"},
-             Case{"versao 2 com reclassificacao", 2, false, 0, false, true, false, "1001,1003,1900"},
-             Case{"familia exigindo a materia-prima da ordem", 1, true, 1, true, false, false, "1001"},
-             Case{"familia sem exigir", 1, true, 1, false, false, false, "1001,1002,1003,1004,1900"},
-             Case{"familia com substitutos", 1, true, 1, true, false, true, "1001,1002"},
-             Case{"materia-prima da ordem sem familia", 1, false, 0, true, false, false, "1001"},
-             Case{"materia-prima com substitutos da familia", 1, false, 2, true, false, true, "1001"},
-             Case{"materia-prima com substitutos sem familia", 1, false, 0, true, false, true, "1001,1002"},
-             Case{"nenhuma lista", 1, false, 0, false, true, false, "<sem lista>"}}) {
+    for (const Case c : {Case{"versao 2: produtos das ordens da tabela", 2, false, 0, false, false, false, "1001,1003"},
+                         Case{"versao 2 com reclassificacao", 2, false, 0, false, true, false, "1001,1003,1900"},
+                         Case{"familia exigindo a materia-prima da ordem", 1, true, 1, true, false, false, "1001"},
+                         Case{"familia sem exigir", 1, true, 1, false, false, false, "1001,1002,1003,1004,1900"},
+                         Case{"familia com substitutos", 1, true, 1, true, false, true, "1001,1002"},
+                         Case{"materia-prima da ordem sem familia", 1, false, 0, true, false, false, "1001"},
+                         Case{"materia-prima com substitutos da familia", 1, false, 2, true, false, true, "1001"},
+                         Case{"materia-prima com substitutos sem familia", 1, false, 0, true, false, true, "1001,1002"},
+                         Case{"nenhuma lista", 1, false, 0, false, true, false, "<sem lista>"}}) {
         f.versaoControleEstoque = c.versao;
         f.utilizaRendimento = c.rendimento;
         f.idFamilia = c.familia;
@@ -92,8 +91,9 @@ TEST_F(MateriaPrimaTest, ProductsFamiliesAndOrderFlags) {
     EXPECT_FALSE(catalogo.produtoDaFamilia(QStringLiteral("2001"), 1));
     EXPECT_TRUE(catalogo.produto(QStringLiteral("2001")).has_value());
     EXPECT_FALSE(catalogo.produto(QStringLiteral("2001"), 1).has_value());
-    database.admin(QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1, sobra = 1 "
-                                  "WHERE id_ordem_producao = 1003"));
+    database.admin(
+        QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1, sobra = 1 "
+                       "WHERE id_ordem_producao = 1003"));
     const auto flags = catalogo.flagsOrdem(101, QStringLiteral("1003"));
     EXPECT_TRUE(flags.existe);
     EXPECT_FALSE(flags.ignoraLeituraEtiqueta);
@@ -109,7 +109,7 @@ TEST_F(MateriaPrimaTest, LotsByNumberFamilyAndSpecies) {
     EXPECT_FALSE(catalogo.lote(QStringLiteral("x"), 1).has_value());
     EXPECT_EQ(catalogo.loteDaEspecie(1, 2, 0, 0)->numero, 2);
     EXPECT_EQ(catalogo.loteDaEspecie(1, 1, 3, 0)->numero, 3);
-    EXPECT_EQ(catalogo.loteDaEspecie(1, 2, 0, 1)->numero, 3);  // the beef family's only lot for pork
+    EXPECT_EQ(catalogo.loteDaEspecie(1, 2, 0, 1)->numero, 3);      // the beef family's only lot for pork
     EXPECT_FALSE(catalogo.loteDaEspecie(1, 2, 1, 0).has_value());  // lot 1 is not for pork
     EXPECT_FALSE(catalogo.loteDaEspecie(2, 1, 0, 0).has_value());  // OPERADOR may not use the other company's lot
     EXPECT_TRUE(catalogo.especieTemFaixa(1));

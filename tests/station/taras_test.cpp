@@ -1,5 +1,5 @@
-#include "station/operador.h"
 #include "station/taras.h"
+#include "station/operador.h"
 #include "station/tarasbanco.h"
 #include "testdb.h"
 
@@ -61,7 +61,7 @@ protected:
 TEST_F(TarasTest, AScreenShownWithoutProductOrFixedTareHasTheTrolleyTareAndAnEmptyHookRack) {
     mostraTela();
     EXPECT_DOUBLE_EQ(taras.carretilha, 3.3);
-    EXPECT_TRUE(taras.gancheiraMarcada);  // the F8 refresh turned the hook rack on
+    EXPECT_TRUE(taras.gancheiraMarcada);     // the F8 refresh turned the hook rack on
     EXPECT_DOUBLE_EQ(taras.gancheira, 0.0);  // the last accepted trolley tare is still 0
     EXPECT_EQ(taras.label19, "-3.300");
     EXPECT_TRUE(operador.mensagens.isEmpty());
@@ -84,8 +84,10 @@ TEST_F(TarasTest, F8OnAnAcceptedProductTellsAboutItsHookRackTareButKeepsTheTroll
     aceitaProduto(QStringLiteral("1001"));
     operador.mensagens.clear();
     taras.SpeedButton4Click(QStringLiteral("1001"), true, true, false);  // on again
-    EXPECT_EQ(operador.mensagens, QStringList{QStringLiteral(
-        "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!")});
+    EXPECT_EQ(
+        operador.mensagens,
+        QStringList{QStringLiteral(
+            "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!")});
     EXPECT_DOUBLE_EQ(taras.gancheira, 3.3);
     // The hidden rocker field took the product's rocker tare and counts in the total.
     EXPECT_FALSE(taras.balancimVisivel);
@@ -99,7 +101,8 @@ TEST_F(TarasTest, F8WithFixedTaresTakesTheCompanyHookRackTareOnlyFromTheButton) 
     taras.SpeedButton4Click({}, true, true, false);  // off
     operador.mensagens.clear();
     taras.SpeedButton4Click({}, true, true, false);  // on, from the key
-    EXPECT_EQ(operador.mensagens, QStringList{QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!")});
+    EXPECT_EQ(operador.mensagens,
+              QStringList{QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!")});
 }
 
 TEST_F(TarasTest, AContainerProductShowsTheContainerPanelExceptInReaderMode) {
@@ -143,9 +146,9 @@ TEST_F(TarasTest, TheRockerNeedsAProductWithARockerTare) {
         const char* mensagem;
         bool fica;
     };
-    for (const Case c : {Case{"", 0.8, "É Necessário informar o produto!", false},
-                         Case{"1001", 0, "Produto não possui tara balancim cadastrada!", false},
-                         Case{"1001", 0.8, nullptr, true}}) {
+    for (const Case c :
+         {Case{"", 0.8, "É Necessário informar o produto!", false},
+          Case{"1001", 0, "Produto não possui tara balancim cadastrada!", false}, Case{"1001", 0.8, nullptr, true}}) {
         operador.mensagens.clear();
         taras.vTaraBalancim = c.taraBalancim;
         taras.setBalancimMarcado(true, QString::fromUtf8(c.produto));
@@ -192,7 +195,8 @@ TEST_F(TarasTest, LeavingTheTaresShowsTheNetWeightOrRefusesANegativeTare) {
 
 TEST(FonteTarasBanco, ReadsTheCompanyProductsAndTodaysContainer) {
     testsupport::ModuleDatabase database;
-    FonteTarasBanco fonte(database.main(), [] { return 1.0; }, [] { return 2.0; });
+    FonteTarasBanco fonte(
+        database.main(), [] { return 1.0; }, [] { return 2.0; });
     const TarasParametro p = fonte.parametro();
     EXPECT_TRUE(p.existe);
     EXPECT_FALSE(p.taraFixa);
@@ -203,10 +207,10 @@ TEST(FonteTarasBanco, ReadsTheCompanyProductsAndTodaysContainer) {
     EXPECT_FALSE(fonte.produto(QStringLiteral("x'1")).existe);
     EXPECT_EQ(fonte.recipientes().size(), 3u);
     EXPECT_FALSE(fonte.ultimoRecipiente(QStringLiteral("2001")).has_value());
-    database.admin(QStringLiteral(
-        "INSERT INTO vemra_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, "
-        "sequencial_produto, data_movimento, id_recipiente_industrial, qtde_vara) "
-        "VALUES (500, 1011, 1, 30, 5, localtimestamp(0), 2, 4)"));
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso, "
+                       "sequencial_produto, data_movimento, id_recipiente_industrial, qtde_vara) "
+                       "VALUES (500, 1011, 1, 30, 5, localtimestamp(0), 2, 4)"));
     const auto ultimo = fonte.ultimoRecipiente(QStringLiteral("2001"));
     ASSERT_TRUE(ultimo.has_value());
     EXPECT_EQ(ultimo->idRecipiente, 2.0);

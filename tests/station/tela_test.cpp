@@ -10,6 +10,7 @@
 #include "station/pesagemdesossadetalhe.h"
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +21,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 namespace {
 
-using testsupport::EstacaoBase;
 using testsupport::esperarAte;
+using testsupport::EstacaoBase;
 using testsupport::screenshot;
 
 // The weighing screen itself on the offscreen display, with the demo station's scale on a pseudo-terminal.

@@ -1,6 +1,6 @@
 // Test programs run with a Qt application on the offscreen platform, so real widgets can be driven.
-#include <QApplication>
 #include <gmock/gmock.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

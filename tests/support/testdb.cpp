@@ -1,10 +1,10 @@
 #include "testdb.h"
 
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
 #include <stdexcept>
 
 namespace testsupport {
@@ -20,8 +20,8 @@ QString env(const char* name) {
 pg_conn* connectOrThrow(const QString& conninfo, const QByteArray& password = {}) {
     const QByteArray info = conninfo.toUtf8();
     const char* keys[] = {"dbname", "password", "passfile", nullptr};
-    const char* values[] = {info.constData(), password.isEmpty() ? nullptr : password.constData(), "/nonexistent/pgpass",
-                            nullptr};
+    const char* values[] = {info.constData(), password.isEmpty() ? nullptr : password.constData(),
+                            "/nonexistent/pgpass", nullptr};
     pg_conn* conn = PQconnectdbParams(keys, values, 1);
     if (PQstatus(conn) != CONNECTION_OK) {
         const std::string message = PQerrorMessage(conn);
@@ -97,7 +97,9 @@ pg_conn* TestDatabase::adminConnection() {
     return admin_;
 }
 
-void TestDatabase::admin(const QString& sql) { execOrThrow(adminConnection(), sql); }
+void TestDatabase::admin(const QString& sql) {
+    execOrThrow(adminConnection(), sql);
+}
 
 QVariant TestDatabase::adminValue(const QString& sql) {
     const QStringList column = adminColumn(sql);
@@ -118,6 +120,8 @@ QStringList TestDatabase::adminColumn(const QString& sql) {
     return values;
 }
 
-ModuleDatabase::ModuleDatabase(const QString& user) { main_.attach(connectAs(user)); }
+ModuleDatabase::ModuleDatabase(const QString& user) {
+    main_.attach(connectAs(user));
+}
 
 }  // namespace testsupport

@@ -1,11 +1,11 @@
 #include "ui.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace testsupport {

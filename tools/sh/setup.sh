@@ -37,7 +37,7 @@ build() {
     fi
     # shellcheck disable=SC2086
     cmake --build "$dir" -j "$(nproc)" ${VEMRA_TARGETS:+--target $VEMRA_TARGETS}
-  ) 9>"$VEMRA_ROOT/build/.lock"
+  ) 9>"${VEMRA_BUILD_LOCK:-/tmp/vemra-build.lock}"
 }
 
 PG_BIN=/usr/lib/postgresql/15/bin
