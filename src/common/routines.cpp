@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTextEdit>
+#include <QWidget>
 
 db::Database& mainDatabase() {
     return db::Database::named(db::kMainDatabase);

@@ -268,6 +268,8 @@ Result Database::exec(const QString& sql, const std::vector<WireValue>& values) 
         lengths.push_back(int(v.data.size()));
         formats.push_back(v.binary ? 1 : 0);
     }
+    ++traffic_.statements;
+    ++traffic_.roundTrips;
     PGresult* result = PQexecParams(conn_, text.constData(), int(values.size()), nullptr, data.data(), lengths.data(),
                                     formats.data(), 0);
     const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -92,6 +93,16 @@ public:
     // Runs a statement written with named binds; returns the rows it changed.
     int execute(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds = {});
 
+    // What this connection has sent since it was created or last reset: statements, and round trips to the
+    // server (each statement is one today; a pipeline of statements would count once). Benchmarks and tests read
+    // it to hold the station to few round trips.
+    struct Traffic {
+        std::uint64_t statements = 0;
+        std::uint64_t roundTrips = 0;
+    };
+    const Traffic& traffic() const { return traffic_; }
+    void resetTraffic() { traffic_ = {}; }
+
     void registerDataset(Query* dataset);
     void unregisterDataset(Query* dataset);
     void closeDatasets();
@@ -105,6 +116,7 @@ private:
     pg_conn* conn_ = nullptr;
     bool owned_ = false;
     std::vector<Query*> datasets_;
+    Traffic traffic_;
 };
 
 // Runs `work` inside a savepoint when a transaction is open, so that its failure leaves the transaction usable;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 

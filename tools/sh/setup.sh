@@ -7,7 +7,7 @@ VEMRA_PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libgl-dev libcups2-dev
   tigervnc-standalone-server xauth fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev git
 )
 
 as_root() {
