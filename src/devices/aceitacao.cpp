@@ -30,6 +30,8 @@ void rearmar(EstadoPesagem& estado) {
 
 ResultadoLeitura generica(const LeituraDecodificada& leitura, EstadoPesagem& estado, const ContextoLeitura& contexto) {
     ResultadoLeitura r;
+    // A reading the decoder refused carries only the weight it kept from before: it is no news of the scale.
+    if (!leitura.valida) return r;
     const double bruto = leitura.bruto;
     if (!estado.Pesando) {
         const double liquido = bruto - (contexto.taraBalancim + contexto.taraNumEdit1 + contexto.taraGancheira);

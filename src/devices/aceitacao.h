@@ -57,7 +57,8 @@ namespace RegraAceitacao {
 
 // Readings decoded by positions (the generic routine). A stable reading is accepted when the weighing is new
 // and its net weight positive; an unstable one at no more than 1 kg net (or below the product's minimum)
-// re-arms the scale. With the weighing closed nothing is shown, but the scale can still be re-armed.
+// re-arms the scale. With the weighing closed nothing is shown, but the scale can still be re-armed. Readings the
+// decoder refused are ignored.
 ResultadoLeitura generica(const LeituraDecodificada& leitura, EstadoPesagem& estado, const ContextoLeitura& contexto);
 
 // Readings of the built-in models. A stable weight is accepted on the second stable reading in a row of the same

@@ -1,7 +1,7 @@
 #include "devices/avisos.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
+#include <QDebug>
 
 namespace devices {
 
@@ -12,15 +12,9 @@ Avisador& atual() {
     return avisador;
 }
 
-void caixa(TipoAviso tipo, const QString& texto) {
-    const QString titulo =
-        tipo == TipoAviso::Advertencia ? tituloAdvertencia() : QCoreApplication::translate("devices", "Aviso");
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        qWarning("%s: %s", qPrintable(titulo), qPrintable(texto));
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+// Without a window to show them in (a tool, a test), warnings are logged.
+void registrar(TipoAviso tipo, const QString& texto) {
+    qWarning().noquote() << tituloAviso(tipo) << texto;
 }
 
 }  // namespace
@@ -33,11 +27,15 @@ void avisar(TipoAviso tipo, const QString& texto) {
     if (atual())
         atual()(tipo, texto);
     else
-        caixa(tipo, texto);
+        registrar(tipo, texto);
 }
 
 QString tituloAdvertencia() {
     return QCoreApplication::translate("devices", ".:: Advertência ::.");
+}
+
+QString tituloAviso(TipoAviso tipo) {
+    return tipo == TipoAviso::Advertencia ? tituloAdvertencia() : QCoreApplication::translate("devices", "Aviso");
 }
 
 }  // namespace devices

@@ -3,8 +3,9 @@
 #include <QString>
 #include <functional>
 
-// The warnings of the device routines. They go through one replaceable function, so a tool without windows
-// (or a test) can take them; by default they are message boxes.
+// The warnings of the device routines. They go through one replaceable function: the module installs one that
+// shows message boxes (devices/tela/avisocaixa.h); a tool or a test may take them itself; by default they are
+// logged.
 namespace devices {
 
 enum class TipoAviso {
@@ -14,10 +15,12 @@ enum class TipoAviso {
 
 using Avisador = std::function<void(TipoAviso tipo, const QString& texto)>;
 
-// Replaces the warning function; an empty one restores the message boxes.
+// Replaces the warning function; an empty one restores the default (the log).
 void setAvisador(Avisador avisador);
 void avisar(TipoAviso tipo, const QString& texto);
 
 QString tituloAdvertencia();
+// The caption of a warning: ".:: Advertência ::." or "Aviso".
+QString tituloAviso(TipoAviso tipo);
 
 }  // namespace devices

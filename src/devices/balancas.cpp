@@ -4,7 +4,6 @@
 #include "common/routines.h"
 #include "db/query.h"
 #include "devices/avisos.h"
-#include "devices/pacotedados.h"
 #include "devices/portas.h"
 #include "devices/portaserial.h"
 
@@ -72,74 +71,27 @@ void ListaBalancas::fecharTodos() {
         if (d) FechaPorta(d);
 }
 
-ConexaoBalanca::ConexaoBalanca(ListaBalancas& lista, QObject* parent)
-    : QObject(parent), lista_(lista), pacote_(new PacoteDados(this)) {
-    pacote_->setObjectName(QStringLiteral("ComDataPacketBalanca"));
-    vemra::on(pacote_, &PacoteDados::pacote, this, [this](const QString& p) { receber(p); });
-    relogio_.setSingleShot(true);
-    vemra::on(&relogio_, &QTimer::timeout, this, [this] { entregar(); });
-}
-
-void ConexaoBalanca::ConectaBalanca(TParametrizacaoPeriferico& p, int indice, bool abrir, db::Database* banco) {
-    QObject* escolhido = lista_.dispositivo(indice);
-    const auto marca = [](int codigo) {
-        return codigo > 0 && codigo <= 0xFFFF ? QString(QChar(char16_t(codigo))) : QString();
-    };
-    if (p.balancaComunicacao == QLatin1String("I")) {
-        // A network scale already connected (or connecting) stays as it is.
-        auto* socket = qobject_cast<QTcpSocket*>(escolhido);
-        if (socket && socket->state() != QAbstractSocket::UnconnectedState) return;
-    } else if (p.balancaComunicacao != QLatin1String("S")) {
-        return;
+void ListaBalancas::abreItens(int codigoEmpresa, const QString& nomeEstacao, db::Database* banco) {
+    db::Query q(banco ? *banco : mainDatabase());
+    QStringList sql = sqlChavesBalancas();
+    sql << QStringLiteral("SELECT R.DESCRICAO_BALANCA, R.ID_BALANCA, R.ID_PARAMETRO_BALANCA_ITEM, R.PORTA,")
+        << QStringLiteral("       R.ID_PARAMETRO_BALANCA, R.INDICE, R.PADRAO") << QStringLiteral("  FROM RANQUEADOS R")
+        << QStringLiteral("  JOIN VEMRA_PCP.BALANCA B ON B.ID_BALANCA = R.ID_BALANCA")
+        << QStringLiteral(" ORDER BY R.PADRAO DESC, R.ID_PARAMETRO_BALANCA_ITEM");
+    q.setSql(sql);
+    q.bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    q.bind(QStringLiteral("NOME_ESTACAO"), nomeEstacao);
+    q.open();
+    itens_.clear();
+    for (; !q.eof(); q.next()) {
+        ItemBalanca i;
+        i.descricao = q.field(QStringLiteral("DESCRICAO_BALANCA")).asString();
+        i.idBalanca = int(q.field(QStringLiteral("ID_BALANCA")).asInteger());
+        i.item = int(q.field(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).asInteger());
+        i.porta = q.field(QStringLiteral("PORTA")).asString();
+        i.idParametroBalanca = int(q.field(QStringLiteral("ID_PARAMETRO_BALANCA")).asInteger());
+        i.indice = int(q.field(QStringLiteral("INDICE")).asInteger());
+        i.padrao = int(q.field(QStringLiteral("PADRAO")).asInteger());
+        itens_.append(i);
     }
-    // The scale used until now, serial or network, is let go.
-    if (atual_ && atual_ != escolhido) FechaPorta(atual_);
-    atual_ = escolhido;
-    fila_.clear();
-    pacote_->setDispositivo(qobject_cast<QIODevice*>(escolhido));
-    pacote_->setStartString(marca(p.CaracterInicio));
-    pacote_->setStopString(marca(p.CaracterFim));
-    if (!abrir || !escolhido) return;
-    if (auto* porta = qobject_cast<PortaSerial*>(escolhido)) {
-        AbrePortaBalanca(porta, p);
-        DetectaPortaSerialBalanca(p, porta, banco);
-    } else if (auto* socket = qobject_cast<QTcpSocket*>(escolhido)) {
-        AbrePortaBalanca(socket, p);
-        AguardaConexaoBalanca(socket);
-    }
-}
-
-void ConexaoBalanca::desligar() {
-    pacote_->setDispositivo(nullptr);
-    fila_.clear();
-}
-
-void ConexaoBalanca::fechar() {
-    if (atual_) FechaPorta(atual_);
-}
-
-void ConexaoBalanca::setTempoEspera(int milissegundos) {
-    tempoEspera_ = std::clamp(milissegundos, 0, 10000);
-    if (tempoEspera_ == 0) {
-        relogio_.stop();
-        while (!fila_.isEmpty()) entregar();
-    }
-}
-
-void ConexaoBalanca::receber(const QString& pacote) {
-    if (tempoEspera_ == 0) {
-        emit leitura(pacote, qobject_cast<QTcpSocket*>(atual_) != nullptr);
-        return;
-    }
-    constexpr qsizetype kMaximoNaFila = 8;
-    if (fila_.size() >= kMaximoNaFila) fila_.dequeue();
-    fila_.enqueue(pacote);
-    if (!relogio_.isActive()) relogio_.start(tempoEspera_);
-}
-
-void ConexaoBalanca::entregar() {
-    if (fila_.isEmpty()) return;
-    const QString pacote = fila_.dequeue();
-    if (!fila_.isEmpty() && tempoEspera_ > 0) relogio_.start(tempoEspera_);
-    emit leitura(pacote, qobject_cast<QTcpSocket*>(atual_) != nullptr);
 }

@@ -17,6 +17,12 @@ void LeituraBalanca::ConfiguraBalanca(const TParametrizacaoPeriferico& p) {
     objBalanca.UtilizaEstabilizacaoBalanca = p.UtilizaEstabilizacaoBalanca;
     objBalanca.QuantidadeVerificacoesPeso = p.QuantidadeVerificacaoPeso;
     objBalanca.UtilizaProtocoloPrt1 = p.protocoloBalancaPrix == 1;
+    // The length check, numbered weighings and the bracketed protocol, as the scale item sets them: the station
+    // and the field tool read a scale the same way.
+    objBalanca.TamanhoBuffer = p.TamanhoBuffer;
+    objBalanca.FormaEnvioPeso = p.FormaEnvioPeso;
+    objBalanca.PosicaoInicioIndicadorPesagem = p.PosicaoInicioIndicadorPesagem;
+    objBalanca.ProtocoloCapturaPeso = p.protocoloCapturaPeso;
 }
 
 LeituraDecodificada LeituraBalanca::decodificar(const QString& pacote) {
@@ -41,13 +47,11 @@ LeituraBalanca::Resultado LeituraBalanca::ler(const QString& pacote, bool rede, 
     Resultado r;
     if (!rede && !estado.Pesando) return r;
     const LeituraDecodificada leitura = decodificar(pacote);
-    if (TipoRotinaBalanca != QLatin1String("G")) {
+    if (TipoRotinaBalanca != QLatin1String("G"))
         static_cast<ResultadoLeitura&>(r) = RegraAceitacao::fixa(leitura, estado, contexto);
-    } else {
-        // A reading the decoder could not use still shows the weight it kept.
-        static_cast<ResultadoLeitura&>(r) =
-            RegraAceitacao::generica({true, leitura.bruto, leitura.estavel}, estado, contexto);
-    }
-    r.confirmarResposta = !rede && pedidoResposta;
+    else
+        static_cast<ResultadoLeitura&>(r) = RegraAceitacao::generica(leitura, estado, contexto);
+    // Only a reply the decoder took confirms: a garbled one must not confirm the weight kept from before.
+    r.confirmarResposta = !rede && pedidoResposta && leitura.valida;
     return r;
 }

@@ -18,11 +18,13 @@ public:
 
     // The selected scale: its routine, and the generic decoder's settings when the routine is "G".
     void selecionar(const TParametrizacaoPeriferico& p);
-    // The generic decoder's settings from the scale's parameters.
+    // The generic decoder's settings from the scale's parameters: every setting of the scale item, so the station
+    // and scale-monitor never read one scale two ways.
     void ConfiguraBalanca(const TParametrizacaoPeriferico& p);
 
     struct Resultado : ResultadoLeitura {
-        // A request/answer scale answered on the serial port: the station confirms the weighing now.
+        // A request/answer scale answered on the serial port with a reply the decoder took: the station confirms
+        // the weighing now.
         bool confirmarResposta = false;
     };
 

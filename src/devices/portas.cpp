@@ -10,10 +10,7 @@
 #include "devices/rotinas.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QSignalBlocker>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 using devices::avisar;
@@ -23,6 +20,10 @@ namespace {
 
 const QString kPortIni = QStringLiteral("PORT.INI");
 const char* const kEnderecoBalanca = "enderecoBalanca";
+// Set while a network scale's reconnection waits for its pause.
+const char* const kConexaoAdiada = "conexaoAdiada";
+constexpr int kPausaReconexaoMs = 250;
+constexpr int kEsperaConexaoMs = 600;
 
 QString portaIndisponivel(const QString& porta) {
     return QCoreApplication::translate("devices",
@@ -30,10 +31,8 @@ QString portaIndisponivel(const QString& porta) {
         .arg(porta);
 }
 
-void dispositivoDesconhecido() {
-    avisar(
-        TipoAviso::Advertencia,
-        QCoreApplication::translate("devices", "Dispositivo desconhecido.\nEntre em contato com o suporte técnico!"));
+QString dispositivoDesconhecido() {
+    return QCoreApplication::translate("devices", "Dispositivo desconhecido.\nEntre em contato com o suporte técnico!");
 }
 
 bool abrirLimpando(QSerialPort& porta) {
@@ -105,43 +104,60 @@ void aplicarLinha(QSerialPort& porta, const LinhaSerial& linha, const QList<int>
     porta.setFlowControl(controleFluxoDe(linha.controleFluxo));
 }
 
-bool AbrePortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p) {
+bool abreBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p, QString* aviso) {
+    aviso->clear();
     const QString pasta = PastaTemporaria();
-    const auto* conectado = qobject_cast<QTcpSocket*>(dispositivo);
-    const bool redeAberta = conectado && conectado->state() != QAbstractSocket::UnconnectedState;
+    auto* socket = qobject_cast<QTcpSocket*>(dispositivo);
+    const bool redeAberta = socket && socket->state() != QAbstractSocket::UnconnectedState;
     FechaPorta(dispositivo);
     if (auto* porta = qobject_cast<PortaSerial*>(dispositivo)) {
         if (p.Parametrizado) {
             porta->setPorta(p.PortaComunicacao);
             aplicarLinha(*porta, linhaBalanca(p), velocidadesBalanca());
-        } else {
+        } else if (!pasta.isEmpty()) {
             porta->carregarConfiguracao(pasta + kPortIni);
         }
         if (p.PortaComunicacao.isEmpty()) return false;
         if (!PortaSerialExiste(p.PortaComunicacao)) {
-            avisar(TipoAviso::Advertencia, portaIndisponivel(p.PortaComunicacao));
+            *aviso = portaIndisponivel(p.PortaComunicacao);
             return false;
         }
         return abrirLimpando(*porta);
     }
-    if (auto* socket = qobject_cast<QTcpSocket*>(dispositivo)) {
-        // Give the scale a moment to see the old connection go before the new one arrives.
-        if (redeAberta) QThread::msleep(250);
-        if (p.balancaIP.trimmed().isEmpty() || p.balancaIpPorta <= 0) {
-            avisar(TipoAviso::Advertencia,
-                   QCoreApplication::translate("devices", "Não foi possível abrir a porta de comunicação \"%1:%2\n%3")
-                       .arg(p.balancaIP)
-                       .arg(p.balancaIpPorta)
-                       .arg(QCoreApplication::translate("devices", "Endereço da balança não informado.")));
+    if (socket) {
+        const QString host = p.balancaIP.trimmed();
+        if (host.isEmpty() || p.balancaIpPorta <= 0) {
+            *aviso = QCoreApplication::translate("devices", "Não foi possível abrir a porta de comunicação \"%1:%2\n%3")
+                         .arg(p.balancaIP)
+                         .arg(p.balancaIpPorta)
+                         .arg(QCoreApplication::translate("devices", "Endereço da balança não informado."));
             return false;
         }
         // The address is kept for the warning: a socket forgets its peer once the connection fails.
-        socket->setProperty(kEnderecoBalanca, QStringLiteral("%1:%2").arg(p.balancaIP.trimmed()).arg(p.balancaIpPorta));
-        socket->connectToHost(p.balancaIP.trimmed(), quint16(p.balancaIpPorta));
+        socket->setProperty(kEnderecoBalanca, QStringLiteral("%1:%2").arg(host).arg(p.balancaIpPorta));
+        const auto porta = quint16(p.balancaIpPorta);
+        if (!redeAberta) {
+            socket->connectToHost(host, porta);
+            return false;
+        }
+        // The scale is given a moment to see the old connection go before the new one arrives; the interface
+        // goes on meanwhile.
+        socket->setProperty(kConexaoAdiada, true);
+        QTimer::singleShot(kPausaReconexaoMs, socket, [socket, host, porta] {
+            socket->setProperty(kConexaoAdiada, false);
+            if (socket->state() == QAbstractSocket::UnconnectedState) socket->connectToHost(host, porta);
+        });
         return false;
     }
-    dispositivoDesconhecido();
+    *aviso = dispositivoDesconhecido();
     return false;
+}
+
+bool AbrePortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p) {
+    QString aviso;
+    const bool aberta = abreBalanca(dispositivo, p, &aviso);
+    if (!aviso.isEmpty()) avisar(TipoAviso::Advertencia, aviso);
+    return aberta;
 }
 
 bool AbrePortaLeitor(QObject* dispositivo, PacoteDados* pacote, const TParametrizacaoPeriferico& p) {
@@ -149,11 +165,11 @@ bool AbrePortaLeitor(QObject* dispositivo, PacoteDados* pacote, const TParametri
     FechaPorta(dispositivo);
     auto* porta = qobject_cast<PortaSerial*>(dispositivo);
     if (!porta) {
-        dispositivoDesconhecido();
+        avisar(TipoAviso::Advertencia, dispositivoDesconhecido());
         return false;
     }
     QString nome = p.PortaComunicacaoLeitor;
-    if (!p.Parametrizado) {
+    if (!p.Parametrizado && !pasta.isEmpty()) {
         porta->carregarConfiguracao(pasta + kPortIni);
         nome = porta->porta();
     }
@@ -188,6 +204,7 @@ void GravaConfiguracaoPorta(QObject* dispositivo, const QString& pasta, const QS
     auto* porta = qobject_cast<PortaSerial*>(dispositivo);
     if (!porta || arquivo.isEmpty() || arquivo.contains(QLatin1Char('/'))) return;
     const QString destino = pasta.trimmed().isEmpty() ? PastaTemporaria() : pasta.trimmed();
+    if (destino.isEmpty()) return;
     porta->gravarConfiguracao(destino.endsWith(QLatin1Char('/')) ? destino + arquivo
                                                                  : destino + QLatin1Char('/') + arquivo);
 }
@@ -202,62 +219,35 @@ bool PortaSerialExiste(const QString& nome) {
     return true;
 }
 
-bool AguardaConexaoBalanca(QTcpSocket* socket) {
-    if (!socket) return false;
-    if (socket->state() != QAbstractSocket::ConnectedState) {
-        QEventLoop espera;
-        QTimer limite;
-        limite.setSingleShot(true);
-        QObject::connect(&limite, &QTimer::timeout, &espera, &QEventLoop::quit);
-        QObject::connect(socket, &QTcpSocket::connected, &espera, &QEventLoop::quit);
-        QObject::connect(socket, &QTcpSocket::errorOccurred, &espera, &QEventLoop::quit);
-        limite.start(600);
-        espera.exec();
-    }
-    if (socket->state() == QAbstractSocket::ConnectedState) return true;
-    const QVariant endereco = socket->property(kEnderecoBalanca);
-    avisar(TipoAviso::Advertencia,
-           portaIndisponivel(endereco.isValid()
-                                 ? endereco.toString()
-                                 : QStringLiteral("%1:%2").arg(socket->peerName()).arg(socket->peerPort())));
-    return false;
-}
-
-QString TestaPortaSerial(PortaSerial* porta, const QString& nome) {
-    porta->close();
-    porta->setPorta(nome);
-    if (!porta->open(QIODevice::ReadWrite)) return {};
-    // What is read here is only a sign of life: the packet framing must not see it.
-    const QSignalBlocker calado(porta);
-    QByteArray lido;
-    for (int tentativa = 0; tentativa < 31 && lido.isEmpty(); ++tentativa) {
-        porta->waitForReadyRead(4);
-        lido = porta->read(1024);
-    }
-    return QString::fromLatin1(lido);
-}
-
-void DetectaPortaSerialBalanca(TParametrizacaoPeriferico& p, PortaSerial* porta, db::Database* banco) {
-    if (p.detectar_porta_serial != 1 || !porta) return;
-    const QString primeira = porta->porta();
-    if (!TestaPortaSerial(porta, primeira).isEmpty()) return;
-    for (int n = 1; n <= 20; ++n) {
-        const QString nome = QStringLiteral("COM%1").arg(n);
-        if (TestaPortaSerial(porta, nome).isEmpty()) continue;
-        if (nome != p.PortaComunicacao) {
-            GravaPortaSerialBalanca(p, nome, banco);
-            p.PortaComunicacao = nome;
+void AguardaConexaoBalanca(QTcpSocket* socket, ConclusaoConexao concluida) {
+    if (!socket) return;
+    // One waiter per call, owned by the socket: it ends with the first of connected, failed or out of time.
+    auto* espera = new QObject(socket);
+    auto* limite = new QTimer(espera);
+    limite->setSingleShot(true);
+    const auto terminar = [socket, espera, concluida = std::move(concluida)] {
+        if (espera->property("terminada").toBool()) return;
+        espera->setProperty("terminada", true);
+        espera->deleteLater();
+        if (socket->state() == QAbstractSocket::ConnectedState) {
+            concluida(true, QString());
+            return;
         }
+        const QVariant endereco = socket->property(kEnderecoBalanca);
+        concluida(false,
+                  portaIndisponivel(endereco.isValid()
+                                        ? endereco.toString()
+                                        : QStringLiteral("%1:%2").arg(socket->peerName()).arg(socket->peerPort())));
+    };
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        QTimer::singleShot(0, espera, terminar);
         return;
     }
-    // Nothing answered: stay on the first port, open, so the scale is heard as soon as it is switched on.
-    porta->close();
-    porta->setPorta(primeira);
-    porta->open(QIODevice::ReadWrite);
-    avisar(TipoAviso::Dialogo,
-           QCoreApplication::translate("devices",
-                                       "Atenção! Balança não localizada! Verifique se a Balança está ligada e "
-                                       "conectada na Estação de Trabalho!!"));
+    QObject::connect(limite, &QTimer::timeout, espera, terminar);
+    QObject::connect(socket, &QTcpSocket::connected, espera, terminar, Qt::QueuedConnection);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, espera, terminar, Qt::QueuedConnection);
+    const bool adiada = socket->property(kConexaoAdiada).toBool();
+    limite->start(kEsperaConexaoMs + (adiada ? kPausaReconexaoMs : 0));
 }
 
 void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const QString& nome, db::Database* banco) {

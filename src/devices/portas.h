@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSerialPort>
 #include <QString>
+#include <functional>
 
 class PacoteDados;
 class PortaSerial;
@@ -39,8 +40,10 @@ QSerialPort::FlowControl controleFluxoDe(TControleFluxo fluxo);
 
 // Opens the scale's device. A serial port takes the parameters (or, when the station has none, the settings
 // kept in "PORT.INI") and answers true when it opened. A network scale's socket starts connecting and answers
-// false: the connection is known after AguardaConexaoBalanca.
+// false: the connection is known through AguardaConexaoBalanca. Warnings go to the operator (avisar).
 bool AbrePortaBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p);
+// The same, handing the warning for the operator back in `aviso` (empty when none) instead of showing it.
+bool abreBalanca(QObject* dispositivo, const TParametrizacaoPeriferico& p, QString* aviso);
 
 // Opens barcode reader 1 with its packet framing; true when the port opened.
 bool AbrePortaLeitor(QObject* porta, PacoteDados* pacote, const TParametrizacaoPeriferico& p);
@@ -55,18 +58,13 @@ void GravaConfiguracaoPorta(QObject* porta, const QString& pasta, const QString&
 // holds counts as missing).
 bool PortaSerialExiste(const QString& nome);
 
-// Waits up to 600 ms, letting the interface run, for a network scale's socket to connect. Warns and answers
-// false when it did not.
-bool AguardaConexaoBalanca(QTcpSocket* socket);
+// The end of a network scale's connection: connected, or the warning for the operator when it did not.
+using ConclusaoConexao = std::function<void(bool conectada, const QString& aviso)>;
 
-// Opens the port under another name and gives what it delivers within about 125 ms (empty: nothing, or the
-// port could not be opened).
-QString TestaPortaSerial(PortaSerial* porta, const QString& nome);
-
-// When the scale item asks for it, looks for the port the scale talks on: the port's current name first, then
-// COM1 to COM20. A port found among those that differs from the parameters is stored for the item (and in
-// `p`); when none answers the operator is warned and the port is left on its first name.
-void DetectaPortaSerialBalanca(TParametrizacaoPeriferico& p, PortaSerial* porta, db::Database* database = nullptr);
+// Calls `concluida` once, always later and never from inside this call, when the socket connected or failed,
+// or 600 ms after it started connecting (a reconnection's pause added). Nothing waits meanwhile: the interface
+// runs on. Nothing is called when the socket is destroyed first.
+void AguardaConexaoBalanca(QTcpSocket* socket, ConclusaoConexao concluida);
 
 // Stores the port of the scale item through the database routine (within the caller's transaction, if any).
 void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const QString& nome, db::Database* database = nullptr);

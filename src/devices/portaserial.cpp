@@ -34,8 +34,12 @@ std::optional<QString> caminhoPortaSerial(const QString& nome) {
         const QRegularExpressionMatch m = com.match(nome);
         if (m.hasMatch()) caminho = QStringLiteral("/dev/ttyS%1").arg(m.captured(1).toInt() - 1);
     }
-    if (caminho.isEmpty() || !ehDispositivoSerial(caminho)) return std::nullopt;
-    return caminho;
+    if (caminho.isEmpty()) return std::nullopt;
+    // The device the link leads to now is the one checked and the one opened: a link changed in between can
+    // never make the port open something else.
+    const QString real = QFileInfo(caminho).canonicalFilePath();
+    if (!ehDispositivoSerial(real)) return std::nullopt;
+    return real;
 }
 
 PortaSerial::PortaSerial(QObject* parent) : QSerialPort(parent), porta_(QStringLiteral("COM1")) {

@@ -8,7 +8,8 @@
 // holds one link per port ("COM7" -> /dev/ttyUSB0) and then they are the station's only ports. Without it,
 // a link in $VEMRA_ROOT/var/devices (the demo's simulated devices) is taken when there is one, and "COMn" is
 // /dev/ttyS<n-1>. Only a character device that is a serial line (/dev/ttyS*, /dev/ttyUSB*, /dev/ttyACM*,
-// /dev/pts/*, ...) is ever answered, so no name can open anything else.
+// /dev/pts/*, ...) is ever answered, so no name can open anything else. The answer is the device itself, links
+// resolved: what was checked is what is opened.
 std::optional<QString> caminhoPortaSerial(const QString& nome);
 
 // True when the path (after its links) is a serial line.

@@ -1,21 +1,48 @@
 #include "devices/rotinas.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
+
+QString PastaPrivada(const QString& caminho) {
+    const QString pasta = QDir::cleanPath(caminho);
+    const QByteArray nome = QFile::encodeName(pasta);
+    QDir().mkpath(QFileInfo(pasta).path());
+    // Created readable by its user only from the start; one that was there already must be the user's own and
+    // closed to everyone else, or another user could read or plant the device settings.
+    if (::mkdir(nome.constData(), 0700) != 0) {
+        struct stat info {};
+        if (errno != EEXIST || ::lstat(nome.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+            info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) {
+            qWarning(
+                "A pasta de trabalho %s não é só deste usuário; as configurações dos dispositivos não são "
+                "lidas nem gravadas.",
+                nome.constData());
+            return {};
+        }
+    }
+    return pasta + QLatin1Char('/');
+}
 
 QString PastaTemporaria() {
-    QString pasta = qEnvironmentVariable("VEMRA_PASTA_TRABALHO");
-    if (pasta.trimmed().isEmpty()) {
-        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        pasta = cache.isEmpty() ? QDir::tempPath() + QStringLiteral("/VEMRA-%1").arg(getuid())
-                                : cache + QStringLiteral("/CORVANTA");
+    const QString escolhida = qEnvironmentVariable("VEMRA_PASTA_TRABALHO");
+    if (!escolhida.trimmed().isEmpty()) {
+        const QString pasta = QDir::cleanPath(escolhida) + QLatin1Char('/');
+        if (!QDir(pasta).exists()) QDir().mkpath(pasta);
+        return pasta;
     }
-    pasta = QDir::cleanPath(pasta) + QLatin1Char('/');
-    if (!QDir(pasta).exists() && QDir().mkpath(pasta))
-        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) return PastaPrivada(QDir::tempPath() + QStringLiteral("/VEMRA-%1").arg(::geteuid()));
+    const QString pasta = cache + QStringLiteral("/CORVANTA/");
+    if (!QDir(pasta).exists()) {
+        QDir().mkpath(cache);
+        ::mkdir(QFile::encodeName(pasta).constData(), 0700);
+    }
     return pasta;
 }
 
@@ -28,7 +55,8 @@ namespace {
 // Only a plain file name of the working folder, never a path.
 QString arquivoDaPasta(const QString& arquivo) {
     if (arquivo.isEmpty() || arquivo.contains(QLatin1Char('/')) || arquivo == QLatin1String("..")) return {};
-    return PastaTemporaria() + arquivo;
+    const QString pasta = PastaTemporaria();
+    return pasta.isEmpty() ? QString() : pasta + arquivo;
 }
 
 }  // namespace

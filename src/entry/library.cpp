@@ -4,6 +4,7 @@
 #include "common/guard.h"
 #include "common/numbers.h"
 #include "common/routines.h"
+#include "devices/tela/avisocaixa.h"
 #include "entry/datamodule.h"
 #include "entry/erro.h"
 #include "forms/pesquisaglobal.h"
@@ -38,6 +39,7 @@ bool moduloCarregado() {
 void CarregaModulo() {
     if (carregado || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     carregado = true;
+    devices::setAvisador(devices::avisoEmCaixa);
     QWidget* dono = janelaAplicacao();
     CriaPesquisasGlobais(dono);
     F_Erro = new TF_Erro(dono);

@@ -4,7 +4,7 @@
 #include "devices/pacotedados.h"
 #include "devices/portas.h"
 #include "devices/portaserial.h"
-#include "devices/seletorbalanca.h"
+#include "devices/tela/seletorbalanca.h"
 
 DispositivosBalanca::DispositivosBalanca(SeletorBalanca& seletor, QObject* parent)
     : QObject(parent),
@@ -16,13 +16,15 @@ DispositivosBalanca::DispositivosBalanca(SeletorBalanca& seletor, QObject* paren
     portaLeitor_->setObjectName(QStringLiteral("ComPortLeitor"));
     pacoteLeitor_->setObjectName(QStringLiteral("ComDataPacketLeitor"));
     connect(conexao_, &ConexaoBalanca::leitura, this, &DispositivosBalanca::leitura);
+    connect(conexao_, &ConexaoBalanca::conexaoConcluida, this, &DispositivosBalanca::conexaoConcluida);
     connect(pacoteLeitor_, &PacoteDados::pacote, this, &DispositivosBalanca::codigo);
 }
 
 DispositivosBalanca::~DispositivosBalanca() = default;
 
 void DispositivosBalanca::abreBalancas(int empresa, const QString& estacao) {
-    seletor_.abrir(empresa, estacao);
+    lista_->abreItens(empresa, estacao);
+    seletor_.mostrar(lista_->itens());
 }
 
 void DispositivosBalanca::selecionaBalanca(int linha) {
@@ -42,10 +44,6 @@ void DispositivosBalanca::MontaListaBalancas(int empresa, const QString& estacao
 }
 
 void DispositivosBalanca::ConectaBalanca(TParametrizacaoPeriferico& p, bool abrir) {
-    // The scale already open and listening is bound again, not opened again: no reading is lost on a mode change.
-    QObject* escolhido = lista_->dispositivo(seletor_.indice());
-    const auto* porta = qobject_cast<const QIODevice*>(escolhido);
-    if (abrir && escolhido && escolhido == conexao_->dispositivo() && porta && porta->isOpen()) abrir = false;
     conexao_->ConectaBalanca(p, seletor_.indice(), abrir);
 }
 

@@ -26,7 +26,8 @@ public:
     virtual void AjustaSeletorBalanca(int modo) = 0;
     // One device per connection of the station's scales, built once.
     virtual void MontaListaBalancas(int empresa, const QString& estacao, TParametrizacaoPeriferico* ultimo) = 0;
-    // Binds the selected scale to the packet framing and, with `abrir`, opens it.
+    // Binds the selected scale to the packet framing and, with `abrir`, opens it. Opening never waits: the real
+    // devices report its end later (DispositivosBalanca::conexaoConcluida).
     virtual void ConectaBalanca(TParametrizacaoPeriferico& p, bool abrir) = 0;
     // Detaches the packet framing from the scale.
     virtual void desligaPacote() = 0;
@@ -47,7 +48,8 @@ public:
 };
 
 // The real devices: the scale list and connection of the devices layer, the screen's scale selector and a
-// serial port for the reader. Readings and codes come out as signals, which the screen hands to its controller.
+// serial port for the reader. Readings, codes and the end of a scale's opening come out as signals, which the
+// screen hands to its controller.
 class DispositivosBalanca : public QObject, public DispositivosEstacao {
     Q_OBJECT
 
@@ -79,6 +81,9 @@ signals:
     void leitura(const QString& pacote, bool rede);
     // A code read by the barcode reader.
     void codigo(const QString& pacote);
+    // The end of opening the selected scale (ConectaBalanca with `abrir`), always after ConectaBalanca returned:
+    // conectada, and the warning for the operator (empty when none). Only the newest opening reports.
+    void conexaoConcluida(bool conectada, const QString& mensagem);
 
 private:
     SeletorBalanca& seletor_;

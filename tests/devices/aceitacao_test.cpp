@@ -2,6 +2,7 @@
 #include "devices/leiturabalanca.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
 #include "dispositivos.h"
 
@@ -221,6 +222,105 @@ TEST(LeituraDaEstacao, PacotesSeriaisSoComAPesagemAbertaERespostaConfirma) {
                                          "M0010000\r"),
                           true, {})
                      .confirmarResposta);
+}
+
+// The demo station's generic layout: STX, stability character, seven digits with three implied decimals, CR.
+TParametrizacaoPeriferico generica() {
+    TParametrizacaoPeriferico p;
+    p.TipoRotinaBalanca = QStringLiteral("G");
+    p.PosicoesInicioEstab = 2;
+    p.CaracterEstab = QStringLiteral("E");
+    p.PosicoesInicioPeso = 3;
+    p.TamanhoString = 7;
+    p.NumeroDecimais = 3;
+    p.UtilizaEstabilizacaoBalanca = 1;
+    return p;
+}
+
+TEST(LeituraDaEstacao, RespostaQueODecodificadorRecusaNaoConfirma) {
+    struct Caso {
+        const char* rotina;
+        QString resposta;
+    };
+    const Caso casos[] = {
+        {"G", QStringLiteral("\x02"
+                             "E001x345\r")},  // weight field not a number
+        {"G", QStringLiteral("\x02"
+                             "E-012345\r")},  // a sign in the field
+        {"F", QStringLiteral("\x02"
+                             "1S 00a000000000\r")},  // built-in model, garbled weight
+        {"F", QStringLiteral("1S 002000000000\r")},  // built-in model, no start marker
+    };
+    for (const Caso& caso : casos) {
+        TParametrizacaoPeriferico p = generica();
+        p.TipoRotinaBalanca = QLatin1String(caso.rotina);
+        p.protocoloBalancaPrix = 1;
+        LeituraBalanca leitura;
+        leitura.selecionar(p);
+        leitura.layoutFixo.balanca = QStringLiteral("TOLEDO");
+        leitura.layoutFixo.Inicio_String = 2;
+        leitura.layoutFixo.Fim_String = 13;
+        leitura.layoutFixo.Caracter_Estab = QStringLiteral("S");
+        leitura.layoutFixo.numero_decimais = 3;
+        leitura.estado.Pesando = true;
+        RegraAceitacao::rearmar(leitura.estado);
+        const QString boa = caso.rotina[0] == 'G' ? QStringLiteral(
+                                                        "\x02"
+                                                        "E0012345\r")
+                                                  : QStringLiteral(
+                                                        "\x02"
+                                                        "1S 012345000000\r");
+        EXPECT_TRUE(leitura.ler(boa, false, {}).confirmarResposta) << caso.resposta.toStdString();
+        leitura.estado.Nova_Pesagem = true;  // as after the confirmation and unloading
+        const LeituraBalanca::Resultado r = leitura.ler(caso.resposta, false, {});
+        EXPECT_FALSE(r.confirmarResposta) << caso.resposta.toStdString();
+        EXPECT_FALSE(r.aceitar) << caso.resposta.toStdString();
+        EXPECT_FALSE(r.mostrar) << caso.resposta.toStdString();
+    }
+}
+
+// The length check, numbered weighings and the bracketed protocol of the scale item reach the station's decoder.
+TEST(LeituraDaEstacao, DecodificadorTemTodosOsAjustesDoItem) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TParametrizacaoPeriferico&)> ajuste;
+        QStringList leituras;
+        std::vector<bool> validas;
+        double ultimoPeso;
+    };
+    const Caso casos[] = {
+        {"length check",
+         [](TParametrizacaoPeriferico& p) { p.TamanhoBuffer = 10; },
+         {QStringLiteral("\x02"
+                         "E0012345\r"),
+          QStringLiteral("\x02"
+                         "E00123456\r")},
+         {true, false},
+         12.345},
+        {"bracketed protocol",
+         [](TParametrizacaoPeriferico& p) { p.protocoloCapturaPeso = 2; },
+         {QStringLiteral("[7.500]"), QStringLiteral("[7.500]"), QStringLiteral("[7.500]")},
+         {false, false, true},
+         7.5},
+        {"numbered weighings",
+         [](TParametrizacaoPeriferico& p) {
+             p.FormaEnvioPeso = 1;
+             p.PosicaoInicioIndicadorPesagem = 1;
+         },
+         {QStringLiteral("41 0012345"), QStringLiteral("41 0012345")},
+         {true, true},
+         12.345},
+    };
+    for (const Caso& caso : casos) {
+        TParametrizacaoPeriferico p = generica();
+        caso.ajuste(p);
+        LeituraBalanca leitura;
+        leitura.selecionar(p);
+        std::vector<bool> validas;
+        for (const QString& l : caso.leituras) validas.push_back(leitura.decodificar(l).valida);
+        EXPECT_EQ(validas, caso.validas) << caso.nome;
+        EXPECT_DOUBLE_EQ(leitura.objBalanca.Peso(), caso.ultimoPeso) << caso.nome;
+    }
 }
 
 }  // namespace

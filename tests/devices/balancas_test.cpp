@@ -1,11 +1,11 @@
 #include "devices/balancas.h"
 #include "db/query.h"
 #include "devices/avisos.h"
-#include "devices/chavebalanca.h"
 #include "devices/leiturabalanca.h"
 #include "devices/pacotedados.h"
 #include "devices/portaserial.h"
-#include "devices/seletorbalanca.h"
+#include "devices/tela/chavebalanca.h"
+#include "devices/tela/seletorbalanca.h"
 #include "dispositivos.h"
 #include "testdb.h"
 #include "ui.h"
@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,7 +65,8 @@ TEST(Balancas, SeletorPadraoPrimeiroEIndiceDaLista) {
     auto* layout = new QVBoxLayout(&tela);
     layout->addWidget(seletor);
     layout->addWidget(chave);
-    seletor->abrir(1, QStringLiteral("BAL1"));
+    lista.abreItens(1, QStringLiteral("BAL1"));
+    seletor->mostrar(lista.itens());
     ASSERT_EQ(seletor->quantidade(), 3);
     const QStringList esperado{"Plataforma", "Rede", "Plataforma pesada"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(seletor->cmbBalanca->itemText(i), esperado[i]);
@@ -96,7 +98,8 @@ TEST(Balancas, SeletorPadraoPrimeiroEIndiceDaLista) {
     EXPECT_EQ(escolhas, 1);
     EXPECT_EQ(seletor->itemBalanca(), 30);
 
-    seletor->abrir(1, QStringLiteral("UMA"));
+    lista.abreItens(1, QStringLiteral("UMA"));
+    seletor->mostrar(lista.itens());
     seletor->AjustaSeletorBalanca(0);
     EXPECT_TRUE(seletor->cmbBalanca->isVisible());
     EXPECT_FALSE(seletor->cmbBalanca->isEnabled());
@@ -139,6 +142,16 @@ protected:
     ListaBalancas lista;
     ConexaoBalanca conexao{lista};
     QList<std::pair<QString, bool>> leituras;
+    QList<std::pair<bool, QString>> conexoes;  // every conexaoConcluida
+
+    // Opens a scale; answers whether the event loop ran inside the call (it must not: nothing waits there).
+    bool conecta(const TParametrizacaoPeriferico& p, int indice) {
+        QObject vivo;
+        bool rodou = false;
+        QTimer::singleShot(0, &vivo, [&] { rodou = true; });
+        conexao.ConectaBalanca(p, indice, true);
+        return rodou;
+    }
 
     void SetUp() override {
         ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
@@ -148,15 +161,21 @@ protected:
         QObject::connect(&conexao, &ConexaoBalanca::leitura, [this](const QString& p, bool rede) {
             leituras.append({p, rede});
         });
+        QObject::connect(&conexao, &ConexaoBalanca::conexaoConcluida, [this](bool conectada, const QString& mensagem) {
+            conexoes.append({conectada, mensagem});
+        });
     }
 };
 
 TEST_F(Conexao, BalancaSerialPorPseudoTerminal) {
     TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("BAL1"), 31);
-    conexao.ConectaBalanca(p, 0, true);
+    EXPECT_FALSE(conecta(p, 0));
     auto* porta = qobject_cast<PortaSerial*>(conexao.dispositivo());
     ASSERT_NE(porta, nullptr);
     ASSERT_TRUE(porta->isOpen());
+    EXPECT_TRUE(conexoes.isEmpty());  // reported later, never from inside the call
+    ASSERT_TRUE(esperarAte([&] { return !conexoes.isEmpty(); }));
+    EXPECT_EQ(conexoes, (QList<std::pair<bool, QString>>{{true, QString()}}));
     pty.escrever(
         "lixo\x02"
         "E001");
@@ -181,9 +200,11 @@ TEST_F(Conexao, BalancaSerialPorPseudoTerminal) {
 
 TEST_F(Conexao, BalancaDeRedeEnquadradaComoASerial) {
     TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("BAL1"), 30);
-    conexao.ConectaBalanca(p, 1, true);
+    EXPECT_FALSE(conecta(p, 1));
     auto* socket = qobject_cast<QTcpSocket*>(conexao.dispositivo());
     ASSERT_NE(socket, nullptr);
+    ASSERT_TRUE(esperarAte([&] { return !conexoes.isEmpty(); }));
+    EXPECT_EQ(conexoes, (QList<std::pair<bool, QString>>{{true, QString()}}));
     EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
     ASSERT_TRUE(esperarAte([&] { return servidor.hasPendingConnections(); }));
     QTcpSocket* balanca = servidor.nextPendingConnection();
@@ -237,6 +258,78 @@ TEST_F(Conexao, TempoDeEsperaNaoPrendeAInterfaceENaoAcumula) {
                                                      "E001004\r"));
     EXPECT_EQ(leituras.back().first, QStringLiteral("\x02"
                                                     "E001001\r"));
+}
+
+TEST_F(Conexao, BalancaDeRedeForaDoArAvisaDepoisSemPrenderAInterface) {
+    QTcpServer fechado;
+    ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
+    const quint16 porta = fechado.serverPort();
+    fechado.close();
+    TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("BAL1"), 30);
+    p.balancaIpPorta = porta;
+    EXPECT_FALSE(conecta(p, 1));
+    ASSERT_TRUE(esperarAte([&] { return !conexoes.isEmpty(); }));
+    EXPECT_EQ(conexoes,
+              (QList<std::pair<bool, QString>>{
+                  {false, QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está "
+                                         "indisponível.")
+                              .arg(porta)}}));
+}
+
+TEST_F(Conexao, SerialAusenteAvisaPeloResultado) {
+    QStringList avisos;
+    devices::setAvisador([&](devices::TipoAviso, const QString& t) { avisos << t; });
+    TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("BAL1"), 31);
+    p.PortaComunicacao = QStringLiteral("COM4");
+    EXPECT_FALSE(conecta(p, 0));
+    ASSERT_TRUE(esperarAte([&] { return !conexoes.isEmpty(); }));
+    EXPECT_EQ(
+        conexoes,
+        (QList<std::pair<bool, QString>>{
+            {false, QStringLiteral("Porta de Comunicação parametrizada \"COM4\" não existe ou está indisponível.")}}));
+    EXPECT_TRUE(avisos.isEmpty());
+    devices::setAvisador({});
+}
+
+// The scale is searched for on the ports while the interface goes on; its readings reach the framing from the
+// port it was found on, and the probe's own reading does not.
+TEST_F(Conexao, ProcuraDaPortaSerialNaoPrendeAInterface) {
+    banco.admin(
+        QStringLiteral("UPDATE vemra_pcp.parametro_balanca_item SET porta = 'COM2', detectar_porta_serial = 1"
+                       " WHERE id_parametro_balanca_item = 31"));
+    TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("BAL1"), 31);
+    pty.escrever(
+        "\x02"
+        "E0001000\r");
+    EXPECT_FALSE(conecta(p, 0));
+    ASSERT_TRUE(esperarAte([&] { return !conexoes.isEmpty(); }, 10000));
+    EXPECT_EQ(conexoes, (QList<std::pair<bool, QString>>{{true, QString()}}));
+    auto* porta = qobject_cast<PortaSerial*>(conexao.dispositivo());
+    ASSERT_NE(porta, nullptr);
+    EXPECT_EQ(porta->porta(), "COM7");
+    EXPECT_EQ(banco
+                  .adminValue(QStringLiteral("SELECT porta FROM vemra_pcp.parametro_balanca_item"
+                                             " WHERE id_parametro_balanca_item = 31"))
+                  .toString(),
+              "COM7");
+    pty.escrever(
+        "\x02"
+        "E0012345\r");
+    ASSERT_TRUE(esperarAte([&] { return !leituras.isEmpty(); }));
+    EXPECT_EQ(leituras, (QList<std::pair<QString, bool>>{{QStringLiteral("\x02"
+                                                                         "E0012345\r"),
+                                                          false}}));
+}
+
+// The operator picks another scale while the first is still connecting: only the newest opening reports.
+TEST_F(Conexao, SoAUltimaAberturaRelata) {
+    TParametrizacaoPeriferico rede = CarregaParametrizacaoPeriferico(1, QStringLiteral("BAL1"), 30);
+    conexao.ConectaBalanca(rede, 1, true);
+    TParametrizacaoPeriferico serial = CarregaParametrizacaoPeriferico(1, QStringLiteral("BAL1"), 31);
+    conexao.ConectaBalanca(serial, 0, true);
+    QTest::qWait(800);  // past the network scale's wait
+    EXPECT_EQ(conexoes, (QList<std::pair<bool, QString>>{{true, QString()}}));
+    EXPECT_NE(qobject_cast<PortaSerial*>(conexao.dispositivo()), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "devices/configuracaoporta.h"
+#include "devices/tela/configuracaoporta.h"
 #include "devices/portas.h"
 #include "devices/portaserial.h"
 #include "devices/rotinas.h"

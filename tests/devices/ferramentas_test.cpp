@@ -4,13 +4,19 @@
 #include "dispositivos.h"
 #include "testdb.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
@@ -156,6 +162,76 @@ TEST(Simulador, PedidoERespostaSoRespondeAoPedido) {
     ASSERT_TRUE(esperarAte([&] { return !pacotes.isEmpty(); }));
     EXPECT_EQ(pacotes, QStringList{QStringLiteral("\x02"
                                                   "E0003250\r")});
+}
+
+// A hand-written command holds the scale while a script plays, until "repetir" hands it back.
+TEST(Simulador, ComandoDadoAMaoSuspendeORoteiroAteRepetir) {
+    const QString script = roteiro("formato generico\nintervalo 20\nestavel 1.0 150ms\nestavel 2.0 150ms\nrepetir\n");
+    Simulador sim({"--tcp", "0", "--roteiro", script});
+    const QString tcp = sim.linha(QStringLiteral("tcp: "));
+    ASSERT_FALSE(tcp.isEmpty()) << sim.processo.readAllStandardError().toStdString();
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(tcp.section(QLatin1Char(':'), -1).toUInt()));
+    ASSERT_TRUE(socket.waitForConnected(3000));
+    PacoteDados pacote;
+    pacote.setStartString(QStringLiteral("\x02"));
+    pacote.setStopString(QStringLiteral("\r"));
+    pacote.setDispositivo(&socket);
+    QStringList pacotes;
+    QObject::connect(&pacote, &PacoteDados::pacote, [&](const QString& p) { pacotes << p; });
+    const QString um = QStringLiteral(
+                      "\x02"
+                      "E0001000\r"),
+                  dois = QStringLiteral(
+                      "\x02"
+                      "E0002000\r"),
+                  mao = QStringLiteral(
+                      "\x02"
+                      "E0015200\r");
+    ASSERT_TRUE(esperarAte([&] { return pacotes.contains(um) && pacotes.contains(dois); }, 5000));
+
+    sim.processo.write("estavel 15.2\n");
+    ASSERT_TRUE(esperarAte([&] { return pacotes.contains(mao); }, 5000));
+    pacotes.erase(pacotes.begin(), pacotes.begin() + pacotes.indexOf(mao));
+    QTest::qWait(700);  // several steps of the script
+    EXPECT_EQ(pacotes.count(mao), pacotes.size()) << pacotes.join(u' ').toStdString();
+
+    sim.processo.write("repetir\n");
+    ASSERT_TRUE(esperarAte([&] { return pacotes.contains(um); }, 5000));
+}
+
+// A TCP client that never reads is let go before the simulator's buffers grow without end.
+TEST(Simulador, ClienteTcpQueNaoLeEDesconectado) {
+    Simulador sim({"--tcp", "0", "--intervalo", "1000"});
+    const QString tcp = sim.linha(QStringLiteral("tcp: "));
+    ASSERT_FALSE(tcp.isEmpty()) << sim.processo.readAllStandardError().toStdString();
+    const int cliente = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(cliente, 0);
+    const int pequeno = 4096;
+    ::setsockopt(cliente, SOL_SOCKET, SO_RCVBUF, &pequeno, sizeof pequeno);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_port = htons(quint16(tcp.section(QLatin1Char(':'), -1).toUInt()));
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(cliente, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    // Raw text sent once per command, far more than a client may leave unread and the kernel's buffers take.
+    const QByteArray linha = "bruto " + QByteArray(3000, 'x') + "\n";
+    for (int i = 0; i < 3000; ++i) sim.processo.write(linha);
+    QString aviso;
+    esperarAte([&] { return !(aviso = sim.linha(QStringLiteral("tcp: cliente"))).isEmpty(); }, 20000);
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral("não lê; desconectado"))) << sim.saida.toStdString();
+    // Drained, the client finds the connection closed.
+    fcntl(cliente, F_SETFL, fcntl(cliente, F_GETFL) | O_NONBLOCK);
+    bool fechada = false;
+    esperarAte([&] {
+        char buffer[65536];
+        const ssize_t n = ::recv(cliente, buffer, sizeof buffer, 0);
+        fechada = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        return fechada;
+    });
+    EXPECT_TRUE(fechada);
+    ::close(cliente);
+    EXPECT_EQ(sim.processo.state(), QProcess::Running);
 }
 
 // scale-monitor over recorded readings: its output, line by line.

@@ -1,5 +1,6 @@
 #include "devices/portas.h"
 #include "devices/avisos.h"
+#include "devices/deteccaoporta.h"
 #include "devices/pacotedados.h"
 #include "devices/portaserial.h"
 #include "devices/rotinas.h"
@@ -7,11 +8,17 @@
 #include "testdb.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
+#include <QTimer>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -54,7 +61,8 @@ TEST(Portas, SoLinhasSeriaisSaoPortas) {
     pastas.ligar(QStringLiteral("COM8"), QStringLiteral("/dev/null"));
     pastas.ligar(QStringLiteral("COM9"), comum.fileName());
     pastas.ligar(QStringLiteral("COM10"), QStringLiteral("/dev/nao-existe"));
-    EXPECT_EQ(caminhoPortaSerial(QStringLiteral("COM7")), pastas.caminho(QStringLiteral("COM7")));
+    // The device itself, not the link: the path checked is the path opened.
+    EXPECT_EQ(caminhoPortaSerial(QStringLiteral("COM7")), pty.caminho());
     for (const char* nome : {"COM8", "COM9", "COM10", "COM1", "../COM7", "COM7/", "", "LPT1"})
         EXPECT_FALSE(caminhoPortaSerial(QLatin1String(nome))) << nome;
     EXPECT_TRUE(ehDispositivoSerial(pty.caminho()));
@@ -95,6 +103,9 @@ TEST(Portas, AbreBalancaSerialELembraALinhaNoPortIni) {
     porta.setObjectName(QStringLiteral("ComPortLeitor"));
     ASSERT_TRUE(AbrePortaBalanca(&porta, balancaSerial(QStringLiteral("COM7"))));
     EXPECT_TRUE(porta.isOpen());
+    QSerialPort dispositivo;  // what was opened is the device the link led to, not the link
+    dispositivo.setPortName(pty.caminho());
+    EXPECT_EQ(porta.portName(), dispositivo.portName());
     EXPECT_EQ(porta.baudRate(), 19200);
     EXPECT_EQ(porta.parity(), QSerialPort::EvenParity);
     // Busy: another program (here another port object) holds it.
@@ -157,7 +168,35 @@ TEST(Portas, LeitorEntregaCodigosEnquadrados) {
     EXPECT_EQ(codigos, (QStringList{"789123456\r\n", "0012\r\n"}));
 }
 
-TEST(Portas, BalancaDeRedeSoSeSabeConectadaDepoisDaEspera) {
+// Runs `trabalho` and tells whether the event loop ran inside it (a nested loop or processEvents would run a
+// timer posted before it).
+bool rodouEventos(const std::function<void()>& trabalho) {
+    QObject vivo;
+    bool rodou = false;
+    QTimer::singleShot(0, &vivo, [&] { rodou = true; });
+    trabalho();
+    return rodou;
+}
+
+struct Conclusao {
+    bool conectada = false;
+    QString aviso;
+};
+
+// Waits for the end of a network scale's connection, which never comes from inside the call.
+std::optional<Conclusao> aguardar(QTcpSocket& socket) {
+    std::optional<Conclusao> fim;
+    EXPECT_FALSE(rodouEventos([&] {
+        AguardaConexaoBalanca(&socket, [&](bool conectada, const QString& aviso) {
+            fim = Conclusao{conectada, aviso};
+        });
+    }));
+    EXPECT_FALSE(fim);
+    esperarAte([&] { return fim.has_value(); });
+    return fim;
+}
+
+TEST(Portas, BalancaDeRedeSabeSeConectouSemPrenderAInterface) {
     Avisos avisos;
     QTcpServer servidor;
     ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
@@ -168,17 +207,30 @@ TEST(Portas, BalancaDeRedeSoSeSabeConectadaDepoisDaEspera) {
     p.balancaIpPorta = servidor.serverPort();
     QTcpSocket socket;
     EXPECT_FALSE(AbrePortaBalanca(&socket, p));
-    EXPECT_TRUE(AguardaConexaoBalanca(&socket));
-    EXPECT_TRUE(avisos.lista.isEmpty());
+    std::optional<Conclusao> fim = aguardar(socket);
+    ASSERT_TRUE(fim);
+    EXPECT_TRUE(fim->conectada);
+    EXPECT_EQ(fim->aviso, QString());
+
+    // Opened again while connected: the old connection goes, and the new one follows after a pause that
+    // nobody waits for.
+    EXPECT_FALSE(rodouEventos([&] { EXPECT_FALSE(AbrePortaBalanca(&socket, p)); }));
+    EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState);
+    fim = aguardar(socket);
+    ASSERT_TRUE(fim);
+    EXPECT_TRUE(fim->conectada);
 
     const quint16 fechada = servidor.serverPort();
     servidor.close();
     FechaPorta(&socket);
     EXPECT_FALSE(AbrePortaBalanca(&socket, p));
-    EXPECT_FALSE(AguardaConexaoBalanca(&socket));
-    EXPECT_EQ(avisos.textos(), QStringList{QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não "
-                                                          "existe ou está indisponível.")
-                                               .arg(fechada)});
+    fim = aguardar(socket);
+    ASSERT_TRUE(fim);
+    EXPECT_FALSE(fim->conectada);
+    EXPECT_EQ(fim->aviso,
+              QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está indisponível.")
+                  .arg(fechada));
+    EXPECT_TRUE(avisos.lista.isEmpty());  // the warning is the caller's to show
 }
 
 class Deteccao : public ::testing::Test {
@@ -188,6 +240,12 @@ protected:
     PseudoTerminal silenciosa, balanca, outra;
     Avisos avisos;
     TParametrizacaoPeriferico p = balancaSerial(QStringLiteral("COM2"));
+
+    struct Resultado {
+        bool encontrada = false;
+        QString porta;
+        QString aviso;
+    };
 
     void SetUp() override {
         banco.admin(QStringLiteral(
@@ -207,6 +265,23 @@ protected:
                 "SELECT porta FROM vemra_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 51"))
             .toString();
     }
+    // Starts the search and waits for its result; the search itself never waits.
+    Resultado detectar(PortaSerial& porta, db::Database* database = nullptr) {
+        Resultado r;
+        bool terminou = false;
+        EXPECT_FALSE(rodouEventos([&] {
+            DeteccaoPortaSerial* d = DetectaPortaSerialBalanca(p, &porta, database);
+            EXPECT_NE(d, nullptr);
+            if (!d) return;
+            QObject::connect(d, &DeteccaoPortaSerial::concluida,
+                             [&](bool encontrada, const QString& nome, const QString& aviso) {
+                                 r = {encontrada, nome, aviso};
+                                 terminou = true;
+                             });
+        }));
+        EXPECT_TRUE(esperarAte([&] { return terminou; }, 10000));
+        return r;
+    }
 };
 
 TEST_F(Deteccao, ProcuraDeCOM1EmDianteEGravaAPortaEncontrada) {
@@ -218,10 +293,12 @@ TEST_F(Deteccao, ProcuraDeCOM1EmDianteEGravaAPortaEncontrada) {
         "E0099999\r");
     PortaSerial porta;
     porta.setPorta(QStringLiteral("COM2"));
-    DetectaPortaSerialBalanca(p, &porta);
+    const Resultado r = detectar(porta);
+    EXPECT_TRUE(r.encontrada);
+    EXPECT_EQ(r.porta, "COM7");
+    EXPECT_EQ(r.aviso, QString());
     EXPECT_EQ(porta.porta(), "COM7");
     EXPECT_TRUE(porta.isOpen());
-    EXPECT_EQ(p.PortaComunicacao, "COM7");
     EXPECT_EQ(portaGravada(), "COM7");
     EXPECT_TRUE(avisos.lista.isEmpty());
 }
@@ -233,28 +310,28 @@ TEST_F(Deteccao, PortaAtualQueRespondeNaoTocaNoBanco) {
     PortaSerial porta;
     porta.setPorta(QStringLiteral("COM7"));
     db::Database semConexao(QStringLiteral("Nenhuma"));  // any statement on it would fail
-    DetectaPortaSerialBalanca(p, &porta, &semConexao);
+    const Resultado r = detectar(porta, &semConexao);
+    EXPECT_TRUE(r.encontrada);
     EXPECT_EQ(porta.porta(), "COM7");
-    EXPECT_EQ(p.PortaComunicacao, "COM2");
     EXPECT_EQ(portaGravada(), "COM2");
 }
 
 TEST_F(Deteccao, NenhumaRespondeAvisaEVoltaParaAPrimeira) {
     PortaSerial porta;
     porta.setPorta(QStringLiteral("COM3"));
-    DetectaPortaSerialBalanca(p, &porta);
-    EXPECT_EQ(porta.porta(), "COM3");
-    EXPECT_TRUE(porta.isOpen());
-    ASSERT_EQ(avisos.lista.size(), 1);
-    EXPECT_EQ(avisos.lista[0].first, devices::TipoAviso::Dialogo);
-    EXPECT_EQ(avisos.lista[0].second,
+    const Resultado r = detectar(porta);
+    EXPECT_FALSE(r.encontrada);
+    EXPECT_EQ(r.aviso,
               "Atenção! Balança não localizada! Verifique se a Balança está ligada e "
               "conectada na Estação de Trabalho!!");
+    EXPECT_EQ(porta.porta(), "COM3");
+    EXPECT_TRUE(porta.isOpen());
     EXPECT_EQ(portaGravada(), "COM2");
-    // Not asked for: nothing is probed.
+    EXPECT_TRUE(avisos.lista.isEmpty());  // the warning is the caller's to show
+    // Not asked for: nothing is searched.
     p.detectar_porta_serial = 0;
     porta.close();
-    DetectaPortaSerialBalanca(p, &porta);
+    EXPECT_EQ(DetectaPortaSerialBalanca(p, &porta), nullptr);
     EXPECT_FALSE(porta.isOpen());
 }
 
@@ -278,6 +355,34 @@ TEST(PastaTemporaria, PastaDoUsuarioCriadaSoParaEle) {
                                 QStringLiteral("PORTIMPRESSORA"), QStringLiteral("PRN")),
               "PRN");
     qunsetenv("XDG_CACHE_HOME");
+}
+
+// The fallback working folder lives in the shared temporary folder, where anyone may have made it first.
+TEST(PastaTemporaria, PastaPrivadaSoDoUsuarioEFechada) {
+    QTemporaryDir tmp;
+    const QString nova = tmp.path() + "/VEMRA-1";
+    EXPECT_EQ(PastaPrivada(nova), nova + "/");
+    EXPECT_EQ(QFile::permissions(nova) & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup |
+                                          QFile::WriteGroup | QFile::ExeGroup),
+              QFile::Permissions());
+    EXPECT_EQ(PastaPrivada(nova), nova + "/");  // already there and private: taken
+
+    const QString aberta = tmp.path() + "/aberta";
+    ASSERT_TRUE(QDir().mkdir(aberta));
+    ASSERT_EQ(::chmod(QFile::encodeName(aberta).constData(), 0777), 0);
+    EXPECT_EQ(PastaPrivada(aberta), QString());
+
+    const QString ligacao = tmp.path() + "/ligacao";
+    ASSERT_TRUE(QFile::link(nova, ligacao));
+    EXPECT_EQ(PastaPrivada(ligacao), QString());
+
+    if (::geteuid() == 0) {  // only the superuser can hand a folder to another user
+        const QString alheia = tmp.path() + "/alheia";
+        ASSERT_TRUE(QDir().mkdir(alheia));
+        ASSERT_EQ(::chmod(QFile::encodeName(alheia).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(alheia).constData(), 65534, 65534), 0);
+        EXPECT_EQ(PastaPrivada(alheia), QString());
+    }
 }
 
 }  // namespace

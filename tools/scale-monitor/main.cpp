@@ -96,13 +96,9 @@ class Monitor {
 public:
     Monitor(const ParametrosMonitor& m, bool aceitacao, bool bruta, int limite)
         : aceitacao_(aceitacao), bruta_(bruta), limite_(limite) {
+        // The station's own set-up of the decoder.
         leitura_.selecionar(m.p);
         leitura_.layoutFixo = m.layout;
-        // The field tool honours every generic setting, also those the screens leave off.
-        leitura_.objBalanca.TamanhoBuffer = m.p.TamanhoBuffer;
-        leitura_.objBalanca.FormaEnvioPeso = m.p.FormaEnvioPeso;
-        leitura_.objBalanca.PosicaoInicioIndicadorPesagem = m.p.PosicaoInicioIndicadorPesagem;
-        leitura_.objBalanca.ProtocoloCapturaPeso = m.p.protocoloCapturaPeso;
         leitura_.estado.Pesando = true;
         RegraAceitacao::rearmar(leitura_.estado);
     }
@@ -116,9 +112,8 @@ public:
                 (d.valida ? (d.estavel ? QStringLiteral("estavel") : QStringLiteral("instavel"))
                           : QStringLiteral("rejeitada"));
         if (aceitacao_) {
-            const ResultadoLeitura r = generica
-                                           ? RegraAceitacao::generica({true, d.bruto, d.estavel}, leitura_.estado, {})
-                                           : RegraAceitacao::fixa(d, leitura_.estado, {});
+            const ResultadoLeitura r = generica ? RegraAceitacao::generica(d, leitura_.estado, {})
+                                                : RegraAceitacao::fixa(d, leitura_.estado, {});
             if (r.aceitar) {
                 linha += QStringLiteral("  ACEITA");
                 leitura_.estado.Nova_Pesagem = false;  // as the station's confirmation does

@@ -104,6 +104,7 @@ QString ajudaDosComandos() {
                "  codigo TEXTO          o leitor de código de barras lê TEXTO\n"
                "  repetir               volta ao começo do roteiro\n"
                "  sair                  termina o simulador\n"
-               "Num roteiro, cada comando de estado dura DUR (padrão 2s) antes da linha seguinte.\n")
+               "Num roteiro, cada comando de estado dura DUR (padrão 2s) antes da linha seguinte.\n"
+               "Um comando dado à mão (entrada padrão, --controle) sobre a carga suspende o roteiro até 'repetir'.\n")
         .arg(nomesDosFormatos().join(QStringLiteral(", ")));
 }

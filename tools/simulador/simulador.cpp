@@ -20,6 +20,14 @@ void mostrar(const QString& texto) {
 }
 
 constexpr qint64 kDuracaoPadraoMs = 2000;
+// What a TCP client may leave unread: a client that stops reading is let go before its readings pile up (at
+// one reading every 100 ms this is hours of readings).
+constexpr qint64 kMaximoPendentePorCliente = 64 * 1024;
+
+// Commands about the scale's load take over from the script; reading a code, asking for help or leaving do not.
+bool assumeABalanca(const QString& comando) {
+    return comando != u"codigo" && comando != u"ajuda" && comando != u"sair" && comando != u"repetir";
+}
 
 }  // namespace
 
@@ -141,6 +149,12 @@ bool Simulador::iniciar(const Opcoes& opcoes, QString* erro) {
 bool Simulador::executar(const QString& linha, QString* erro) {
     const std::optional<Comando> c = lerComando(linha, erro);
     if (!c) return erro->isEmpty();
+    // A command given by hand holds until "repetir": the script's next step must not overwrite it.
+    if (assumeABalanca(c->nome) && !roteiro_.isEmpty() && !manual_) {
+        manual_ = true;
+        passoRoteiro_.stop();
+        mostrar(QStringLiteral("roteiro suspenso até 'repetir'"));
+    }
     return aplicar(*c, erro);
 }
 
@@ -190,6 +204,7 @@ bool Simulador::aplicar(const Comando& c, QString* erro) {
         leitor_->enviar(opcoes_.leitorInicio + c.argumentos[0].toLatin1() + opcoes_.leitorFim);
     } else if (c.nome == u"repetir") {
         // Back to the script's first line (a short pause keeps a script without durations from spinning).
+        manual_ = false;
         linha_ = 0;
         if (!roteiro_.isEmpty()) passoRoteiro_.start(50);
     } else if (c.nome == u"sair") {
@@ -225,8 +240,17 @@ void Simulador::enviarLeitura() {
 
 void Simulador::enviarBalanca(const QByteArray& dados) {
     for (const auto& t : terminais_) t->enviar(dados);
-    for (const QPointer<QTcpSocket>& c : clientes_)
-        if (c && c->state() == QAbstractSocket::ConnectedState) c->write(dados);
+    for (const QPointer<QTcpSocket>& c : clientes_) {
+        if (!c || c->state() != QAbstractSocket::ConnectedState) continue;
+        if (c->bytesToWrite() > kMaximoPendentePorCliente) {
+            mostrar(QStringLiteral("tcp: cliente %1:%2 não lê; desconectado")
+                        .arg(c->peerAddress().toString())
+                        .arg(c->peerPort()));
+            c->abort();
+            continue;
+        }
+        c->write(dados);
+    }
     clientes_.removeAll(nullptr);
 }
 

@@ -62,7 +62,8 @@ public:
     ~Simulador() override;
 
     bool iniciar(const Opcoes& opcoes, QString* erro);
-    // Runs one command now; false (with the reason) when it is not understood.
+    // Runs one command given by hand (standard input, the control FIFO) now; false (with the reason) when it is
+    // not understood. A command about the scale's load takes over from the script until "repetir".
     bool executar(const QString& linha, QString* erro);
 
 signals:
@@ -86,4 +87,5 @@ private:
     QList<QPointer<QTcpSocket>> clientes_;
     QStringList roteiro_;
     int linha_ = 0;
+    bool manual_ = false;  // a command given by hand holds the scale; the script waits for "repetir"
 };

@@ -1,9 +1,6 @@
-#include "devices/seletorbalanca.h"
+#include "devices/tela/seletorbalanca.h"
 
 #include "common/guard.h"
-#include "common/routines.h"
-#include "db/query.h"
-#include "devices/balancas.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,32 +21,12 @@ SeletorBalanca::SeletorBalanca(QWidget* parent)
 
 SeletorBalanca::~SeletorBalanca() = default;
 
-void SeletorBalanca::abrir(int codigoEmpresa, const QString& nomeEstacao, db::Database* banco) {
-    if (!qryBalanca_) {
-        qryBalanca_ = new db::Query(banco ? *banco : mainDatabase(), this);
-        qryBalanca_->setObjectName(QStringLiteral("qryBalanca"));
-        QStringList sql = sqlChavesBalancas();
-        sql << QStringLiteral("SELECT R.DESCRICAO_BALANCA, R.ID_BALANCA, R.ID_PARAMETRO_BALANCA_ITEM, R.PORTA,")
-            << QStringLiteral("       R.ID_PARAMETRO_BALANCA, R.INDICE, R.PADRAO")
-            << QStringLiteral("  FROM RANQUEADOS R")
-            << QStringLiteral("  JOIN VEMRA_PCP.BALANCA B ON B.ID_BALANCA = R.ID_BALANCA")
-            << QStringLiteral(" ORDER BY R.PADRAO DESC, R.ID_PARAMETRO_BALANCA_ITEM");
-        qryBalanca_->setSql(sql);
-    }
-    qryBalanca_->close();
-    qryBalanca_->bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
-    qryBalanca_->bind(QStringLiteral("NOME_ESTACAO"), nomeEstacao);
-    qryBalanca_->open();
+void SeletorBalanca::mostrar(const QList<ItemBalanca>& itens) {
+    itens_ = itens;
     const QSignalBlocker calado(cmbBalanca);
     cmbBalanca->clear();
-    for (int i = 0; i < qryBalanca_->recordCount(); ++i)
-        cmbBalanca->addItem(
-            qryBalanca_->value(i, qryBalanca_->fieldIndex(QStringLiteral("DESCRICAO_BALANCA"))).toString());
+    for (const ItemBalanca& i : itens_) cmbBalanca->addItem(i.descricao);
     selecionar(0);
-}
-
-int SeletorBalanca::quantidade() const {
-    return qryBalanca_ && qryBalanca_->isOpen() ? qryBalanca_->recordCount() : 0;
 }
 
 void SeletorBalanca::AjustaSeletorBalanca(int modo) {
@@ -77,12 +54,10 @@ int SeletorBalanca::linha() const {
 
 int SeletorBalanca::itemBalanca() const {
     const int l = linha();
-    if (l < 0) return 0;
-    return qryBalanca_->value(l, qryBalanca_->fieldIndex(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"))).toInt();
+    return l < 0 ? 0 : itens_[l].item;
 }
 
 int SeletorBalanca::indice() const {
     const int l = linha();
-    if (l < 0) return -1;
-    return qryBalanca_->value(l, qryBalanca_->fieldIndex(QStringLiteral("INDICE"))).toInt();
+    return l < 0 ? -1 : itens_[l].indice;
 }

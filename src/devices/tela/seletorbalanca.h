@@ -1,16 +1,16 @@
 #pragma once
 
+#include "devices/balancas.h"
+
+#include <QList>
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
-namespace db {
-class Database;
-class Query;
-}  // namespace db
 
 // The station's scale selector: the caption "Balança" and a list of the station's scales, the default one
-// first. Each row knows its scale item and the connection (INDICE) of the scale list it uses.
+// first. It shows the scale items ListaBalancas read; each row knows its scale item and the connection
+// (INDICE) of the scale list it uses.
 class SeletorBalanca : public QWidget {
     Q_OBJECT
 
@@ -21,10 +21,9 @@ public:
     QLabel* lblBalanca;
     QComboBox* cmbBalanca;
 
-    // Lists the scales of a workstation (qryBalanca) and selects the first.
-    void abrir(int codigoEmpresa, const QString& nomeEstacao, db::Database* database = nullptr);
-    db::Query& qryBalanca() { return *qryBalanca_; }
-    int quantidade() const;
+    // Shows the scale items and selects the first.
+    void mostrar(const QList<ItemBalanca>& itens);
+    int quantidade() const { return int(itens_.size()); }
 
     // Entry modes 1 ("Manual") and 2 ("Leitor") hide the selector; 0 and 3 show it, enabled only when there is
     // more than one scale to choose.
@@ -40,5 +39,5 @@ signals:
     void escolhida();
 
 private:
-    db::Query* qryBalanca_ = nullptr;
+    QList<ItemBalanca> itens_;
 };

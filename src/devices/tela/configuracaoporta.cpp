@@ -1,4 +1,4 @@
-#include "devices/configuracaoporta.h"
+#include "devices/tela/configuracaoporta.h"
 
 #include "common/guard.h"
 #include "devices/portas.h"

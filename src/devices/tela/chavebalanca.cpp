@@ -1,4 +1,4 @@
-#include "devices/chavebalanca.h"
+#include "devices/tela/chavebalanca.h"
 
 #include "common/guard.h"
 
