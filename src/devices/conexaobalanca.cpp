@@ -86,6 +86,7 @@ void ConexaoBalanca::abrirSerial(PortaSerial* porta, const TParametrizacaoPerife
     const quint64 tentativa = tentativa_;
     vemra::on(deteccao, &DeteccaoPortaSerial::concluida, this,
               [this, porta, tentativa](bool encontrada, const QString&, const QString& aviso) {
+                  deteccao_ = nullptr;  // over: nothing left to cut short
                   if (tentativa != tentativa_) return;
                   if (atual_ == porta) pacote_->setDispositivo(porta);
                   concluir(encontrada, aviso);
