@@ -33,6 +33,7 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
           banco, [this] { return empresa(); },
           [this] { return numero(entrada_.linha(QStringLiteral("ID_LINHA_PRODUCAO"))); }),
       taras_(fonteTaras_, operador) {
+    fonteTaras_.usaParametros(&dados_.Q_Parametros);
     // The screen is made: nothing confirmed yet, the working folder of the device settings.
     estado_.vUltimoCodigoBarraConfirmado.clear();
     estado_.PastaTemp = PastaTemporaria();
@@ -94,6 +95,7 @@ void ControladorEstacao::mostrada() {
     evento([this] {
         if (mostrada_) return;
         mostrada_ = true;
+        balancaLida_.reset();
         FormShow();
     });
 }
@@ -123,25 +125,21 @@ void ControladorEstacao::FormShow() {
     t.painelEtiqueta = false;
     e.codigoProdutoOld = 0;
 
-    e.versaoControleEstoque = int(numero(BuscaConfiguracao("VERSAO_CONTROLE_ESTOQUE", &banco_)));
+    // The settings, the configuration, the user and his rights: one statement for the whole opening.
+    dados_.abreParametros(empresa());
+    e.Usuario_conectado = texto(dados_.parametro(QStringLiteral("USUARIO_CONECTADO")));
+    e.versaoControleEstoque = int(numero(dados_.parametro(QStringLiteral("VERSAO_CONTROLE_ESTOQUE"))));
     taras_.vTaraBalancim = 0;
     e.v_apuracao_quantidade_expedida = 0;
     e.v_tipo_classificacao = QStringLiteral("CSO");
-    e.utiliza_rendimento = int(numero(BuscaConfiguracao("coalesce(utiliza_rendimento, 0)", &banco_)));
-    e.exigeMateriaPrimaOP = int(numero(BuscaCampo("VEMRA_PCP.PARAMETROS", "EXIGE_PRODUTO_MATERIA_PRIMA_OP",
-                                                  "CODIGO_EMPRESA", "", empresa(), &banco_)));
-    e.utiliza_controle_producao = 0;
-    db::absorbFailure(banco_, [&] {
-        const QVariant v =
-            BuscaCampo("VEMRA_PCP.PARAMETROS", "UTILIZA_CONTROLE_PRODUCAO", "CODIGO_EMPRESA", "", empresa(), &banco_);
-        e.utiliza_controle_producao = texto(v).isEmpty() ? 0 : numero(v);
-    });
+    e.utiliza_rendimento = int(numero(dados_.parametro(QStringLiteral("UTILIZA_RENDIMENTO"))));
+    e.exigeMateriaPrimaOP = int(numero(dados_.parametro(QStringLiteral("EXIGE_PRODUTO_MATERIA_PRIMA_OP"))));
+    e.utiliza_controle_producao = numero(dados_.parametro(QStringLiteral("UTILIZA_CONTROLE_PRODUCAO")));
 
     // The scales: the default one selected, its parameters, the reader, one device per connection.
     dispositivos_.abreBalancas(int(empresa()), terminal);
     dispositivos_.AjustaSeletorBalanca(t.modo);
-    e.parametroPeriferico =
-        CarregaParametrizacaoPeriferico(int(empresa()), terminal, dispositivos_.itemBalanca(), &banco_);
+    e.parametroPeriferico = parametrosBalanca();
     e.leitura.layoutFixo = CarregaLayoutLeituraFixa(int(empresa()), terminal, &banco_);
     if (e.parametroPeriferico.TerminalSemPortaSerial == 0) dispositivos_.AbreLeitor(e.parametroPeriferico);
     // The list loads every scale; the station goes on with the selected one.
@@ -165,35 +163,31 @@ void ControladorEstacao::FormShow() {
     const double pecas = numero(atual(dados_.Q_Parametros, QStringLiteral("PECAS_MAXIMA_GANCHEIRA")));
     if (pecas > 0) taras_.pecasMaximo = int(pecas);
     t.idEndereco = numero(entrada_.linha(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")));
-    e.Usuario_conectado = UsuarioAtual(&banco_);
     e.AtualizouOrdem = false;
     t.abrirHabilitado = false;
 
     taras_.defaults();
     t.confirmaHabilitado = false;
 
-    e.arquivo_balanca = texto(BuscaConfiguracao("arquivo_balanca_desossa", &banco_));
-    AtualizaNumeroCarcaca();
+    e.arquivo_balanca = texto(dados_.parametro(QStringLiteral("ARQUIVO_BALANCA_DESOSSA")));
     // The hook rack's refresh, as F8 from the program (not from the operator).
     fechaPesagem();
     taras_.SpeedButton4Click(t.produto.texto, false, t.painelTaras, leituraEtiquetasAberta());
 
     abreEspecies();
-    dados_.abrePrincipal(numero(ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))), entrada_.localProducao());
-    t.ultimaHabilitada = !dados_.Q_Principal.isEmpty();
     t.especieHabilitada = true;
     campoLoteInicial();
 
     e.habilitadoUE = verifica_habilitado_ue();
+    // The totals and the list of weighings, once; the next number comes from that list when it holds them all.
     AtualizaGrids();
+    AtualizaNumeroCarcaca();
     cxRadioGroup1Click();
     versaoDois();
 
     t.mensagemVisivel = false;
     t.reprocesso = texto(entrada_.ordem(QStringLiteral("OPERACAO"))) == QLatin1String("R");
-    selecionaOrdemDaEntrada();
     e.nomeTerminal = NomeEstacao();
-    AtualizaGrids();
 
     const bool retorno = numero(entrada_.linha(QStringLiteral("UTILIZA_RETORNO_MATERIA_PRIMA"))) == 1;
     t.retornarMateriaPrima = {retorno, retorno};
@@ -210,17 +204,23 @@ void ControladorEstacao::FormShow() {
 }
 
 void ControladorEstacao::selecionaOrdemDaEntrada() {
-    dados_.localizaOrdem(numero(entrada_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO"))));
+    const double ordem = numero(entrada_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    if (!dados_.localizaOrdem(ordem)) {
+        // The station shows no order rather than another one; nothing is weighed until one is picked.
+        estado_.tela.abrirHabilitado = false;
+        operador_.aviso(tr("A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! "
+                           "Escolha uma ordem da lista.")
+                            .arg(db::numberText(ordem)));
+    }
     estado_.tela.ordemProducao = texto(ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
 }
 
 void ControladorEstacao::abreParametrosEmpresa() {
     EstadoEstacao& e = estado_;
-    dados_.abreParametros(empresa());
-    const QVariant etiquetaQuarteio = BuscaConfiguracao("imprimir_etq_quarteio", &banco_);
+    const QVariant etiquetaQuarteio = dados_.parametro(QStringLiteral("IMPRIMIR_ETQ_QUARTEIO"));
     e.ProcessoEtiqueta = etiquetaQuarteio.isNull() || numero(etiquetaQuarteio) != 0;
     dados_.abreEnderecamento(numero(entrada_.linha(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"))));
-    e.funcionario = dados_.direitos(UsuarioAtual(&banco_));
+    e.funcionario = dados_.direitos();
 }
 
 void ControladorEstacao::modoInicial() {
@@ -241,7 +241,7 @@ void ControladorEstacao::modoInicial() {
 
 void ControladorEstacao::abreEspecies() {
     ControlesEstacao& t = estado_.tela;
-    dados_.abreEspecies(empresa(), UsuarioAtual(&banco_), entrada_.ordem(QStringLiteral("ID_FAMILIA")),
+    dados_.abreEspecies(empresa(), estado_.Usuario_conectado, entrada_.ordem(QStringLiteral("ID_FAMILIA")),
                         texto(entrada_.ordem(QStringLiteral("ORIGEM"))), estado_.utiliza_rendimento == 1);
     dados_.abreTipificacoesQualidades();
     t.idEspecie = numero(atual(dados_.Q_Especie, QStringLiteral("ID_ESPECIE_GADO")));
@@ -298,7 +298,7 @@ void ControladorEstacao::versaoDois() {
 
 // ---------------------------------------------------------------------------------------------- lists and totals
 
-void ControladorEstacao::AtualizaGrids() {
+void ControladorEstacao::AtualizaGrids(bool lista) {
     ControlesEstacao& t = estado_.tela;
     const QString codigo = t.produto.texto.trimmed();
     const QVariant produtoOrdem = ordemSelecionada(QStringLiteral("CODIGO_PRODUTO"));
@@ -323,14 +323,23 @@ void ControladorEstacao::AtualizaGrids() {
     } else if (origem != QLatin1String("P")) {
         t.totalDia = false;
     }
-    dados_.abrePrincipal(numero(ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))), entrada_.localProducao());
-    t.ultimaHabilitada = !dados_.Q_Principal.isEmpty();
+    if (lista) {
+        dados_.abrePrincipal(numero(ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))), entrada_.localProducao());
+        t.ultimaHabilitada = !dados_.Q_Principal.isEmpty();
+    }
     t.ordemProducao = texto(ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
 }
 
 void ControladorEstacao::AtualizaNumeroCarcaca() {
-    // Every weighing of the order counts, whatever its production location.
-    estado_.numero_carcaca = dados_.maiorNumero(numero(ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")))) + 1;
+    // Every weighing of the order counts, whatever its production location. The list of weighings, newest
+    // first, holds them all when the station works for every location and shows that order.
+    const double ordem = numero(ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    const db::Query& lista = dados_.Q_Principal;
+    if (entrada_.localProducao() == 0 && lista.isOpen() && lista.param(QStringLiteral("ID_ORDEM_PRODUCAO")) == ordem)
+        estado_.numero_carcaca =
+            (lista.isEmpty() ? 0 : lista.value(0, lista.fieldIndex(QStringLiteral("NUMERO"))).toDouble()) + 1;
+    else
+        estado_.numero_carcaca = dados_.maiorNumero(ordem) + 1;
     estado_.tela.numero = formatNumber(estado_.numero_carcaca, QStringLiteral("0"));
 }
 
@@ -359,7 +368,17 @@ void ControladorEstacao::LimpaDados() {
 }
 
 bool ControladorEstacao::verifica_habilitado_ue() {
-    return dados_.habilitadoUE(empresa());
+    return numero(dados_.parametro(QStringLiteral("HABILITADO_UE"))) == 1;
+}
+
+TParametrizacaoPeriferico ControladorEstacao::parametrosBalanca() {
+    // The selected scale's parameters are read once per opening of the station and per scale chosen.
+    const int item = dispositivos_.itemBalanca();
+    if (!balancaLida_ || *balancaLida_ != item) {
+        parametrosBalanca_ = CarregaParametrizacaoPeriferico(int(empresa()), entrada_.nomeTerminal(), item, &banco_);
+        balancaLida_ = item;
+    }
+    return parametrosBalanca_;
 }
 
 void ControladorEstacao::LocalizaParametros(const QString& colunaRelacionada, double campoChave) {
@@ -368,16 +387,86 @@ void ControladorEstacao::LocalizaParametros(const QString& colunaRelacionada, do
 
 // ---------------------------------------------------------------------------------------------- closing
 
-void ControladorEstacao::fechando() {
+bool ControladorEstacao::fechamentoPermitido() {
+    if (fila_.ocupada()) {
+        // The work in progress ends first; the screen closes right after it.
+        evento([this] { vista_.fecha(); });
+        return false;
+    }
     // The serial reader keeps its settings for the next opening.
     if (estado_.parametroPeriferico.TipoLeitor == QLatin1String("S")) dispositivos_.FechaLeitor();
+    return true;
 }
 
 void ControladorEstacao::sair() {
     evento([this] { vista_.fecha(); });
 }
 
-// ---------------------------------------------------------------------------------------------- hooks
+// ---------------------------------------------------------------------------------------------- field edits
+
+void ControladorEstacao::campoEditado(CampoEstacao campo, const QVariant& valor) {
+    evento([this, campo, valor] { alteraCampo(campo, valor); });
+}
+
+void ControladorEstacao::alteraCampo(CampoEstacao campo, const QVariant& valor) {
+    ControlesEstacao& t = estado_.tela;
+    const double v = valor.toDouble();
+    // A list's choice moves its dataset too: the rules read the current rows again after a weighing.
+    const auto escolhe = [v](double& id, db::Query& lista, const char* chave) {
+        id = v;
+        if (lista.isOpen()) lista.locate(QString::fromLatin1(chave), {v});
+    };
+    switch (campo) {
+        case CampoEstacao::Produto:
+            t.produto.texto = valor.toString();
+            return;
+        case CampoEstacao::Lote:
+            t.lote.texto = valor.toString();
+            return;
+        case CampoEstacao::Etiqueta:
+            t.etiqueta.texto = valor.toString();
+            return;
+        case CampoEstacao::Peso:
+            taras_.edit2 = v;
+            return;
+        case CampoEstacao::Quantidade:
+            t.quantidade = v;
+            return;
+        case CampoEstacao::Pecas:
+            taras_.pecas = int(v);
+            return;
+        case CampoEstacao::Carretilha:
+            taras_.carretilha = v;
+            return;
+        case CampoEstacao::Gancheira:
+            taras_.gancheira = v;
+            return;
+        case CampoEstacao::Varas:
+            taras_.varas = v;
+            return;
+        case CampoEstacao::Especie:
+            escolhe(t.idEspecie, dados_.Q_Especie, "ID_ESPECIE_GADO");
+            return;
+        case CampoEstacao::Tipificacao:
+            escolhe(t.idTipificacao, dados_.Q_Tipificacao, "ID_TIPIFICACAO_GADO");
+            return;
+        case CampoEstacao::Qualidade:
+            escolhe(t.idQualidade, dados_.Q_Qualidade, "ID_QUALIDADE_CARCACA");
+            return;
+        case CampoEstacao::Endereco:
+            escolhe(t.idEndereco, dados_.Q_Enderecamento, "ID_ENDERECO_ALMOXARIFADO");
+            return;
+        case CampoEstacao::Recipiente:  // its list has its own event
+        case CampoEstacao::Nenhum:
+            return;
+    }
+}
+
+void ControladorEstacao::automaticaClicada(bool marcada) {
+    evento([this, marcada] { estado_.tela.automatica.marcada = marcada; });
+}
+
+// ---------------------------------------------------------------------------------------------- not carried out yet
 
 void ControladorEstacao::confirma(Origem) {}
 void ControladorEstacao::pesoDigitadoSaiu() {}

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class ContextoEntrada;
 class DispositivosEstacao;
@@ -18,13 +19,14 @@ namespace db {
 class Database;
 }
 
-// The weighing station's rules: one method per event of the screen, its devices and its timer. The screen
-// draws `estado()` and `taras()` and forwards what the operator does; tests drive the same methods without a
-// window.
+// The weighing station's rules: one method per input of the screen, its devices and its timer. The screen
+// draws `estado()` and `taras()` and forwards what the operator does, field edits included; tests drive the same
+// methods without a window.
 //
-// Every event goes through the station's event queue: while the station is busy in database work (an
-// `Ocupado` scope), events are held and handled after it, in the order they came (of the scale's readings only
-// the newest). After each event the screen is redrawn.
+// Every input goes through the station's event queue: one event runs at a time, and what arrives while an
+// event runs or while the station is busy in database work (an `Ocupado` scope) is held and handled once the
+// outermost event has returned, in the order it came (of the scale's readings only the newest). After each
+// event the screen is redrawn.
 class ControladorEstacao {
     Q_DECLARE_TR_FUNCTIONS(ControladorEstacao)
 
@@ -56,8 +58,15 @@ public:
 
     // ---- the screen's life
     void mostrada();  // the screen is shown: settings, devices, the initial mode
-    void fechando();  // the screen closes: the serial reader stores its settings
-    void sair();      // "&Sair"
+    // The screen asks to close. While the station is busy the closing waits: false now, and the screen is
+    // closed once the work has ended. Otherwise the serial reader stores its settings and the answer is true.
+    bool fechamentoPermitido();
+    void sair();  // "&Sair"
+
+    // ---- field edits: the operator changed a field (text fields give their text, number fields and lists
+    // their value: a list gives the key of the row chosen)
+    void campoEditado(CampoEstacao campo, const QVariant& valor);
+    void automaticaClicada(bool marcada);  // "&Pesagem Automática"
 
     // ---- weighing
     void modoEscolhido(int modo);      // the operator picks an entry mode
@@ -90,6 +99,8 @@ public:
     void chaveLigada();       // the operator turns the scale switch on
     void chaveDesligada();    // ... or off
     void timer();             // "Peso Confirmado!" has been shown long enough
+    // The scale's connection was made or failed; a message for the operator when `mensagem` is not empty.
+    void conexaoBalanca(bool conectada, const QString& mensagem);
 
     // ---- tares
     void gancheiraClicada(bool marcada);   // the hook-rack box
@@ -101,7 +112,7 @@ public:
     void recipienteEscolhido(int indice);  // the container list closes on a container
     void varasSaiu();                      // leaving the rods
 
-    // ---- labels, confirmation and the other screens (their behaviour comes with their parts)
+    // ---- labels, confirmation, reversal and the station's other screens
     void codigoLido(const QString& pacote);    // the barcode reader read a code
     void confirmaPressionado();                // "F5 - &Confirma" (also F5)
     void pesoSaiu();                           // leaving the typed weight
@@ -115,8 +126,9 @@ public:
     void grfPressionado();                     // "&Carregar GRF"
     void retornoPressionado();                 // "&Retornar Matéria-Prima"
 
-    // ---- routines the other parts of the station call
-    void AtualizaGrids();
+    // ---- routines shared by the station's rules
+    // The totals and, with `lista`, the list of weighings of the selected order.
+    void AtualizaGrids(bool lista = true);
     void AtualizaNumeroCarcaca();
     void LimpaDados();
     void TocarSom(int tipo) { operador_.tocaSom(tipo); }
@@ -138,6 +150,7 @@ private:
 
     // Runs an event through the queue and redraws afterwards.
     void evento(std::function<void()> trabalho, FilaEventos::Tipo tipo = FilaEventos::Tipo::Comum);
+    void alteraCampo(CampoEstacao campo, const QVariant& valor);
     void foca(CampoEstacao campo);
     void foca(Taras::Campo campo);
 
@@ -174,6 +187,7 @@ private:
     void b_LigaOn();
     void b_LigaOff();
     ContextoLeitura contextoLeitura() const;
+    TParametrizacaoPeriferico parametrosBalanca();  // of the selected scale
     bool confirmaPermitido() const;
     bool abreBalancaNoModo() const;
 
@@ -193,7 +207,7 @@ private:
     double idFamilia() const;
     bool temFamilia() const { return idFamilia() != 0; }
 
-    // ---- hooks: empty until their parts bring them
+    // ---- actions the station offers but does not carry out yet: each does nothing
     // The weighing confirmation: "F5 - &Confirma", automatic weighing, a request/answer scale's answer.
     void confirma(Origem origem);
     // The typed weight is confirmed on leaving its field.
@@ -236,4 +250,6 @@ private:
     Taras taras_;
     FilaEventos fila_;
     bool mostrada_ = false;
+    std::optional<int> balancaLida_;  // the scale whose parameters were read
+    TParametrizacaoPeriferico parametrosBalanca_;
 };

@@ -32,8 +32,7 @@ void ControladorEstacao::cmbBalancaClick(bool abrir) {
     EstadoEstacao& e = estado_;
     ControlesEstacao& t = e.tela;
     dispositivos_.desligaPacote();
-    e.parametroPeriferico =
-        CarregaParametrizacaoPeriferico(int(empresa()), entrada_.nomeTerminal(), dispositivos_.itemBalanca(), &banco_);
+    e.parametroPeriferico = parametrosBalanca();
     const TParametrizacaoPeriferico& p = e.parametroPeriferico;
     if (p.TerminalSemPortaSerial != 0) return;
     e.leitura.selecionar(p);
@@ -155,6 +154,12 @@ void ControladorEstacao::b_LigaOn() {
     e.tela.confirmaHabilitado = confirmaPermitido();
     // The scale file of the last weight goes, so that the next weight is a new one.
     if (!e.arquivo_balanca.isEmpty() && QFileInfo(e.arquivo_balanca).isFile()) QFile::remove(e.arquivo_balanca);
+}
+
+void ControladorEstacao::conexaoBalanca(bool, const QString& mensagem) {
+    evento([this, mensagem] {
+        if (!mensagem.isEmpty()) operador_.mostraMensagem(mensagem, 20);
+    });
 }
 
 void ControladorEstacao::timer() {

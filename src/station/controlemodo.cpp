@@ -130,8 +130,7 @@ void ControladorEstacao::preparaModoBalanca() {
             t.chave.visivel = false;
             dispositivos_.selecionaBalanca(0);
             dispositivos_.desligaPacote();
-            e.parametroPeriferico = CarregaParametrizacaoPeriferico(int(empresa()), entrada_.nomeTerminal(),
-                                                                    dispositivos_.itemBalanca(), &banco_);
+            e.parametroPeriferico = parametrosBalanca();
             if (e.parametroPeriferico.TerminalSemPortaSerial == 0) {
                 e.leitura.selecionar(e.parametroPeriferico);
                 dispositivos_.setTempoEspera(e.parametroPeriferico.TipoRotinaBalanca == QLatin1String("G")
@@ -202,6 +201,11 @@ void ControladorEstacao::SpeedButton10Click() {
     EstadoEstacao& e = estado_;
     ControlesEstacao& t = e.tela;
     if (!t.abrirHabilitado) return;
+    if (!t.aberta && !dados_.temOrdem()) {
+        // Never weigh on another order than the one shown: the operator picks one from the list first.
+        t.abrirHabilitado = false;
+        return;
+    }
     if (e.verifica_forma_entrada && e.utiliza_controle_producao != 1 &&
         texto(entrada_.ordem(QStringLiteral("SITUACAO"))) == QLatin1String("A")) {
         operador_.aviso(tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "));
@@ -267,7 +271,7 @@ void ControladorEstacao::ChkPesagemManualClick() {
 void ControladorEstacao::ordemEscolhida(int linha) {
     evento([this, linha] {
         if (!dados_.Q_OrdemProducao.isOpen() || linha < 0 || linha >= dados_.Q_OrdemProducao.recordCount()) return;
-        dados_.Q_OrdemProducao.moveTo(linha);
+        dados_.escolheOrdem(linha);
         cmbOrdemProducaoClick();
     });
 }

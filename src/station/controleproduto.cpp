@@ -37,6 +37,7 @@ void ControladorEstacao::Edit3Exit() {
         AtualizaGrids();
         return;
     }
+    bool ordemMudou = false;
     taras_.vTaraBalancim = 0;
     e.v_erro = false;
 
@@ -45,29 +46,38 @@ void ControladorEstacao::Edit3Exit() {
     const QString loteEntrada = texto(entrada_.ordem(QStringLiteral("NUMERO_LOTE")));
     if (numeroCodigo.value_or(-1) != e.codigoProdutoOld && !loteEntrada.isEmpty()) {
         e.codigoProdutoOld = numeroCodigo.value_or(-1);
+        // The lot recorded is the lot shown.
         t.lote.texto = loteEntrada;
         t.descricaoLote = texto(entrada_.ordem(QStringLiteral("DESCRICAO_LOTE")));
+        e.id_parametro_lote = numero(entrada_.ordem(QStringLiteral("ID_PARAMETRO_LOTE")));
     }
 
-    taras_.habilitaPaineisTara(codigo, t.modo);
-    taras_.SelecionaUltimoRecipiente(codigo);
-    taras_.setTaraRecipiente();
-
     if (e.versaoControleEstoque == 2 && numeroCodigo) {
-        // The table's order of this product becomes the station's and the entry screen's order.
+        // An order of the table for this product becomes the station's and the entry screen's order; the order
+        // chosen stays when it is one of them.
         const QVariant tabela = ordemSelecionada(QStringLiteral("ID_TABELA_PCP"));
         const QVariant antes = ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"));
-        if (dados_.Q_OrdemProducao.isOpen() &&
+        const bool jaEhDoProduto = numero(ordemSelecionada(QStringLiteral("CODIGO_PRODUTO"))) == *numeroCodigo;
+        if (!jaEhDoProduto && dados_.Q_OrdemProducao.isOpen() &&
             dados_.Q_OrdemProducao.locate(QStringLiteral("ID_TABELA_PCP;CODIGO_PRODUTO"), {tabela, *numeroCodigo})) {
             const QVariant depois = ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"));
             entrada_.localizaOrdem(numero(depois));
             // The next weighing is numbered within the order it now goes to.
-            if (depois != antes) AtualizaNumeroCarcaca();
+            ordemMudou = depois != antes;
+            if (ordemMudou) AtualizaNumeroCarcaca();
         }
     }
 
     const QString op = texto(ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
     const CatalogoMateriaPrima::Validacao v = catalogo_.valida(codigo, filtro());
+    // The product's tares came with it: the tare panels need no statement of their own.
+    if (v.produto)
+        fonteTaras_.conhece(codigo, {true, v.produto->taraCarretilha, v.produto->taraGancheira, v.produto->taraBalancim,
+                                     v.produto->utilizaRecipiente, v.produto->taraVara});
+    taras_.habilitaPaineisTara(codigo, t.modo);
+    taras_.SelecionaUltimoRecipiente(codigo);
+    taras_.setTaraRecipiente();
+
     if (v.listaDefinida && !v.listaVazia && !v.produto) {
         recusaProduto(
             tr("O Produto ") + codigo + tr(" não está cadastrado como Matéria-Prima na OP ") + op + tr("! Verifique!"),
@@ -90,7 +100,7 @@ void ControladorEstacao::Edit3Exit() {
                                          texto(entrada_.ordem(QStringLiteral("DESC_FAMILIA"))) +
                                          tr(" ou não é o produto selecionado na Ordem de Produção!"),
                                      20);
-            foca(CampoEstacao::Produto);
+            vista_.selecionaTexto(CampoEstacao::Produto);
             e.v_erro = true;
             return;
         }
@@ -101,13 +111,16 @@ void ControladorEstacao::Edit3Exit() {
     t.etiquetaManualEsquerda = t.botaoOp ? 281 : 265;
     if (t.etiqueta.habilitado) foca(CampoEstacao::Etiqueta);
     taras_.guardaTarasProduto();
-    AtualizaGrids();
+    // The product changes the totals; the list of weighings is the order's and changes with it only.
+    AtualizaGrids(ordemMudou);
 }
 
 void ControladorEstacao::recusaProduto(const QString& mensagem, bool reinicia) {
     EstadoEstacao& e = estado_;
     ControlesEstacao& t = e.tela;
     operador_.mostraMensagem(mensagem, 20);
+    // The refused code is selected: the next scan or typing replaces it.
+    vista_.selecionaTexto(CampoEstacao::Produto);
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
     t.etiqueta.habilitado = true;

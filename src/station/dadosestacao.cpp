@@ -69,7 +69,8 @@ const QStringList kPrincipal{
 // industry tables), the product weighed (the order's raw material or, when the line lets production replace
 // it, the main product's table orders) and the day's planned tables. An order's target weight is its quantity
 // in kilograms, or the quantity times the product's gross weight; its target count the quantity in pieces, or
-// the kilograms over that weight. Only positive targets count.
+// the kilograms over that weight. Only orders with a positive target count in a group: the registered
+// quantity over the orders with a quantity target, the registered weight over those with a weight target.
 const QStringList kTotais{
     QStringLiteral("WITH ordens AS ("),
     QStringLiteral("SELECT o.id_tabela_pcp, t.origem, t.data_programacao, p.codigo_produto,"),
@@ -101,11 +102,13 @@ const QStringList kTotais{
         "  FROM vemra_pcp.tabela_pcp t JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"),
     QStringLiteral(" WHERE t.id_tabela_pcp = :ID_TABELA_PCP::numeric"),
     QStringLiteral("), op AS ("),
-    QStringLiteral("SELECT coalesce(sum(qtde_registrada), 0) AS qr, coalesce(sum(peso_registrado), 0) AS pr,"),
+    QStringLiteral("SELECT coalesce(sum(qtde_registrada) FILTER (WHERE qtde_meta > 0), 0) AS qr,"),
+    QStringLiteral("       coalesce(sum(peso_registrado) FILTER (WHERE peso_meta > 0), 0) AS pr,"),
     QStringLiteral("       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm"),
     QStringLiteral("  FROM metas WHERE id_tabela_pcp = :ID_TABELA_PCP::numeric AND coalesce(origem, ' ') <> 'I'"),
     QStringLiteral("), produto AS ("),
-    QStringLiteral("SELECT coalesce(sum(qtde_registrada), 0) AS qr, coalesce(sum(peso_registrado), 0) AS pr,"),
+    QStringLiteral("SELECT coalesce(sum(qtde_registrada) FILTER (WHERE qtde_meta > 0), 0) AS qr,"),
+    QStringLiteral("       coalesce(sum(peso_registrado) FILTER (WHERE peso_meta > 0), 0) AS pr,"),
     QStringLiteral(
         "       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm, max(unidade) AS unidade"),
     QStringLiteral("  FROM metas, substituicao"),
@@ -115,7 +118,8 @@ const QStringList kTotais{
     QStringLiteral("                 OR codigo_produto = :CODIGO_PRODUTO_PRINCIPAL::numeric"),
     QStringLiteral("            ELSE codigo_produto = :CODIGO_PRODUTO::numeric END"),
     QStringLiteral("), dia AS ("),
-    QStringLiteral("SELECT coalesce(sum(qtde_registrada), 0) AS qr, coalesce(sum(peso_registrado), 0) AS pr,"),
+    QStringLiteral("SELECT coalesce(sum(qtde_registrada) FILTER (WHERE qtde_meta > 0), 0) AS qr,"),
+    QStringLiteral("       coalesce(sum(peso_registrado) FILTER (WHERE peso_meta > 0), 0) AS pr,"),
     QStringLiteral("       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm"),
     QStringLiteral("  FROM metas"),
     QStringLiteral(" WHERE origem = 'P' AND data_programacao = :DATA_PRODUCAO::date"),
@@ -139,15 +143,30 @@ const QStringList kTotais{
     QStringLiteral("  LEFT JOIN (SELECT upper(codigo_unidade_medida) AS unidade FROM vemra_pcp.ordem_producao"),
     QStringLiteral("              WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric) unidade_ordem ON true")};
 
+// The company's production settings, with what else the station reads once when it opens, in one statement:
+// the installation's configuration, the connected user with his rights at the station, the company's
+// deboning settings. One row, also when the company has no production settings (TEM_PARAMETROS = 0).
 const QStringList kParametros{
     QStringLiteral("SELECT p.hora_inicio_dia, to_char(clock_timestamp(), 'HH24:MI') AS hora_atual,"),
     QStringLiteral("       p.limite_peso_minimo, p.limite_peso_maximo, p.pecas_maxima_gancheira,"),
     QStringLiteral("       p.tipo_mov_quarteio_entrada, tm.especie_relacionada AS especie_relacionada_quarteio,"),
     QStringLiteral(
-        "       p.utiliza_quebra_frio_desossa, p.data_abate_mercado_destino, p.exige_produto_materia_prima_op"),
-    QStringLiteral("  FROM vemra_pcp.parametros p"),
+        "       p.utiliza_quebra_frio_desossa, p.data_abate_mercado_destino, p.exige_produto_materia_prima_op,"),
+    QStringLiteral("       p.utiliza_controle_producao, p.tara_fixa_desossa, p.tara_carretilha, p.tara_gancheira,"),
+    QStringLiteral("       CASE WHEN p.codigo_empresa IS NULL THEN 0 ELSE 1 END AS tem_parametros,"),
+    QStringLiteral("       c.versao_controle_estoque, coalesce(c.utiliza_rendimento, 0) AS utiliza_rendimento,"),
+    QStringLiteral("       c.imprimir_etq_quarteio, c.arquivo_balanca_desossa, c.existe AS tem_configuracao,"),
+    QStringLiteral("       session_user::text AS usuario_conectado, f.permite_pesagem_desossa_manual,"),
+    QStringLiteral("       f.pesagem_desossa_manual, f.permitir_pesagem_desossa_aut, f.pesagem_desossa_leitor,"),
+    QStringLiteral("       pec.habilitado_ue"),
+    QStringLiteral("  FROM (SELECT :CODIGO_EMPRESA::numeric AS codigo_empresa) emp"),
+    QStringLiteral("  LEFT JOIN vemra_pcp.parametros p ON p.codigo_empresa = emp.codigo_empresa"),
     QStringLiteral("  LEFT JOIN vemra_mat.tipo_movimentacao tm ON tm.tipo_movimentacao = p.tipo_mov_quarteio_entrada"),
-    QStringLiteral(" WHERE p.codigo_empresa = :CODIGO_EMPRESA::numeric")};
+    QStringLiteral("  LEFT JOIN LATERAL (SELECT cv.*, 1 AS existe FROM vemra.config_vemra cv LIMIT 1) c ON true"),
+    QStringLiteral("  LEFT JOIN LATERAL (SELECT * FROM vemra_rh.funcionario fu"),
+    QStringLiteral("                      WHERE fu.username = trim(session_user) LIMIT 1) f ON true"),
+    QStringLiteral("  LEFT JOIN LATERAL (SELECT pp.habilitado_ue FROM vemra_pec.parametros pp"),
+    QStringLiteral("                      WHERE pp.codigo_empresa = emp.codigo_empresa LIMIT 1) pec ON true")};
 
 const QStringList kParametrosVendas{
     QStringLiteral("SELECT v.almoxarifado_devolucao, a.descricao AS nome_almoxarifado_devolucao, a.devolucao"),
@@ -234,6 +253,7 @@ DadosEstacao::DadosEstacao(db::Database& banco)
 }
 
 void DadosEstacao::abreOrdens(const FiltroOrdens& f) {
+    semOrdem_ = false;
     Q_OrdemProducao.close();
     Q_OrdemProducao.bind(QStringLiteral("ID_LINHA_PRODUCAO"), f.idLinha);
     Q_OrdemProducao.bind(QStringLiteral("DATA_DESOSSA"), f.data);
@@ -244,12 +264,23 @@ void DadosEstacao::abreOrdens(const FiltroOrdens& f) {
 }
 
 QVariant DadosEstacao::ordem(const QString& campo) const {
-    if (!Q_OrdemProducao.isOpen() || Q_OrdemProducao.row() < 0) return {};
+    if (!temOrdem()) return {};
     return Q_OrdemProducao.field(campo).value();
 }
 
+bool DadosEstacao::temOrdem() const {
+    return !semOrdem_ && Q_OrdemProducao.isOpen() && Q_OrdemProducao.row() >= 0;
+}
+
 bool DadosEstacao::localizaOrdem(double idOrdemProducao) {
-    return Q_OrdemProducao.isOpen() && Q_OrdemProducao.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), {idOrdemProducao});
+    semOrdem_ =
+        !(Q_OrdemProducao.isOpen() && Q_OrdemProducao.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), {idOrdemProducao}));
+    return !semOrdem_;
+}
+
+void DadosEstacao::escolheOrdem(int linha) {
+    Q_OrdemProducao.moveTo(linha);
+    semOrdem_ = false;
 }
 
 void DadosEstacao::abrePrincipal(double idOrdemProducao, int idLocalProducao) {
@@ -271,7 +302,12 @@ void DadosEstacao::abreTotais(const FiltroTotais& f) {
 }
 
 void DadosEstacao::abreParametros(double empresa) {
-    for (db::Query* q : {&Q_Parametros, &Q_ParametrosVendas, &Q_ParametroNumeroEtiqueta}) {
+    Q_Parametros.bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
+    reabre(Q_Parametros);
+}
+
+void DadosEstacao::abreParametrosEtiqueta(double empresa) {
+    for (db::Query* q : {&Q_ParametrosVendas, &Q_ParametroNumeroEtiqueta}) {
         q->bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
         reabre(*q);
     }
@@ -303,21 +339,21 @@ void DadosEstacao::LocalizaParametros(const QString& colunaRelacionada, double c
     reabre(Q_ParametoCodigoBarras);
 }
 
-DireitosOperador DadosEstacao::direitos(const QString& usuario) {
-    db::Query q(banco_);
-    q.setSql(
-        QStringLiteral("SELECT permite_pesagem_desossa_manual, pesagem_desossa_manual, "
-                       "permitir_pesagem_desossa_aut, pesagem_desossa_leitor FROM vemra_rh.funcionario "
-                       "WHERE username = trim(:USUARIO::varchar)"));
-    q.bind(QStringLiteral("USUARIO"), usuario);
-    q.open();
+QVariant DadosEstacao::parametro(const QString& campo) const {
+    if (!Q_Parametros.isOpen() || Q_Parametros.isEmpty()) return {};
+    return Q_Parametros.field(campo).value();
+}
+
+DireitosOperador DadosEstacao::direitos() const {
     DireitosOperador d;
-    d.lido = true;  // the dataset is open, with or without a row
-    if (q.isEmpty()) return d;
-    d.permiteManual = q.field(QStringLiteral("permite_pesagem_desossa_manual")).asFloat() == 1;
-    d.manual = q.field(QStringLiteral("pesagem_desossa_manual")).asFloat() == 1;
-    d.automatica = q.field(QStringLiteral("permitir_pesagem_desossa_aut")).asFloat() == 1;
-    d.manualNoLeitor = q.field(QStringLiteral("pesagem_desossa_leitor")).asFloat() == 1;
+    d.lido = Q_Parametros.isOpen();  // read, with or without a row of the user
+    const auto concedido = [this](const char* coluna) {
+        return parametro(QString::fromLatin1(coluna)).toDouble() == 1;
+    };
+    d.permiteManual = concedido("permite_pesagem_desossa_manual");
+    d.manual = concedido("pesagem_desossa_manual");
+    d.automatica = concedido("permitir_pesagem_desossa_aut");
+    d.manualNoLeitor = concedido("pesagem_desossa_leitor");
     return d;
 }
 
@@ -329,13 +365,4 @@ double DadosEstacao::maiorNumero(double idOrdemProducao) {
     q.bind(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
     q.open();
     return q.isEmpty() ? 0 : q.field(QStringLiteral("numero")).asFloat();
-}
-
-bool DadosEstacao::habilitadoUE(double empresa) {
-    db::Query q(banco_);
-    q.setSql(QStringLiteral(
-        "SELECT habilitado_ue FROM vemra_pec.parametros WHERE codigo_empresa = :CODIGO_EMPRESA::numeric"));
-    q.bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
-    q.open();
-    return !q.isEmpty() && q.field(QStringLiteral("habilitado_ue")).asFloat() == 1;
 }

@@ -23,7 +23,7 @@ public:
     db::Query Q_OrdemProducao;  // started orders of the line and day this station may work on
     db::Query Q_Principal;      // the selected order's weighings, newest first
     db::Query Q_Total;          // the order table's, the product's and the day's totals
-    db::Query Q_Parametros;     // the company's production settings
+    db::Query Q_Parametros;     // the company's production settings and what the station reads when it opens
     db::Query Q_ParametrosVendas;
     db::Query Q_ParametroNumeroEtiqueta;
     db::Query Q_Enderecamento;  // storage addresses of the line's production warehouse
@@ -42,8 +42,12 @@ public:
     void abreOrdens(const FiltroOrdens& filtro);
     // The selected order's column (Null without a selected order).
     QVariant ordem(const QString& campo) const;
-    // Makes the order current in the order list; false when it is not listed.
+    // An order of the list is selected.
+    bool temOrdem() const;
+    // Makes the order current in the order list; false, and no order selected, when it is not listed.
     bool localizaOrdem(double idOrdemProducao);
+    // Selects the order on this row of the list.
+    void escolheOrdem(int linha);
 
     void abrePrincipal(double idOrdemProducao, int idLocalProducao);
     struct FiltroTotais {
@@ -56,7 +60,12 @@ public:
     };
     void abreTotais(const FiltroTotais& filtro);
 
+    // The station's settings for the company (Q_Parametros), read once when it opens.
     void abreParametros(double empresa);
+    // A column of those settings; Null when missing.
+    QVariant parametro(const QString& campo) const;
+    // The label work's settings: the return warehouse and the label numbering.
+    void abreParametrosEtiqueta(double empresa);
     void abreEnderecamento(double codigoAlmoxarifado);
     void abreEspecies(double empresa, const QString& usuario, const QVariant& idFamilia, const QString& origem,
                       bool utilizaRendimento);
@@ -65,10 +74,10 @@ public:
     void LocalizaParametros(const QString& colunaRelacionada, double campoChave);
 
     // Single answers.
-    DireitosOperador direitos(const QString& usuario);
+    DireitosOperador direitos() const;           // the connected user's, from the settings
     double maiorNumero(double idOrdemProducao);  // highest weighing number of the order, 0 without one
-    bool habilitadoUE(double empresa);
 
 private:
     db::Database& banco_;
+    bool semOrdem_ = false;  // the order sought is not in the list: none is selected
 };

@@ -223,7 +223,7 @@ void TF_PesagemDesossaDetalhe::desenhaListas() {
         refazOrdens_ = false;
         enche(cmbOrdemProducao, d.Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"), QStringLiteral("DESCRICAO_OP"));
     }
-    cmbOrdemProducao->setCurrentIndex(d.Q_OrdemProducao.isOpen() ? d.Q_OrdemProducao.row() : -1);
+    cmbOrdemProducao->setCurrentIndex(d.temOrdem() ? d.Q_OrdemProducao.row() : -1);
     if (refazCadastros_) {
         refazCadastros_ = false;
         enche(DBLookupComboBox1, d.Q_Especie, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 void FilaEventos::executa(Tipo tipo, std::function<void()> evento) {
-    if (nivel_ == 0 && !esvaziando_) {
-        evento();
+    if (!retem()) {
+        roda(evento);
+        esvazia();
         return;
     }
     if (tipo == Tipo::LeituraBalanca)
@@ -16,16 +17,21 @@ void FilaEventos::executa(Tipo tipo, std::function<void()> evento) {
 
 void FilaEventos::sai() {
     if (nivel_ > 0) --nivel_;
-    if (nivel_ == 0 && !esvaziando_) esvazia();
+    // Inside an event the held ones wait for it to return.
+    if (nivel_ == 0 && !rodando_) esvazia();
+}
+
+void FilaEventos::roda(const std::function<void()>& evento) {
+    rodando_ = true;
+    vemra::guarded(evento);
+    rodando_ = false;
 }
 
 void FilaEventos::esvazia() {
-    esvaziando_ = true;
     // A held event that is busy again holds what arrives meanwhile; this loop runs it afterwards.
-    while (nivel_ == 0 && !retidos_.empty()) {
+    while (nivel_ == 0 && !rodando_ && !retidos_.empty()) {
         std::function<void()> evento = std::move(retidos_.front().evento);
         retidos_.pop_front();
-        vemra::guarded(evento);
+        roda(evento);
     }
-    esvaziando_ = false;
 }

@@ -8,7 +8,8 @@ namespace {
 
 const char* const kColunasValidacao =
     "SELECT P.FORMA_MOVIMENTACAO, P.SEQUENCIAL_PRODUTO, P.DESCRICAO, P.CODIGO_PRODUTO, P.TARA_CARRETILHA, "
-    "P.TARA_GANCHEIRA, P.APURACAO_QUANTIDADE_EXPEDIDA, P.TARA_BALANCIM, P.PESO_BRUTO";
+    "P.TARA_GANCHEIRA, P.APURACAO_QUANTIDADE_EXPEDIDA, P.TARA_BALANCIM, P.PESO_BRUTO, "
+    "P.UTILIZA_RECIPIENTE_INDUSTRIAL, P.TARA_VARA";
 
 const char* const kProdutosDaTabela =
     "SELECT O.SEQUENCIAL_PRODUTO FROM VEMRA_PCP.ORDEM_PRODUCAO O WHERE O.ID_TABELA_PCP = :ID_TABELA_PCP";
@@ -58,6 +59,8 @@ ProdutoMateriaPrima lido(const db::Query& q) {
     p.taraGancheira = q.field(QStringLiteral("TARA_GANCHEIRA")).asFloat();
     p.taraBalancim = q.field(QStringLiteral("TARA_BALANCIM")).asFloat();
     p.pesoBruto = q.field(QStringLiteral("PESO_BRUTO")).asFloat();
+    p.utilizaRecipiente = q.field(QStringLiteral("UTILIZA_RECIPIENTE_INDUSTRIAL")).asFloat() == 1;
+    p.taraVara = q.field(QStringLiteral("TARA_VARA")).asFloat();
     p.apuracaoQuantidadeExpedida = int(q.field(QStringLiteral("APURACAO_QUANTIDADE_EXPEDIDA")).asInteger());
     return p;
 }

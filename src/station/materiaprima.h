@@ -35,7 +35,9 @@ struct ProdutoMateriaPrima {
     double taraCarretilha = 0;
     double taraGancheira = 0;
     double taraBalancim = 0;
-    double pesoBruto = 0;  // reference weight of one piece
+    double pesoBruto = 0;            // reference weight of one piece
+    bool utilizaRecipiente = false;  // arrives in industrial containers
+    double taraVara = 0;
     int apuracaoQuantidadeExpedida = 0;
 };
 

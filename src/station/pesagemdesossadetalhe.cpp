@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -56,7 +57,10 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(ContextoEntrada& entrada, QWi
 }
 
 TF_PesagemDesossaDetalhe::~TF_PesagemDesossaDetalhe() {
-    // The ports go first; then no event of a control being destroyed reaches the rules any more.
+    // The fields' watch goes first: the focus changes of controls being destroyed are nobody's business.
+    delete vigia_;
+    vigia_ = nullptr;
+    // The ports go next; then no event of a control being destroyed reaches the rules any more.
     vemra::guarded([this] { dispositivos_->fechaTudo(); });
     DBGrid1->setDataSet(nullptr);
     controlador_.reset();
@@ -69,7 +73,28 @@ void TF_PesagemDesossaDetalhe::comControlador(F&& f) {
 
 // ---------------------------------------------------------------------------------------------- wiring
 
+namespace {
+
+// Tells the screen when the operator enters or leaves one of its fields. A filter of its own: the screen itself
+// also filters the whole application's keys, and would see each focus change of a field twice.
+class VigiaCampos : public QObject {
+public:
+    VigiaCampos(std::function<void(QObject*, QFocusEvent*)> aviso, QObject* pai)
+        : QObject(pai), aviso_(std::move(aviso)) {}
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
+            aviso_(alvo, static_cast<QFocusEvent*>(evento));
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QFocusEvent*)> aviso_;
+};
+
+}  // namespace
+
 void TF_PesagemDesossaDetalhe::liga() {
+    vigia_ = new VigiaCampos([this](QObject* alvo, QFocusEvent* evento) { foco(alvo, evento); }, this);
     const auto clique = [this](QAbstractButton* botao, void (ControladorEstacao::*acao)()) {
         vemra::on(botao, &QAbstractButton::clicked, this,
                   [this, acao] { comControlador([acao](auto& c) { (c.*acao)(); }); });
@@ -104,9 +129,8 @@ void TF_PesagemDesossaDetalhe::liga() {
               [this] { comControlador([](auto& c) { c.balancaEscolhida(); }); });
     vemra::on(b_Liga, &ChaveBalanca::ligou, this, [this] { comControlador([](auto& c) { c.chaveLigada(); }); });
     vemra::on(b_Liga, &ChaveBalanca::desligou, this, [this] { comControlador([](auto& c) { c.chaveDesligada(); }); });
-    vemra::on(CheckBox1, &QCheckBox::clicked, this, [this](bool marcada) {
-        comControlador([marcada](auto& c) { c.estado().tela.automatica.marcada = marcada; });
-    });
+    vemra::on(CheckBox1, &QCheckBox::clicked, this,
+              [this](bool marcada) { comControlador([marcada](auto& c) { c.automaticaClicada(marcada); }); });
     vemra::on(ChkPesagemManual, &QCheckBox::clicked, this,
               [this](bool marcada) { comControlador([marcada](auto& c) { c.pesagemManual(marcada); }); });
     vemra::on(CheckBox2, &QCheckBox::clicked, this,
@@ -123,95 +147,101 @@ void TF_PesagemDesossaDetalhe::liga() {
 }
 
 void TF_PesagemDesossaDetalhe::ligaCampos() {
-    ControladorEstacao* c = controlador_.get();
-    ControlesEstacao& t = c->estado().tela;
-    const auto texto = [this](QLineEdit* campo, QString* destino) {
-        vemra::on(campo, &QLineEdit::textChanged, this, [this, destino](const QString& novo) {
-            if (controlador_ && !desenhando_) *destino = novo;
+    // Every edit is an event of the station: it waits while the station is busy, like a key or a reading.
+    const auto editado = [this](CampoEstacao campo, const QVariant& valor) {
+        comControlador([campo, &valor](auto& c) { c.campoEditado(campo, valor); });
+    };
+    const auto texto = [this, editado](QLineEdit* campo, CampoEstacao qual) {
+        vemra::on(campo, &QLineEdit::textChanged, this, [editado, qual](const QString& novo) { editado(qual, novo); });
+    };
+    texto(Edit3, CampoEstacao::Produto);
+    texto(Edit4, CampoEstacao::Lote);
+    texto(Edit6, CampoEstacao::Etiqueta);
+    const auto escolha = [this, editado](QComboBox* combo, CampoEstacao qual) {
+        vemra::on(combo, &QComboBox::activated, this, [editado, combo, qual](int i) {
+            if (i >= 0) editado(qual, combo->itemData(i));
         });
     };
-    texto(Edit3, &t.produto.texto);
-    texto(Edit4, &t.lote.texto);
-    texto(Edit6, &t.etiqueta.texto);
-    vemra::on(Edit2, &QLineEdit::textChanged, this, [this, c] {
-        if (controlador_ && !desenhando_) c->taras().edit2 = Edit2->Value();
-    });
-    vemra::on(nEdtQtdManual, &QLineEdit::textChanged, this, [this, c] {
-        if (controlador_ && !desenhando_) c->estado().tela.quantidade = nEdtQtdManual->Value();
-    });
-    const auto escolha = [this](QComboBox* combo, double* destino) {
-        vemra::on(combo, &QComboBox::activated, this, [this, combo, destino](int i) {
-            if (controlador_ && i >= 0) *destino = combo->itemData(i).toDouble();
-        });
-    };
-    escolha(DBLookupComboBox1, &t.idEspecie);
-    escolha(DBLookupComboBox2, &t.idTipificacao);
-    escolha(DBLookupComboBox3, &t.idQualidade);
-    escolha(DBLookupComboBox4, &t.idEndereco);
+    escolha(DBLookupComboBox1, CampoEstacao::Especie);
+    escolha(DBLookupComboBox2, CampoEstacao::Tipificacao);
+    escolha(DBLookupComboBox3, CampoEstacao::Qualidade);
+    escolha(DBLookupComboBox4, CampoEstacao::Endereco);
     vemra::on(DBLookupComboBox1, &QComboBox::activated, this,
               [this] { comControlador([](auto& c) { c.especieEscolhida(); }); });
 
     for (QWidget* w : {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit2),
                        static_cast<QWidget*>(Edit6), static_cast<QWidget*>(DBLookupComboBox1)})
-        w->installEventFilter(this);
+        w->installEventFilter(vigia_);
 
     // The datasets the lists show are drawn again when they open again.
-    DadosEstacao& d = c->dados();
+    DadosEstacao& d = controlador_->dados();
     QObject::connect(&d.Q_OrdemProducao, &db::Query::opened, this, [this] { refazOrdens_ = true; });
     for (db::Query* q : {&d.Q_Especie, &d.Q_Tipificacao, &d.Q_Qualidade, &d.Q_Enderecamento})
         QObject::connect(q, &db::Query::opened, this, [this] { refazCadastros_ = true; });
 }
 
 void TF_PesagemDesossaDetalhe::ligaTaras() {
-    Taras& x = controlador_->taras();
+    const auto editado = [this](CampoEstacao campo, double valor) {
+        comControlador([campo, valor](auto& c) { c.campoEditado(campo, valor); });
+    };
     vemra::on(cbGancheira, &QCheckBox::clicked, this,
               [this](bool marcada) { comControlador([marcada](auto& c) { c.gancheiraClicada(marcada); }); });
     vemra::on(chkBalancim, &QCheckBox::clicked, this,
               [this](bool marcado) { comControlador([marcado](auto& c) { c.balancimClicado(marcado); }); });
     vemra::on(cmbRecipienteIndustrial, &QComboBox::activated, this,
               [this](int i) { comControlador([i](auto& c) { c.recipienteEscolhido(i); }); });
-    vemra::on(SpinGancheira, &QSpinBox::valueChanged, this, [this, &x](int pecas) {
-        if (controlador_ && !desenhando_) x.pecas = pecas;
-    });
-    const auto valor = [this](TNumEdit* campo, double* destino) {
-        vemra::on(campo, &QLineEdit::textChanged, this, [this, campo, destino] {
-            if (controlador_ && !desenhando_) *destino = campo->Value();
-        });
-        campo->installEventFilter(this);
+    vemra::on(SpinGancheira, &QSpinBox::valueChanged, this,
+              [editado](int pecas) { editado(CampoEstacao::Pecas, pecas); });
+    const auto valor = [this, editado](TNumEdit* campo, CampoEstacao qual) {
+        vemra::on(campo, &QLineEdit::textChanged, this, [editado, campo, qual] { editado(qual, campo->Value()); });
     };
-    valor(NumEdit1, &x.carretilha);
-    valor(edtTaraGancheira, &x.gancheira);
-    valor(edtVaras, &x.varas);
+    valor(Edit2, CampoEstacao::Peso);
+    valor(nEdtQtdManual, CampoEstacao::Quantidade);
+    valor(NumEdit1, CampoEstacao::Carretilha);
+    valor(edtTaraGancheira, CampoEstacao::Gancheira);
+    valor(edtVaras, CampoEstacao::Varas);
+    for (QWidget* w : {NumEdit1, edtTaraGancheira, edtVaras}) w->installEventFilter(vigia_);
 }
 
-bool TF_PesagemDesossaDetalhe::eventFilter(QObject* alvo, QEvent* evento) {
-    if (controlador_ && !desenhando_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
-        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        // Another window or a popup taking the focus for a moment is not leaving the field.
-        const bool deVerdade = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
-        ControladorEstacao& c = *controlador_;
-        if (evento->type() == QEvent::FocusIn) {
-            if (alvo == Edit3 && deVerdade) c.produtoEntrou();
-        } else if (deVerdade) {
-            if (alvo == Edit3)
-                c.produtoSaiu();
-            else if (alvo == Edit4)
-                c.loteSaiu();
-            else if (alvo == Edit2)
-                c.pesoSaiu();
-            else if (alvo == Edit6)
-                c.etiquetaSaiu();
-            else if (alvo == DBLookupComboBox1)
-                c.especieSaiu();
-            else if (alvo == NumEdit1)
-                c.carretilhaSaiu();
-            else if (alvo == edtTaraGancheira)
-                c.taraGancheiraSaiu();
-            else if (alvo == edtVaras)
-                c.varasSaiu();
-        }
+void TF_PesagemDesossaDetalhe::saiu(QObject* alvo) {
+    ControladorEstacao& c = *controlador_;
+    if (alvo == Edit3)
+        c.produtoSaiu();
+    else if (alvo == Edit4)
+        c.loteSaiu();
+    else if (alvo == Edit2)
+        c.pesoSaiu();
+    else if (alvo == Edit6)
+        c.etiquetaSaiu();
+    else if (alvo == DBLookupComboBox1)
+        c.especieSaiu();
+    else if (alvo == NumEdit1)
+        c.carretilhaSaiu();
+    else if (alvo == edtTaraGancheira)
+        c.taraGancheiraSaiu();
+    else if (alvo == edtVaras)
+        c.varasSaiu();
+}
+
+void TF_PesagemDesossaDetalhe::foco(QObject* alvo, QFocusEvent* evento) {
+    if (!controlador_ || desenhando_) return;
+    // Another window or a popup taking the focus for a moment is not leaving the field.
+    const auto motivo = evento->reason();
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return;
+    if (evento->type() == QEvent::FocusIn) {
+        if (alvo == Edit3) controlador_->produtoEntrou();
+        return;
     }
-    return TCF_PesagemDesossaDetalhe::eventFilter(alvo, evento);
+    // The exit runs once the focus has moved: a message it shows then never sits inside the focus change.
+    QPointer<QObject> campo(alvo);
+    QMetaObject::invokeMethod(
+        this,
+        [this, campo] {
+            vemra::guarded([&] {
+                if (campo && controlador_) saiu(campo);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------------- screen life
@@ -228,8 +258,7 @@ bool TF_PesagemDesossaDetalhe::FormKeyDown(QKeyEvent* tecla, QWidget* controle) 
 }
 
 bool TF_PesagemDesossaDetalhe::FormCloseQuery() {
-    if (controlador_) controlador_->fechando();
-    return true;
+    return !controlador_ || controlador_->fechamentoPermitido();
 }
 
 void TF_PesagemDesossaDetalhe::B_SairClick() {
@@ -270,6 +299,12 @@ QWidget* TF_PesagemDesossaDetalhe::controleDe(CampoEstacao campo) const {
             return edtTaraGancheira;
         case CampoEstacao::Recipiente:
             return cmbRecipienteIndustrial;
+        case CampoEstacao::Quantidade:
+            return nEdtQtdManual;
+        case CampoEstacao::Varas:
+            return edtVaras;
+        case CampoEstacao::Endereco:
+            return DBLookupComboBox4;
     }
     return nullptr;
 }
@@ -278,7 +313,8 @@ CampoEstacao TF_PesagemDesossaDetalhe::campoDe(const QWidget* controle) const {
     for (const CampoEstacao c :
          {CampoEstacao::Produto, CampoEstacao::Lote, CampoEstacao::Peso, CampoEstacao::Etiqueta, CampoEstacao::Especie,
           CampoEstacao::Tipificacao, CampoEstacao::Qualidade, CampoEstacao::Pecas, CampoEstacao::Carretilha,
-          CampoEstacao::Gancheira, CampoEstacao::Recipiente})
+          CampoEstacao::Gancheira, CampoEstacao::Recipiente, CampoEstacao::Quantidade, CampoEstacao::Varas,
+          CampoEstacao::Endereco})
         if (controle && controleDe(c) && (controle == controleDe(c) || controleDe(c)->isAncestorOf(controle))) return c;
     return CampoEstacao::Nenhum;
 }
@@ -291,6 +327,12 @@ bool TF_PesagemDesossaDetalhe::podeFocar(CampoEstacao campo) {
 
 void TF_PesagemDesossaDetalhe::foca(CampoEstacao campo) {
     if (podeFocar(campo)) controleDe(campo)->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_PesagemDesossaDetalhe::selecionaTexto(CampoEstacao campo) {
+    if (!podeFocar(campo)) return;
+    controleDe(campo)->setFocus(Qt::OtherFocusReason);
+    if (auto* texto = qobject_cast<QLineEdit*>(controleDe(campo))) texto->selectAll();
 }
 
 void TF_PesagemDesossaDetalhe::repinta() {

@@ -8,6 +8,7 @@
 class ContextoEntrada;
 class ControladorEstacao;
 class DispositivosBalanca;
+class QFocusEvent;
 class QTimer;
 class TPlayerSom;
 namespace db {
@@ -44,6 +45,7 @@ public:
     void atualiza() override;
     bool podeFocar(CampoEstacao campo) override;
     void foca(CampoEstacao campo) override;
+    void selecionaTexto(CampoEstacao campo) override;
     void repinta() override;
     void fecha() override;
 
@@ -67,13 +69,14 @@ protected:
     void FormShow() override;
     bool FormKeyDown(QKeyEvent* tecla, QWidget* controle) override;
     bool FormCloseQuery() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void retraduz() override;
 
 private:
     void liga();
     void ligaCampos();
     void ligaTaras();
+    void foco(QObject* campo, QFocusEvent* evento);  // one of the station's fields takes or loses the focus
+    void saiu(QObject* campo);                       // the operator left one of the station's fields
     QWidget* controleDe(CampoEstacao campo) const;
     CampoEstacao campoDe(const QWidget* controle) const;
     void desenhaPesos();
@@ -85,6 +88,7 @@ private:
     template <class F>
     void comControlador(F&& f);
 
+    QObject* vigia_ = nullptr;
     std::unique_ptr<DispositivosBalanca> dispositivos_;
     std::unique_ptr<ControladorEstacao> controlador_;
     bool desenhando_ = false;

@@ -113,8 +113,8 @@ void Taras::cbGancheiraClick(bool leituraEtiquetasAberta) {
     if (!alterandoGancheira) {
         if (leituraEtiquetasAberta) {
             alterandoGancheira = true;
-            operador_.mostraMensagem(QStringLiteral("Está iniciado a leitura de Etiquetas da Rastreabilidade!\n"
-                                                    "Termine esse processo para poder alterar a gancheira!"),
+            operador_.mostraMensagem(tr("Está iniciado a leitura de Etiquetas da Rastreabilidade!\n"
+                                        "Termine esse processo para poder alterar a gancheira!"),
                                      25);
             // The box goes back to what it was; its own click then only refreshes the displays.
             gancheiraMarcada = !gancheiraMarcada;
@@ -142,17 +142,18 @@ Taras::Campo Taras::SpeedButton4Click(const QString& codigoProduto, bool doBotao
     if (gancheiraMarcada) {
         setGancheiraMarcada(false, leituraEtiquetasAberta);
     } else {
-        if (painelTaraVisivel && pecasHabilitadas) foco = Campo::Pecas;
         gancheiraVisivel = false;
         setGancheiraMarcada(true, leituraEtiquetasAberta);
+        // The piece count is enabled by the box just checked: the operator goes there to count the pieces.
+        if (painelTaraVisivel && pecasHabilitadas) foco = Campo::Pecas;
         const TarasProduto p = fonte_.produto(codigoProduto.trimmed());
         if (p.existe && p.gancheira > 0) {
             gancheira = p.gancheira;
-            operador_.informacao(QStringLiteral(
+            operador_.informacao(tr(
                 "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!"));
         } else if (taraFixa && doBotao) {
             gancheira = fonte_.parametroProducao("TARA_GANCHEIRA");
-            operador_.informacao(QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!"));
+            operador_.informacao(tr("A tara da Gancheira foi fixada nos parâmetros com o valor atual!"));
         } else {
             gancheira = 0;
         }
@@ -168,7 +169,7 @@ Taras::Campo Taras::SpeedButton4Click(const QString& codigoProduto, bool doBotao
 Taras::Campo Taras::SpeedButton2Click() {
     if (painelRecipiente) return Campo::Recipiente;
     if (taraFixa) {
-        operador_.informacao(QStringLiteral("A tara da Carretilha foi fixada nos parâmetros com o valor atual!"));
+        operador_.informacao(tr("A tara da Carretilha foi fixada nos parâmetros com o valor atual!"));
         return Campo::Nenhum;
     }
     return Campo::Carretilha;
@@ -176,7 +177,7 @@ Taras::Campo Taras::SpeedButton2Click() {
 
 Taras::Campo Taras::NumEdit1Exit(bool especieHabilitada, bool* erro) {
     if (carretilha < 0) {
-        operador_.mensagemErro(QStringLiteral("Valor da tara carretilha não pode ser menor que zero!"), 20);
+        operador_.mensagemErro(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
         if (erro) *erro = true;
         return carretilhaHabilitada ? Campo::Carretilha : Campo::Nenhum;
     }
@@ -186,7 +187,7 @@ Taras::Campo Taras::NumEdit1Exit(bool especieHabilitada, bool* erro) {
 
 Taras::Campo Taras::edtTaraGancheiraExit(bool* erro) {
     if (gancheira < 0) {
-        operador_.mensagemErro(QStringLiteral("Valor da tara gancheira não pode ser menor que zero!"), 20);
+        operador_.mensagemErro(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
         if (erro) *erro = true;
         return gancheiraHabilitada ? Campo::Gancheira : Campo::Nenhum;
     }
@@ -199,14 +200,14 @@ void Taras::setBalancimMarcado(bool marcado, const QString& codigoProduto) {
     if (marcado) {
         balancimVisivel = true;
         if (codigoProduto.trimmed().isEmpty()) {
-            operador_.mostraMensagem(QStringLiteral("É Necessário informar o produto!"), 18);
+            operador_.mostraMensagem(tr("É Necessário informar o produto!"), 18);
             balancimMarcado = false;
         } else if (vTaraBalancim > 0) {
             balancim = vTaraBalancim;
             formaTara();
             return;
         } else {
-            operador_.mostraMensagem(QStringLiteral("Produto não possui tara balancim cadastrada!"), 18);
+            operador_.mostraMensagem(tr("Produto não possui tara balancim cadastrada!"), 18);
             balancimMarcado = false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "common/sqlconst.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -52,6 +53,8 @@ public:
 // total and the tare and net displays. A plain class: the weighing screen shows its fields and forwards the
 // operator's actions; every handler leaves the displays showing the current total tare.
 class Taras {
+    Q_DECLARE_TR_FUNCTIONS(Taras)
+
 public:
     // Controls the operator may be sent to.
     enum class Campo { Nenhum, Carretilha, Gancheira, Pecas, Recipiente, Produto };

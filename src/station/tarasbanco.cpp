@@ -5,7 +5,21 @@
 #include "db/error.h"
 #include "db/query.h"
 
+void FonteTarasBanco::conhece(const QString& codigoProduto, const TarasProduto& tarasProduto) {
+    codigoConhecido_ = codigoProduto.trimmed();
+    conhecido_ = tarasProduto;
+}
+
 TarasParametro FonteTarasBanco::parametro() {
+    if (parametros_ && parametros_->isOpen()) {
+        TarasParametro p;
+        if (parametros_->isEmpty() || parametros_->field(QStringLiteral("TEM_PARAMETROS")).asFloat() != 1) return p;
+        p.existe = true;
+        p.taraFixa = parametros_->field(QStringLiteral("TARA_FIXA_DESOSSA")).asFloat() == 1;
+        p.carretilha = parametros_->field(QStringLiteral("TARA_CARRETILHA")).asFloat();
+        p.gancheira = parametros_->field(QStringLiteral("TARA_GANCHEIRA")).asFloat();
+        return p;
+    }
     db::Query q(banco_);
     q.setSql(
         QStringLiteral("SELECT TARA_FIXA_DESOSSA, TARA_CARRETILHA, TARA_GANCHEIRA FROM VEMRA_PCP.PARAMETROS "
@@ -25,6 +39,7 @@ TarasProduto FonteTarasBanco::produto(const QString& codigoProduto) {
     TarasProduto p;
     const auto codigo = numeroDigitado(codigoProduto);
     if (!codigo) return p;
+    if (!codigoConhecido_.isEmpty() && codigoConhecido_ == codigoProduto.trimmed()) return conhecido_;
     db::Query q(banco_);
     q.setSql(
         QStringLiteral("SELECT tara_carretilha, tara_gancheira, tara_balancim, utiliza_recipiente_industrial, "

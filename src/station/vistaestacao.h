@@ -21,6 +21,9 @@ enum class CampoEstacao {
     Carretilha,  // trolley tare
     Gancheira,   // hook-rack tare
     Recipiente,  // industrial container
+    Quantidade,  // typed quantity (manual mode)
+    Varas,       // rods of the container
+    Endereco,    // storage address
 };
 
 // How the station's controller talks to its screen. The screen draws the controller's state; the controller
@@ -34,6 +37,8 @@ public:
     virtual bool podeFocar(CampoEstacao campo) = 0;
     // Moves the focus to the control when it can take it.
     virtual void foca(CampoEstacao campo) = 0;
+    // Moves the focus to a text field and selects its text, so that the next scan or typing replaces it.
+    virtual void selecionaTexto(CampoEstacao campo) = 0;
     // New weights: the display repaints before the rules go on.
     virtual void repinta() = 0;
     // Closes the screen.

@@ -1,4 +1,5 @@
 #include "db/query.h"
+#include "db/transaction.h"
 #include "devices/balancas.h"
 #include "estacao.h"
 
@@ -213,8 +214,10 @@ TEST_F(EstacaoTest, AModeWhoseDeviceIsNotSetUpIsRefusedWithTheTerminalsName) {
     admin(
         QStringLiteral("UPDATE vemra_pcp.parametro_balanca_item SET porta = NULL WHERE comunicacao = 'S';"
                        "UPDATE vemra_pcp.parametro_balanca SET porta = NULL WHERE estacao = 'TESTE'"));
+    // The scale's parameters are read when the station opens: its scale mode then finds no port.
+    c.reset();
     operador.mensagens.clear();
-    c->modoEscolhido(mBalanca);
+    abre(1001);
     EXPECT_EQ(operador.mensagens,
               QStringList{"Terminal: TESTE. É necessário configurar a porta da Balança em Parâmetros de Produção!!"});
 }
@@ -485,6 +488,135 @@ TEST_F(EstacaoTest, TheKeyboardMapRunsTheButtons) {
     EXPECT_TRUE(c->tecla(Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier));
     EXPECT_EQ(operador.mensagens.last(), "Entrada da Desossa - Código de Barras");
     EXPECT_FALSE(c->tecla(Qt::Key_A, Qt::NoModifier));
+}
+
+TEST_F(EstacaoTest, AReadingAKeyAndAFieldEditDuringATransactionRunInOrderOnceTheEventHasReturned) {
+    abre(1001);
+    c->abreEncerra();
+    c->automaticaClicada(false);
+    ASSERT_TRUE(t().aberta);
+    const QString antes = taras().label8;
+    QStringList durante;
+    // The product search's event does database work while the scale, the keyboard and a field send input, and
+    // the operator asks to close the screen.
+    operador.escolhe = [&](const ConsultaPesquisa&) {
+        {
+            ControladorEstacao::Ocupado ocupado(*c);
+            db::Transaction transacao(database.main());
+            pesa(14.0, false);
+            EXPECT_TRUE(c->tecla(Qt::Key_F1, Qt::NoModifier));
+            c->campoEditado(CampoEstacao::Produto, QStringLiteral("1003"));
+            EXPECT_FALSE(c->fechamentoPermitido());
+            transacao.commit();
+        }
+        // The transaction is over but its event has not returned: nothing has run yet.
+        durante << taras().label8 << (t().aberta ? "aberta" : "fechada") << t().produto.texto;
+        return QVariant();
+    };
+    c->buscaProduto();
+    EXPECT_EQ(durante, (QStringList{antes, "aberta", ""}));
+    // The reading came first and was shown on the open weighing; then F1 closed it; then the field took the text.
+    EXPECT_EQ(taras().label8, "14.000");
+    EXPECT_FALSE(t().aberta);
+    EXPECT_EQ(t().produto.texto, "1003");
+    EXPECT_TRUE(vista.fechada);
+    EXPECT_TRUE(c->fechamentoPermitido());
+}
+
+TEST_F(EstacaoTest, ChangingTheProductBringsBackTheEntryScreensLotWithItsId) {
+    versaoUm();
+    abre(1001);
+    t().produto.texto = QStringLiteral("1001");
+    c->produtoSaiu();
+    t().lote.texto = QStringLiteral("3");
+    c->loteSaiu();
+    ASSERT_DOUBLE_EQ(e().id_parametro_lote, 3);
+    t().produto.texto = QStringLiteral("1003");
+    c->produtoSaiu();
+    EXPECT_EQ(t().lote.texto, "1");
+    EXPECT_DOUBLE_EQ(e().id_parametro_lote, 1);  // the lot recorded is the lot shown
+}
+
+TEST_F(EstacaoTest, TheProductKeepsTheChosenOrderWhenItIsThatOrdersProduct) {
+    abre(1001);
+    c->ordemEscolhida(1);  // 1002: the same product 1001 as 1001
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    EXPECT_EQ(c->ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1002);
+    EXPECT_EQ(entrada.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1002);
+    EXPECT_EQ(t().numero, "4");
+}
+
+TEST_F(EstacaoTest, TheSpeciesTypificationAndQualityChosenAreTheOnesKeptAfterAWeighing) {
+    abre(1001);
+    struct Caso {
+        CampoEstacao campo;
+        db::Query& lista;
+        const char* chave;
+        double ControlesEstacao::*id;
+    };
+    DadosEstacao& d = c->dados();
+    for (const Caso& caso :
+         {Caso{CampoEstacao::Especie, d.Q_Especie, "ID_ESPECIE_GADO", &ControlesEstacao::idEspecie},
+          Caso{CampoEstacao::Tipificacao, d.Q_Tipificacao, "ID_TIPIFICACAO_GADO", &ControlesEstacao::idTipificacao},
+          Caso{CampoEstacao::Qualidade, d.Q_Qualidade, "ID_QUALIDADE_CARCACA", &ControlesEstacao::idQualidade}}) {
+        SCOPED_TRACE(caso.chave);
+        ASSERT_GE(caso.lista.recordCount(), 2);
+        const QString chave = QString::fromLatin1(caso.chave);
+        const double ultimo = caso.lista.value(caso.lista.recordCount() - 1, caso.lista.fieldIndex(chave)).toDouble();
+        ASSERT_NE(t().*caso.id, ultimo);
+        c->campoEditado(caso.campo, ultimo);
+        c->LimpaDados();
+        EXPECT_DOUBLE_EQ(t().*caso.id, ultimo);
+        EXPECT_DOUBLE_EQ(caso.lista.field(chave).asFloat(), ultimo);
+    }
+}
+
+TEST_F(EstacaoTest, AnEntryOrderMissingFromTheStationsListIsNamedAndNothingIsWeighedOnAnother) {
+    abre(1004);  // its table was never started: the station does not list it
+    EXPECT_EQ(operador.mensagens, QStringList{"A Ordem de Produção 1004 não está entre as ordens iniciadas desta "
+                                              "estação! Escolha uma ordem da lista."});
+    EXPECT_TRUE(c->ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")).isNull());
+    EXPECT_TRUE(t().ordemProducao.isEmpty());
+    t().abrirHabilitado = true;
+    c->abreEncerra();
+    EXPECT_FALSE(t().aberta);
+    EXPECT_FALSE(e().pesagem.Pesando);
+    // An order picked from the list is the one weighed on.
+    c->ordemEscolhida(0);
+    EXPECT_EQ(entrada.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1001);
+    EXPECT_EQ(t().ordemProducao, "101");
+}
+
+TEST_F(EstacaoTest, TheRegisteredTotalsCountOnlyOrdersWithATarget) {
+    admin(QStringLiteral("UPDATE vemra_pcp.ordem_producao SET quantidade = 0 WHERE id_ordem_producao = 1002"));
+    abre(1001);
+    const db::Query& q = c->dados().Q_Total;
+    // 1002's three weighings have no target to count against.
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("QTDE_REGISTRADA_OP")).asFloat(), 6);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("QTDE_REGISTRADA_PRODUTO")).asFloat(), 6);
+    db::Query seis(database.main());
+    seis.setSql(
+        QStringLiteral("SELECT sum(peso) AS peso FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001"));
+    seis.open();
+    EXPECT_NEAR(q.field(QStringLiteral("PESO_REGISTRADO_OP")).asFloat(), seis.field(QStringLiteral("peso")).asFloat(),
+                1e-9);
+}
+
+TEST_F(EstacaoTest, OpeningTheStationAndEnteringAProductTakeFewRoundTrips) {
+    entra(1001);
+    db::Database& banco = database.main();
+    banco.resetTraffic();
+    c = std::make_unique<ControladorEstacao>(entrada, banco, vista, operador, dispositivos, &parada);
+    c->mostrada();
+    const auto abertura = banco.traffic().roundTrips;
+    banco.resetTraffic();
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    const auto produto = banco.traffic().roundTrips;
+    EXPECT_LE(abertura, 15u);
+    EXPECT_LE(produto, 3u);
+    EXPECT_EQ(t().descricaoProduto, "TRASEIRO BOVINO COM OSSO");
 }
 
 }  // namespace

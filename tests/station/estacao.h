@@ -60,6 +60,11 @@ struct VistaGravada : VistaEstacao {
     void foca(CampoEstacao campo) override {
         if (focavel(campo)) focos << campo;
     }
+    void selecionaTexto(CampoEstacao campo) override {
+        foca(campo);
+        if (focavel(campo)) selecoes << campo;
+    }
+    QList<CampoEstacao> selecoes;
     void repinta() override {}
     void fecha() override { fechada = true; }
 };

@@ -58,4 +58,23 @@ TEST(FilaEventos, AHeldEventThatIsBusyAgainHoldsWhatArrivesAndAFailureDoesNotSto
     EXPECT_EQ(erros, QStringList{"falhou"});
 }
 
+TEST(FilaEventos, HeldEventsWaitForTheOutermostEventToReturnAndForItsErrorToBeShown) {
+    FilaEventos fila;
+    QStringList feitos;
+    vemra::setErrorHandler([&](std::exception_ptr) { feitos << QStringLiteral("erro mostrado"); });
+    fila.executa(Tipo::Comum, [&] {
+        fila.entra();  // a transaction of the event
+        fila.executa(Tipo::Comum, [&] { feitos << QStringLiteral("tecla"); });
+        fila.sai();
+        // The transaction is over, the event is not: what came meanwhile still waits, and so does what comes now.
+        feitos << QStringLiteral("depois da transacao");
+        fila.executa(Tipo::LeituraBalanca, [&] { feitos << QStringLiteral("leitura"); });
+        EXPECT_EQ(fila.retidos(), 2u);
+        throw vemra::Error(QStringLiteral("falhou"));
+    });
+    vemra::setErrorHandler({});
+    EXPECT_EQ(feitos, (QStringList{"depois da transacao", "erro mostrado", "tecla", "leitura"}));
+    EXPECT_FALSE(fila.retem());
+}
+
 }  // namespace

@@ -83,7 +83,9 @@ TEST_F(TarasTest, F8OnAnAcceptedProductTellsAboutItsHookRackTareButKeepsTheTroll
     taras.SpeedButton4Click(QStringLiteral("1001"), true, true, false);  // off
     aceitaProduto(QStringLiteral("1001"));
     operador.mensagens.clear();
-    taras.SpeedButton4Click(QStringLiteral("1001"), true, true, false);  // on again
+    // On again: the piece count it enables takes the focus.
+    EXPECT_EQ(taras.SpeedButton4Click(QStringLiteral("1001"), true, true, false), Taras::Campo::Pecas);
+    EXPECT_TRUE(taras.pecasHabilitadas);
     EXPECT_EQ(
         operador.mensagens,
         QStringList{QStringLiteral(
@@ -98,9 +100,10 @@ TEST_F(TarasTest, F8OnAnAcceptedProductTellsAboutItsHookRackTareButKeepsTheTroll
 TEST_F(TarasTest, F8WithFixedTaresTakesTheCompanyHookRackTareOnlyFromTheButton) {
     fonte.param = {true, true, 2.5, 1.0};
     mostraTela();
-    taras.SpeedButton4Click({}, true, true, false);  // off
+    EXPECT_EQ(taras.SpeedButton4Click({}, true, true, false), Taras::Campo::Nenhum);  // off
     operador.mensagens.clear();
-    taras.SpeedButton4Click({}, true, true, false);  // on, from the key
+    // On, from the key; without the tare panel on the screen the focus stays.
+    EXPECT_EQ(taras.SpeedButton4Click({}, true, false, false), Taras::Campo::Nenhum);
     EXPECT_EQ(operador.mensagens,
               QStringList{QStringLiteral("A tara da Gancheira foi fixada nos parâmetros com o valor atual!")});
 }

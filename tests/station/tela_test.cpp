@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -152,6 +153,57 @@ TEST_F(TelaEstacaoTest, TypingAProductAndLeavingTheFieldChecksIt) {
     EXPECT_TRUE(t().automatica.marcada);
 }
 
+TEST_F(TelaEstacaoTest, ARefusedProductIsCheckedOnceAndItsTextIsSelectedForTheNextScan) {
+    abre(1001);
+    struct Caso {
+        const char* nome;
+        std::function<void()> sai;  // how the operator leaves the product field
+    };
+    const Caso casos[] = {
+        {"Enter", [&] { QTest::keyClick(tela->Edit3, Qt::Key_Return); }},
+        {"Tab", [&] { QTest::keyClick(tela->Edit3, Qt::Key_Tab); }},
+        {"mouse", [&] { QTest::mouseClick(tela->Edit2, Qt::LeftButton); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        tela->Edit3->setFocus();
+        tela->Edit3->selectAll();
+        QTest::keyClicks(tela->Edit3, QStringLiteral("9999"));
+        // Every message is closed from the keyboard, as an operator at the scale does; one that came back would
+        // be counted and closed too.
+        QStringList mensagens;
+        std::function<void()> arma = [&] {
+            testsupport::whenModal(
+                [&](QWidget* janela) {
+                    mensagens << janela->findChild<QLabel*>(QStringLiteral("lblPnlMsg"))->text();
+                    QWidget* foco = janela->focusWidget();
+                    QTest::keyClick(foco ? foco : janela, Qt::Key_Escape);
+                    if (janela->isVisible()) {
+                        ADD_FAILURE() << "the message did not close";
+                        janela->close();
+                    }
+                    // The desktop gives the station back its activation, as a window manager does.
+                    QTimer::singleShot(0, tela.get(), [this] { QApplication::setActiveWindow(tela.get()); });
+                    arma();
+                },
+                1500, false);
+        };
+        arma();
+        caso.sai();
+        esperarAte([] { return false; }, 2000);
+        EXPECT_EQ(mensagens,
+                  QStringList{"O Produto 9999 não está cadastrado como Matéria-Prima na OP 101! Verifique!"});
+        EXPECT_TRUE(tela->Edit3->hasFocus());
+        EXPECT_EQ(tela->Edit3->selectedText(), "9999");
+    }
+    // The next scan replaces the refused code.
+    QTest::keyClicks(tela->Edit3, QStringLiteral("1001"));
+    EXPECT_EQ(tela->Edit3->text(), "1001");
+    QTest::keyClick(tela->Edit3, Qt::Key_Return);
+    esperarAte([&] { return tela->Label13->text() == QStringLiteral("TRASEIRO BOVINO COM OSSO"); });
+    EXPECT_EQ(tela->Label13->text(), "TRASEIRO BOVINO COM OSSO");
+}
+
 TEST_F(TelaEstacaoTest, ClosingTheScreenClosesItsPortsAndSoundsBeepWithoutTheirFiles) {
     qputenv("VEMRA_SOM_OK", "/nao/existe/ok.wav");
     qputenv("VEMRA_SOM_ERRO", "/nao/existe/erro.wav");
@@ -182,14 +234,19 @@ TEST(TraducaoEstacao, TheStationSpeaksSpanishAndEnglish) {
         const char* catalogo;
         const char* titulo;
         const char* confirma;
+        const char* taraNegativa;
     };
-    for (const Caso caso : {Caso{":/i18n/station_es.qm", "Detalles Entrada Producción", "F5 - &Confirma"},
-                            Caso{":/i18n/station_en.qm", "Production Entry Details", "F5 - &Confirm"}}) {
+    for (const Caso caso : {Caso{":/i18n/station_es.qm", "Detalles Entrada Producción", "F5 - &Confirma",
+                                 "¡El valor de la tara carretilla no puede ser menor que cero!"},
+                            Caso{":/i18n/station_en.qm", "Production Entry Details", "F5 - &Confirm",
+                                 "The trolley tare cannot be less than zero!"}}) {
         QTranslator traducao;
         ASSERT_TRUE(traducao.load(QString::fromLatin1(caso.catalogo))) << caso.catalogo;
         EXPECT_EQ(traducao.translate("TF_PesagemDesossaDetalhe", "Detalhes Entrada Produção"),
                   QString::fromUtf8(caso.titulo));
         EXPECT_EQ(traducao.translate("TCF_PesagemDesossaDetalhe", "F5 - &Confirma"), QString::fromUtf8(caso.confirma));
+        EXPECT_EQ(traducao.translate("Taras", "Valor da tara carretilha não pode ser menor que zero!"),
+                  QString::fromUtf8(caso.taraNegativa));
     }
 }
 

@@ -71,6 +71,47 @@
         <source>Este Lote não pertence à Família </source>
         <translation>This Lot does not belong to Family </translation>
     </message>
+    <message>
+        <source>A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! Escolha uma ordem da lista.</source>
+        <translation>Production Order %1 is not among the started orders of this station! Choose an order from the list.</translation>
+    </message>
+</context>
+<context>
+    <name>Taras</name>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
+        <translation>The Hook-rack tare was fixed in the parameters at the current value for the product entered!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
+        <translation>The Hook-rack tare was fixed in the parameters at the current value!</translation>
+    </message>
+    <message>
+        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
+        <translation>The Trolley tare was fixed in the parameters at the current value!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>The trolley tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>The hook-rack tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto!</source>
+        <translation>The product must be entered!</translation>
+    </message>
+    <message>
+        <source>Produto não possui tara balancim cadastrada!</source>
+        <translation>The product has no rocker tare registered!</translation>
+    </message>
+    <message>
+        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!
+Termine esse processo para poder alterar a gancheira!</source>
+        <translation>Traceability Label reading has started!
+Finish that process to change the hook rack!</translation>
+    </message>
 </context>
 <context>
     <name>TCF_PesagemDesossaDetalhe</name>

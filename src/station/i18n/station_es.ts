@@ -71,6 +71,47 @@
         <source>Este Lote não pertence à Família </source>
         <translation>Este Lote no pertenece a la Familia </translation>
     </message>
+    <message>
+        <source>A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! Escolha uma ordem da lista.</source>
+        <translation>¡La Orden de Producción %1 no está entre las órdenes iniciadas de esta estación! Elija una orden de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>Taras</name>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
+        <translation>¡La tara de la Gancheira fue fijada en los parámetros con el valor actual de acuerdo con el producto informado!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
+        <translation>¡La tara de la Gancheira fue fijada en los parámetros con el valor actual!</translation>
+    </message>
+    <message>
+        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
+        <translation>¡La tara de la Carretilla fue fijada en los parámetros con el valor actual!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara carretilla no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara gancheira no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Produto não possui tara balancim cadastrada!</source>
+        <translation>¡El producto no tiene tara balancín registrada!</translation>
+    </message>
+    <message>
+        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!
+Termine esse processo para poder alterar a gancheira!</source>
+        <translation>¡Está iniciada la lectura de Etiquetas de Trazabilidad!
+¡Termine ese proceso para poder alterar la gancheira!</translation>
+    </message>
 </context>
 <context>
     <name>TCF_PesagemDesossaDetalhe</name>
