@@ -2,7 +2,7 @@
 #include "common/numbers.h"
 #include "common/routines.h"
 #include "db/querymodel.h"
-#include "devices/chavebalanca.h"
+#include "devices/tela/chavebalanca.h"
 #include "forms/dbgrid.h"
 #include "forms/numedit.h"
 #include "station/apoioestacao.h"

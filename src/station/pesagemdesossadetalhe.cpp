@@ -2,8 +2,8 @@
 
 #include "common/guard.h"
 #include "common/routines.h"
-#include "devices/chavebalanca.h"
-#include "devices/seletorbalanca.h"
+#include "devices/tela/chavebalanca.h"
+#include "devices/tela/seletorbalanca.h"
 #include "forms/dbgrid.h"
 #include "forms/mensagem.h"
 #include "forms/numedit.h"
@@ -142,6 +142,10 @@ void TF_PesagemDesossaDetalhe::liga() {
     vemra::on(dispositivos_.get(), &DispositivosBalanca::codigo, this, [this](const QString& pacote) {
         if (controlador_) controlador_->codigoLido(pacote);
     });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::conexaoConcluida, this,
+              [this](bool conectada, const QString& mensagem) {
+                  if (controlador_) controlador_->conexaoBalanca(conectada, mensagem);
+              });
     ligaCampos();
     ligaTaras();
 }

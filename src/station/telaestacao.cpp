@@ -1,7 +1,7 @@
 #include "station/telaestacao.h"
 
-#include "devices/chavebalanca.h"
-#include "devices/seletorbalanca.h"
+#include "devices/tela/chavebalanca.h"
+#include "devices/tela/seletorbalanca.h"
 #include "forms/dbgrid.h"
 #include "forms/numedit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devices/avisos.h"
-#include "devices/seletorbalanca.h"
+#include "devices/tela/seletorbalanca.h"
 #include "dispositivos.h"
 #include "orders/entradaproducao.h"
 #include "station/controladorestacao.h"
