@@ -33,6 +33,17 @@ void closeModalWindowsEvery(int ms) {
     timer->start(ms);
 }
 
+// The host's own handling of its session's notices; the module must give it back when it is unloaded.
+void hostNotice(void* prefix, const char* message) {
+    std::fprintf(stderr, "%s%s", static_cast<const char*>(prefix), message);
+}
+
+// A statement that makes the server send a notice (checks that unloading left the connection's notice handling
+// to the host).
+void raiseNotice(pg_conn* conn) {
+    PQclear(PQexec(conn, "DO $$ BEGIN RAISE NOTICE 'aviso depois de descarregar o modulo'; END $$"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,12 +75,17 @@ int main(int argc, char** argv) {
     const QCommandLineOption autoClose(QStringLiteral("auto-close"),
                                        QStringLiteral("Close modal windows after this many milliseconds (tests)."),
                                        QStringLiteral("ms"));
-    parser.addOptions({module, conninfo, language, company, nonModal, repeat, autoClose});
+    const QCommandLineOption noticeAfterUnload(
+        QStringLiteral("notice-after-unload"),
+        QStringLiteral("After each unloading, run a statement that raises a notice (tests)."));
+    parser.addOptions({module, conninfo, language, company, nonModal, repeat, autoClose, noticeAfterUnload});
     parser.process(app);
 
     QString error;
     pg_conn* conn = host::connect(parser.value(conninfo), &error);
     if (!conn) fail(QStringLiteral("no database connection: ") + error);
+    static char noticePrefix[] = "erp-host notice: ";
+    PQsetNoticeProcessor(conn, hostNotice, noticePrefix);
     if (parser.isSet(autoClose)) closeModalWindowsEvery(parser.value(autoClose).toInt());
 
     const host::SessionSettings settings{parser.value(language).toInt(), parser.value(company).toInt()};
@@ -100,6 +116,7 @@ int main(int argc, char** argv) {
         }
         libExit();
         if (dlclose(library) != 0) fail(QString::fromLocal8Bit(dlerror()));
+        if (parser.isSet(noticeAfterUnload)) raiseNotice(conn);
     }
     PQfinish(conn);
     return 0;

@@ -2,8 +2,6 @@
 
 #include "db/error.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QMutex>
 
 namespace vemra {
@@ -15,7 +13,9 @@ ErrorHandler& currentHandler() {
     return handler;
 }
 
-QString messageOf(std::exception_ptr error) {
+}  // namespace
+
+QString errorMessage(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const Error& e) {
@@ -27,12 +27,11 @@ QString messageOf(std::exception_ptr error) {
     }
 }
 
+namespace {
+
+// Without an installed handler (no screens yet, or the module is being unloaded) the message goes to the log.
 void defaultHandler(std::exception_ptr error) {
-    const QString message = messageOf(error);
-    qWarning("%s", qPrintable(message));
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-        QGuiApplication::platformName() != QLatin1String("offscreen"))
-        QMessageBox::critical(nullptr, QStringLiteral("Erro"), message);
+    qWarning("%s", qPrintable(errorMessage(error)));
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void handleException(std::exception_ptr error) noexcept {
         else
             defaultHandler(error);
     } catch (...) {
-        qWarning("the error handler failed: %s", qPrintable(messageOf(error)));
+        qWarning("the error handler failed: %s", qPrintable(errorMessage(error)));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <exception>
 #include <functional>
 #include <tuple>
@@ -13,8 +14,11 @@ namespace vemra {
 
 using ErrorHandler = std::function<void(std::exception_ptr)>;
 
-// Installs the module's handler; an empty handler restores the default one (a plain message box).
+// Installs the module's handler (the entry installs a message box at load and the error window at DBSync); an
+// empty handler restores the default one, which writes the message to the log. This layer shows no window.
 void setErrorHandler(ErrorHandler handler);
+// The operator's message of an exception ("Erro desconhecido." for one that is not an error of the module).
+QString errorMessage(std::exception_ptr error);
 // Sends an exception to the current handler. Never throws.
 void handleException(std::exception_ptr error) noexcept;
 

@@ -5,17 +5,8 @@
 #include "db/error.h"
 #include "db/query.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSysInfo>
-#include <QTextEdit>
-#include <QWidget>
 
 db::Database& mainDatabase() {
     return db::Database::named(db::kMainDatabase);
@@ -188,26 +179,6 @@ void SubstituiMarcadorSQL(db::Query& query, const QString& marcador, const QStri
     QStringList lines = query.sql();
     for (QString& line : lines) line = SubstituiTexto(line, marcador, substituto);
     query.setSql(lines);
-}
-
-void HabilitaControles(QWidget* container, bool habilitar) {
-    if (!container) return;
-    const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (!child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
-            !qobject_cast<QAbstractSpinBox*>(child) && !qobject_cast<QComboBox*>(child) &&
-            !qobject_cast<QAbstractItemView*>(child) && !qobject_cast<QTextEdit*>(child) &&
-            !qobject_cast<QPlainTextEdit*>(child))
-            HabilitaControles(child, habilitar);
-        if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            edit->setReadOnly(!habilitar);
-            continue;
-        }
-        if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
-            qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractItemView*>(child) ||
-            qobject_cast<QTextEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QGroupBox*>(child))
-            child->setEnabled(habilitar);
-    }
 }
 
 namespace {

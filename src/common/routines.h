@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariant>
 
-class QWidget;
 namespace db {
 class Database;
 class Query;
@@ -51,9 +50,6 @@ QString NomeEstacao();
 
 // Replaces a marker in every line of a statement (used for IN lists of ids the program built itself).
 void SubstituiMarcadorSQL(db::Query& query, const QString& marcador, const QString& substituto);
-
-// Makes a panel's controls editable or not: edit boxes become read-only, everything else is disabled.
-void HabilitaControles(QWidget* container, bool habilitar);
 
 // True when the current record of the dataset holds a change that was not saved.
 bool RegistroAlterado(const db::Query* dataset);

@@ -6,6 +6,7 @@
 #include "db/transaction.h"
 
 #include <libpq-fe.h>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -66,6 +67,10 @@ void ignoreNotice(void*, const char* message) {
     qCDebug(lcDb) << "notice:" << message;
 }
 
+void logNotice(void*, const PGresult* notice) {
+    qCDebug(lcDb) << "notice:" << PQresultErrorMessage(notice);
+}
+
 }  // namespace
 
 Database::Database(QString databaseName) : name_(std::move(databaseName)) {
@@ -94,14 +99,25 @@ Database& Database::named(const QString& databaseName) {
 // ---------------------------------------------------------------------------------------------- connection
 
 void Database::attach(pg_conn* handle) {
-    if (conn_ && conn_ != handle) close();
+    if (conn_ && conn_ == handle && !owned_) return;
+    if (conn_) close();
     conn_ = handle;
     owned_ = false;
-    if (conn_) PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
+    // The module's statements leave their notices in its log; the owner's receiver is kept to be given back,
+    // because after the module is unloaded a notice must never reach code that is gone. (The owner's notice
+    // processor and its argument are never touched: libpq's own receiver, which takes no argument, calls it.)
+    if (conn_) hostNotice_ = PQsetNoticeReceiver(conn_, logNotice, nullptr);
+}
+
+void Database::restoreNoticeReceiver() {
+    if (!conn_ || owned_ || !hostNotice_) return;
+    PQsetNoticeReceiver(conn_, hostNotice_, nullptr);
+    hostNotice_ = nullptr;
 }
 
 void Database::detach() {
     if (owned_) return;
+    restoreNoticeReceiver();
     conn_ = nullptr;
 }
 
@@ -178,6 +194,7 @@ void Database::open() {
 void Database::close() {
     closeDatasets();
     if (owned_ && conn_) PQfinish(conn_);
+    restoreNoticeReceiver();
     conn_ = nullptr;
     owned_ = false;
 }
@@ -228,29 +245,78 @@ void Database::startTransaction() {
     if (!inTransaction()) exec(QStringLiteral("BEGIN"));
 }
 
+void Database::endedBehindOwner(EndedBehind how) {
+    if (owner_ && ownerEnd_ != EndedBehind::RolledBack) ownerEnd_ = how;
+}
+
 void Database::commit() {
-    if (inTransaction()) exec(QStringLiteral("COMMIT"));
+    if (!inTransaction()) return;
+    const bool failed = transactionFailed();
+    const Result result = exec(QStringLiteral("COMMIT"));
+    // In a failed transaction the server takes COMMIT as ROLLBACK, without an error.
+    const bool rolledBack = failed || result.command() == "ROLLBACK";
+    endedBehindOwner(rolledBack ? EndedBehind::RolledBack : EndedBehind::Committed);
+    if (rolledBack)
+        throw DatabaseError(
+            QCoreApplication::translate("db", "A transação foi desfeita por um erro anterior: nada foi gravado."),
+            QStringLiteral("40000"));
 }
 
 void Database::rollback() {
-    if (inTransaction()) exec(QStringLiteral("ROLLBACK"));
+    if (!inTransaction()) return;
+    endedBehindOwner(EndedBehind::RolledBack);
+    exec(QStringLiteral("ROLLBACK"));
+}
+
+void Database::endFailedTransaction() {
+    if (transactionFailed()) rollback();
+}
+
+void Database::standInForOwner() {
+    if (owner_ && ownerEnd_ == EndedBehind::RolledBack && !inTransaction()) exec(QStringLiteral("BEGIN"));
 }
 
 // ---------------------------------------------------------------------------------------------- statements
 
-void Database::requireConnection() const {
+void Database::requireConnection(const QString& sql) {
     if (!conn_)
         throw DatabaseError(QStringLiteral("Conexão \"%1\" não está aberta.").arg(name_), QStringLiteral("08003"));
+    if (PQstatus(conn_) == CONNECTION_BAD) reconnect(sql);
 }
 
-void Database::raise(pg_result* result, const QString& sql) const {
+DatabaseError connectionLostError(const QString& technical) {
+    return DatabaseError(QCoreApplication::translate("db",
+                                                     "A conexão com o banco de dados foi perdida. Aguarde o "
+                                                     "servidor voltar a responder e repita a operação."),
+                         QStringLiteral("08006"), technical);
+}
+
+void Database::reconnect(const QString& sql) {
+    // A new session on the same connection object: the host's handle stays valid for the host too.
+    ++traffic_.roundTrips;
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK)
+        throw connectionLostError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed() + QStringLiteral("\nSQL: ") + sql);
+    qCInfo(lcDb).noquote() << name_ << "reconnected";
+    // Whatever transaction was open died with the old session.
+    endedBehindOwner(EndedBehind::RolledBack);
+    if (afterConnect) afterConnect(*this);
+    standInForOwner();
+}
+
+void Database::raise(pg_result* result, const QString& sql) {
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        const QString technical = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(conn_));
+        if (result) PQclear(result);
+        endedBehindOwner(EndedBehind::RolledBack);
+        throw connectionLostError(technical.trimmed() + QStringLiteral("\nSQL: ") + sql);
+    }
     auto field = [result](int code) {
         return result ? QString::fromUtf8(PQresultErrorField(result, code)) : QString();
     };
     QString message = field(PG_DIAG_MESSAGE_PRIMARY);
     QString state = field(PG_DIAG_SQLSTATE);
     if (message.isEmpty()) message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
-    if (state.isEmpty() && PQstatus(conn_) != CONNECTION_OK) state = QStringLiteral("08006");
     DatabaseError error(message, state, field(PG_DIAG_MESSAGE_DETAIL), field(PG_DIAG_MESSAGE_HINT),
                         field(PG_DIAG_CONTEXT), sql);
     if (result) PQclear(result);
@@ -258,7 +324,7 @@ void Database::raise(pg_result* result, const QString& sql) const {
 }
 
 Result Database::exec(const QString& sql, const std::vector<WireValue>& values) {
-    requireConnection();
+    requireConnection(sql);
     qCDebug(lcDb).noquote() << name_ << sql;
     const QByteArray text = sql.toUtf8();
     std::vector<const char*> data;

@@ -16,6 +16,8 @@ struct pg_result;
 namespace db {
 
 class Query;
+class Transaction;
+class DatabaseError;
 
 // An owned libpq result.
 class Result {
@@ -57,7 +59,8 @@ public:
 
     const QString& databaseName() const { return name_; }
 
-    // Adopts an open connection: no login, no after-connect step; the owner keeps it.
+    // Adopts an open connection: no login, no after-connect step; the owner keeps it. While adopted, the
+    // connection's notices go to this layer's log; detaching gives the owner its own notice processor back.
     void attach(pg_conn* handle);
     // Lets go of an adopted connection (its datasets stay as they are).
     void detach();
@@ -68,6 +71,11 @@ public:
     // Opens a connection of its own from the parameter list (SERVER NAME or HOST, PORT, DATABASE NAME,
     // USER NAME or USERNAME, PASSWORD) and runs `afterConnect`. Passwords are never taken from a password
     // file. Throws DatabaseError when the server refuses.
+    //
+    // A connection that was lost (the server restarted, the network dropped) fails its statement with
+    // `connectionLost()`; the next statement first reconnects it, adopted or not (one round trip), runs
+    // `afterConnect` again, since the new session lost the old one's settings, and goes on; while the server
+    // does not answer, every statement fails with the same clear message.
     void open();
     // Closes every dataset on this connection, then finishes an owned connection or detaches an adopted one.
     void close();
@@ -81,12 +89,21 @@ public:
     QString param(const QString& name) const;
     void setParam(const QString& name, const QString& value);
 
-    // Transactions. `startTransaction` begins one only when none is active.
+    // Transactions. `startTransaction` begins one only when none is active. `commit` of a transaction that
+    // failed (the server answers COMMIT with ROLLBACK) throws: nothing was recorded.
     bool inTransaction() const;
     bool transactionFailed() const;
     void startTransaction();
     void commit();
     void rollback();
+    // True while a db::Transaction owns the open transaction.
+    bool transactionOwned() const { return owner_ != nullptr; }
+    // Ends a failed transaction for the error window, so that it can still ask the database for the user
+    // text. A db::Transaction that still owns it learns that its work is gone and refuses to commit; until
+    // it finishes, a stand-in transaction (begun by `standInForOwner`) keeps its remaining statements from
+    // committing one by one.
+    void endFailedTransaction();
+    void standInForOwner();
 
     // Runs a statement written with $n placeholders; values are sent as text (byte arrays as bytea).
     Result exec(const QString& sql, const std::vector<WireValue>& values = {});
@@ -108,16 +125,31 @@ public:
     void closeDatasets();
 
 private:
-    void requireConnection() const;
-    [[noreturn]] void raise(pg_result* result, const QString& sql) const;
+    friend class Transaction;
+    // How the owner's transaction ended when someone else ended it.
+    enum class EndedBehind { No, Committed, RolledBack };
+
+    void requireConnection(const QString& sql);
+    void reconnect(const QString& sql);
+    void restoreNoticeReceiver();
+    void endedBehindOwner(EndedBehind how);
+    [[noreturn]] void raise(pg_result* result, const QString& sql);
 
     QString name_;
     QStringList params_;
     pg_conn* conn_ = nullptr;
     bool owned_ = false;
+    // The adopted connection's own notice receiver, given back on detach.
+    void (*hostNotice_)(void*, const pg_result*) = nullptr;
+    Transaction* owner_ = nullptr;
+    EndedBehind ownerEnd_ = EndedBehind::No;
     std::vector<Query*> datasets_;
     Traffic traffic_;
 };
+
+// The failure of a statement because the connection to the server was lost, in the operator's words; the
+// server's or libpq's own text stays in the detail.
+DatabaseError connectionLostError(const QString& technical);
 
 // Runs `work` inside a savepoint when a transaction is open, so that its failure leaves the transaction usable;
 // returns false (and rolls back to the savepoint) when it threw.

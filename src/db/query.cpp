@@ -399,6 +399,11 @@ void Query::edit() {
     setState(DatasetState::Edit);
 }
 
+bool Query::currentIsNew() const {
+    if (state_ == DatasetState::Insert) return true;
+    return current_ >= 0 && current_ < recordCount() && rows_[current_].status == RowStatus::Inserted;
+}
+
 void Query::beginInsert(int at) {
     Row row;
     row.values.resize(int(columns_.size()));

@@ -130,6 +130,9 @@ public:
     // Record editing.
     DatasetState state() const { return state_; }
     bool editing() const { return state_ == DatasetState::Edit || state_ == DatasetState::Insert; }
+    // True while the current record has not reached the database yet: being inserted, or inserted and
+    // posted into the cache but not applied (a save that failed gives it back in edit state).
+    bool currentIsNew() const;
     void edit();
     void insert();  // a new record before the current one
     void append();  // a new record at the end

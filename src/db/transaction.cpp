@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/error.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <atomic>
 
@@ -14,11 +15,48 @@ Transaction::Transaction(Database& database) : database_(database) {
     if (!database_.inTransaction()) {
         database_.startTransaction();
         owns_ = true;
+        // An earlier owner whose transaction someone else ended gets its verdict back when this one finishes.
+        previous_ = database_.owner_;
+        previousEnd_ = database_.ownerEnd_;
+        database_.owner_ = this;
+        database_.ownerEnd_ = Database::EndedBehind::No;
     }
+}
+
+// Gives the connection's transaction back, and says how it ended when someone else ended it.
+Transaction::Ended Transaction::release() {
+    owns_ = false;
+    if (database_.owner_ != this) {
+        // Someone else ended this transaction and a newer owner holds the connection: leave its transaction
+        // alone and take this owner out of the chain of earlier ones.
+        for (Transaction* t = database_.owner_; t; t = t->previous_)
+            if (t->previous_ == this) {
+                t->previous_ = previous_;
+                t->previousEnd_ = previousEnd_;
+                break;
+            }
+        return Ended::Elsewhere;
+    }
+    const auto how = database_.ownerEnd_;
+    database_.owner_ = previous_;
+    database_.ownerEnd_ = previousEnd_;
+    switch (how) {
+        case Database::EndedBehind::Committed:
+            return Ended::Committed;
+        case Database::EndedBehind::RolledBack:
+            return Ended::RolledBack;
+        case Database::EndedBehind::No:
+            break;
+    }
+    return Ended::No;
 }
 
 Transaction::~Transaction() {
     if (!owns_) return;
+    // A transaction a record screen committed for the owner, or one a newer owner holds, is not this owner's
+    // to roll back; a stand-in is.
+    const Ended ended = release();
+    if (ended == Ended::Committed || ended == Ended::Elsewhere) return;
     try {
         database_.rollback();
     } catch (const vemra::Error& e) {
@@ -28,13 +66,27 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     if (!owns_) return;
-    database_.commit();
-    owns_ = false;
+    switch (release()) {
+        case Ended::No:
+            database_.commit();
+            return;
+        case Ended::Committed:
+            return;  // a record screen's save committed it, with this owner's work
+        case Ended::RolledBack:
+            database_.rollback();  // the stand-in
+            [[fallthrough]];
+        case Ended::Elsewhere:
+            throw DatabaseError(QCoreApplication::translate("db",
+                                                            "A transação foi desfeita por um erro anterior ou pela "
+                                                            "perda da conexão: nada foi gravado."),
+                                QStringLiteral("40000"));
+    }
 }
 
 void Transaction::rollback() {
     if (!owns_) return;
-    owns_ = false;
+    const Ended ended = release();
+    if (ended == Ended::Committed || ended == Ended::Elsewhere) return;
     database_.rollback();
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "db/database.h"
+
 #include <QString>
 
 namespace db {
 
-class Database;
-
 // The owner of one transaction. It begins a transaction only when none is active on the connection; if it
 // began one, it rolls it back when destroyed without `commit` (an exception on the way out, an early return).
-// When the transaction belongs to an outer owner, `commit` and the destructor leave it alone.
+// When the transaction belongs to an outer owner, `commit` and the destructor leave it alone. When someone else
+// rolled the transaction back (the error window after a failure, a lost connection), `commit` throws: the
+// work is gone, and the owner must not take the statements it ran afterwards for a recorded whole.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -21,8 +23,13 @@ public:
     void rollback();
 
 private:
+    enum class Ended { No, Committed, RolledBack, Elsewhere };
+    Ended release();
+
     Database& database_;
     bool owns_ = false;
+    Transaction* previous_ = nullptr;
+    Database::EndedBehind previousEnd_ = Database::EndedBehind::No;
 };
 
 // A savepoint inside the open transaction, so that the failure of the statements after it can be undone

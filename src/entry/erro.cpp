@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
@@ -26,20 +28,44 @@ namespace {
 struct Mensagem {
     QString texto;
     QString tecnica;
+    QString detalhe;  // the database's detail (an accounting error's inconsistencies)
 };
 
 Mensagem mensagemDe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
+    } catch (const db::DatabaseError& e) {
+        return {e.message(), e.technicalText(), e.detail()};
     } catch (const vemra::Error& e) {
-        return {e.message(), e.technicalText()};
+        return {e.message(), e.technicalText(), {}};
     } catch (const std::exception& e) {
         const QString text = QString::fromLocal8Bit(e.what());
-        return {text, text};
+        return {text, text, {}};
     } catch (...) {
-        return {QStringLiteral("Erro desconhecido."), QStringLiteral("Erro desconhecido.")};
+        return {QStringLiteral("Erro desconhecido."), QStringLiteral("Erro desconhecido."), {}};
     }
 }
+
+// The inconsistencies an accounting error carries in its detail (a JSON array of rows); empty when it carries
+// none.
+QString inconsistenciasDe(const QString& detalhe) {
+    QJsonParseError erro{};
+    const QJsonDocument documento = QJsonDocument::fromJson(detalhe.toUtf8(), &erro);
+    if (erro.error != QJsonParseError::NoError || !documento.isArray() || documento.array().isEmpty()) return {};
+    return detalhe;
+}
+
+// After the window, a db::Transaction whose failed transaction the window ended gets a stand-in to finish, so
+// that its remaining statements do not commit one by one.
+struct DevolveAoDono {
+    db::Database* banco;
+    ~DevolveAoDono() {
+        try {
+            if (banco) banco->standInForOwner();
+        } catch (const vemra::Error&) {
+        }
+    }
+};
 
 }  // namespace
 
@@ -128,19 +154,21 @@ void TF_Erro::Translate(QObject*, std::exception_ptr error) noexcept {
     try {
         const Mensagem mensagem = mensagemDe(error);
         db::Database* banco = db::Database::find(db::kMainDatabase);
-        // A failed transaction can no longer be committed; ending it lets the screen go on working.
-        if (banco && banco->transactionFailed()) {
+        const DevolveAoDono devolve{banco};
+        // A failed transaction can no longer be used, not even to translate the message: ending it lets the
+        // window ask the database and the screen go on working. An owner still running learns of it and
+        // refuses to commit.
+        if (banco) {
             try {
-                banco->rollback();
+                banco->endFailedTransaction();
             } catch (const vemra::Error&) {
             }
         }
+        sMensagemTecnica = mensagem.tecnica;
         if (mensagem.texto.contains(QLatin1String("CTB_ONLINE"))) {
-            sMensagemTecnica = mensagem.tecnica;
-            contabilizacaoOnline();
+            contabilizacaoOnline(inconsistenciasDe(mensagem.detalhe));
             return;
         }
-        sMensagemTecnica = mensagem.tecnica;
         QString texto = mensagem.texto;
         if (banco && banco->connected()) {
             try {
@@ -159,10 +187,22 @@ void TF_Erro::Translate(QObject*, std::exception_ptr error) noexcept {
     }
 }
 
-void TF_Erro::contabilizacaoOnline() noexcept {
+void TF_Erro::contabilizacaoOnline(const QString& inconsistencias) noexcept {
     db::Database* banco = db::Database::find(db::kMainDatabase);
     try {
         if (!banco) throw vemra::Error(QStringLiteral("Conexão não disponível."));
+        if (!inconsistencias.isEmpty()) {
+            // The posting's transaction was undone with the inconsistencies it wrote; the error brought them
+            // along. They replace what the session still holds as pending, so none is listed twice.
+            banco->execute(QStringLiteral("SELECT VEMRA_FIS.PKG_INCONSISTENCIA_CONTABIL__zera_inconsistencia()"));
+            banco->execute(
+                QStringLiteral("INSERT INTO VEMRA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
+                               "DOCUMENTO, DESCRICAO_ERRO) "
+                               "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
+                               "FROM json_populate_recordset(NULL::VEMRA_FIS.INCONSISTENCIA_PENDENTE, "
+                               "CAST(:INCONSISTENCIAS AS json))"),
+                {{QStringLiteral("INCONSISTENCIAS"), inconsistencias}});
+        }
         banco->execute(QStringLiteral("SELECT VEMRA_FIS.PKG_INCONSISTENCIA_CONTABIL__grava_inconsistencia()"));
         std::exception_ptr falha;
         try {

@@ -36,7 +36,8 @@ protected:
 
 private:
     void mostra(const QString& texto);
-    void contabilizacaoOnline() noexcept;
+    // Lists the accounting inconsistencies of a failed posting (those the error carried, when it did).
+    void contabilizacaoOnline(const QString& inconsistencias) noexcept;
 };
 
 extern TF_Erro* F_Erro;

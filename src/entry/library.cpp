@@ -4,6 +4,7 @@
 #include "common/guard.h"
 #include "common/numbers.h"
 #include "common/routines.h"
+#include "db/error.h"
 #include "devices/tela/avisocaixa.h"
 #include "entry/datamodule.h"
 #include "entry/erro.h"
@@ -36,10 +37,22 @@ bool moduloCarregado() {
     return carregado;
 }
 
+namespace {
+// Errors before DBSync installs the error window: a plain message box (none on the platform without a screen,
+// where nobody could close it; the message is logged there).
+void mostraErroEmCaixa(std::exception_ptr error) {
+    const QString mensagem = vemra::errorMessage(error);
+    qWarning("%s", qPrintable(mensagem));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::critical(nullptr, QObject::tr("Erro"), mensagem);
+}
+}  // namespace
+
 void CarregaModulo() {
     if (carregado || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     carregado = true;
     devices::setAvisador(devices::avisoEmCaixa);
+    vemra::setErrorHandler(mostraErroEmCaixa);
     QWidget* dono = janelaAplicacao();
     CriaPesquisasGlobais(dono);
     F_Erro = new TF_Erro(dono);
@@ -76,6 +89,10 @@ void DescarregaModulo() {
 
 void SincronizaModulo(pg_conn* handle) {
     CarregaModulo();
+    // The module's windows and its data module need the host's Qt application.
+    if (!moduloCarregado())
+        throw vemra::Error(QStringLiteral(
+            "O módulo de entrada de produção precisa da aplicação Qt do sistema: a conexão não foi sincronizada."));
     vemra::setErrorHandler([](std::exception_ptr error) {
         if (F_Erro) F_Erro->Translate(nullptr, error);
     });
@@ -87,6 +104,9 @@ bool relogioAceitavel(double diferencaDias) {
 }
 
 void AbreEntradaProducao(bool modal) {
+    if (!moduloCarregado())
+        throw vemra::Error(QStringLiteral(
+            "O módulo de entrada de produção precisa da aplicação Qt do sistema: a tela não pode ser aberta."));
     ligaEstacao();
     QDialog* tela = CriaEntradaProducao(janelaAplicacao());
     if (!modal) {

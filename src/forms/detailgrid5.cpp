@@ -223,10 +223,12 @@ void TF_DetailGrid5::Cancela() {
 
 void TF_DetailGrid5::verificaPermissaoGravar() const {
     const db::Query& t = *MainTable;
-    if (t.state() == db::DatasetState::Insert && NO_Insert)
-        throw vemra::Error(tr("Usuário sem permissão para incluir registros."));
-    if (t.state() == db::DatasetState::Edit && NO_Update)
+    // A new record whose first save failed is back in edit state, but saving it still inserts it.
+    if (t.currentIsNew()) {
+        if (NO_Insert) throw vemra::Error(tr("Usuário sem permissão para incluir registros."));
+    } else if (t.state() == db::DatasetState::Edit && NO_Update) {
         throw vemra::Error(tr("Usuário sem permissão para alterar registros."));
+    }
 }
 
 void TF_DetailGrid5::Grava() {
@@ -334,8 +336,11 @@ void TF_DetailGrid5::saiDoSomenteLeitura() {
 }
 
 bool TF_DetailGrid5::FormCloseQuery() {
-    if (consultando_ || !MainTable || NO_Update || !MainTable->isOpen()) return true;
+    if (consultando_ || !MainTable || !MainTable->isOpen()) return true;
     db::Query& t = *MainTable;
+    // No question when the user could not save anyway: a record he may not change, a new one he may not insert.
+    // A new record whose first save failed is still a new record, asked about under the right to insert.
+    if (t.currentIsNew() ? NO_Insert : NO_Update) return true;
     if (t.editing()) ExecutaOnExit();
     if (!t.cachedUpdates() || (!t.updatesPending() && !RegistroAlterado(&t))) return true;
     switch (pergunta(this, tr("Dados alterados. Deseja gravar o registro?"), true)) {

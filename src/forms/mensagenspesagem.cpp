@@ -86,8 +86,10 @@ void TF_MensagensPesagemDesossa::B_ContinuarClick() {
     auto login = std::make_unique<TF_LoginLiberacaoPesagemDesossa>(this);
     login->exec();
     if (!login->Conected) return;
+    // The release counts only once its log row is written: a failed write leaves the weighing refused and
+    // the window open, its error shown.
+    if (estacao_) estacao_->GravaLog(login->Username);
     liberado_ = true;
     liberador_ = login->Username;
-    if (estacao_) estacao_->GravaLog(liberador_);
     done(mrOk);
 }

@@ -2,6 +2,8 @@
 
 #include "db/query.h"
 
+#include <libpq-fe.h>
+
 #include <QLineEdit>
 
 TConexaoVerificacao::TConexaoVerificacao(const QString& nome) : banco_(nome) {}
@@ -17,14 +19,25 @@ bool TConexaoVerificacao::autentica(const QString& usuario, const QString& senha
     fecha();
     if (senha.isEmpty() || usuario.isEmpty()) return false;
     try {
-        // Server, port and database of the shared connection; the credentials are the typed ones only.
+        // Server, port and database of the shared connection, as the connection itself reports them (the
+        // session rows may lack them, and libpq would then fill the gaps from the environment); the credentials
+        // are the typed ones only.
         QStringList parametros;
-        if (const db::Database* principal = db::Database::find(db::kMainDatabase)) {
+        const db::Database* principal = db::Database::find(db::kMainDatabase);
+        if (principal && principal->handle()) {
+            pg_conn* conexao = principal->handle();
+            parametros << QStringLiteral("HOST=") + QString::fromUtf8(PQhost(conexao))
+                       << QStringLiteral("PORT=") + QString::fromUtf8(PQport(conexao))
+                       << QStringLiteral("DATABASE NAME=") + QString::fromUtf8(PQdb(conexao));
+        }
+        static const QStringList credenciais{QStringLiteral("USER NAME"), QStringLiteral("USERNAME"),
+                                             QStringLiteral("PASSWORD")};
+        static const QStringList endereco{QStringLiteral("HOST"), QStringLiteral("SERVER NAME"), QStringLiteral("PORT"),
+                                          QStringLiteral("DATABASE NAME")};
+        if (principal) {
             for (const QString& linha : principal->params()) {
                 const QString nome = linha.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
-                if (nome == QLatin1String("USER NAME") || nome == QLatin1String("USERNAME") ||
-                    nome == QLatin1String("PASSWORD"))
-                    continue;
+                if (credenciais.contains(nome) || (principal->handle() && endereco.contains(nome))) continue;
                 parametros << linha;
             }
         }

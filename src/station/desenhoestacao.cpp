@@ -4,6 +4,7 @@
 #include "db/querymodel.h"
 #include "devices/tela/chavebalanca.h"
 #include "forms/dbgrid.h"
+#include "forms/habilitacontroles.h"
 #include "forms/numedit.h"
 #include "station/apoioestacao.h"
 #include "station/controladorestacao.h"

@@ -148,4 +148,33 @@ INSTANTIATE_TEST_SUITE_P(ClientNames, NomeEstacaoTest,
                                            Station{"DESO?A01", true}, Station{"desossa01", false},
                                            Station{"Bal1", false}));
 
+TEST(RegistroAlterado, SeesOnlyRealChanges) {
+    testsupport::ModuleDatabase database;
+    database.admin(
+        QStringLiteral("CREATE TABLE vemra.teste_r (id numeric, nome varchar(10), foto bytea); "
+                       "INSERT INTO vemra.teste_r VALUES (1, 'A', '\\x01')"));
+    db::Query q;
+    q.setSql(QStringLiteral("SELECT * FROM vemra.teste_r"));
+    EXPECT_FALSE(RegistroAlterado(nullptr));
+    EXPECT_FALSE(RegistroAlterado(&q));  // closed
+    q.setCachedUpdates(true);
+    q.open();
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.edit();
+    q.setValue(QStringLiteral("id"), QStringLiteral("1"));  // retyped with the same values
+    q.setValue(QStringLiteral("nome"), QStringLiteral("A"));
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.setValue(QStringLiteral("nome"), QStringLiteral("B"));
+    EXPECT_TRUE(RegistroAlterado(&q));
+    q.cancel();
+    q.edit();
+    q.setValue(QStringLiteral("foto"), QByteArray("\x02"));
+    EXPECT_TRUE(RegistroAlterado(&q));
+    q.cancel();
+    q.append();
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.setValue(QStringLiteral("nome"), QStringLiteral("N"));
+    EXPECT_TRUE(RegistroAlterado(&q));
+}
+
 }  // namespace

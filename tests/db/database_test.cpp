@@ -80,6 +80,87 @@ TEST(Transaction, BeginsOnlyWhenNoneIsActiveAndRollsBackWhenAbandoned) {
     EXPECT_EQ(count(database, "SELECT count(*) FROM vemra.teste_t"), 1);
 }
 
+// The server answers COMMIT in a failed transaction with ROLLBACK and no error: the layer must not take it for
+// a commit, whether the owner or the connection is asked.
+TEST(Transaction, ACommitThatDidNotCommitFails) {
+    ModuleDatabase database;
+    database.admin(QStringLiteral("CREATE TABLE vemra.teste_t (n numeric PRIMARY KEY)"));
+    db::Database& main = database.main();
+    for (const bool viaOwner : {true, false}) {
+        SCOPED_TRACE(viaOwner ? "the owner commits" : "the connection commits");
+        db::Transaction t(main);
+        main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)"));
+        try {
+            main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)"));  // absorbed without a savepoint
+        } catch (const db::DatabaseError&) {
+        }
+        try {
+            viaOwner ? t.commit() : main.commit();
+            ADD_FAILURE() << "the commit was reported as done";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.message(), "A transação foi desfeita por um erro anterior: nada foi gravado.");
+        }
+        EXPECT_FALSE(main.inTransaction());
+        EXPECT_EQ(count(database, "SELECT count(*) FROM vemra.teste_t"), 0);
+    }
+}
+
+// Someone else (the error window) ends the owner's failed transaction: a stand-in keeps the owner's further
+// statements from committing one by one, and the owner refuses to commit. A transaction a record screen's save
+// committed together with the owner's work is simply done.
+TEST(Transaction, AnOwnerLearnsThatSomeoneElseEndedItsTransaction) {
+    ModuleDatabase database;
+    database.admin(QStringLiteral("CREATE TABLE vemra.teste_t (n numeric PRIMARY KEY)"));
+    db::Database& main = database.main();
+    {
+        db::Transaction t(main);
+        main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)"));
+        EXPECT_THROW(main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (1)")), db::DatabaseError);
+        main.endFailedTransaction();
+        EXPECT_EQ(count(database, "SELECT count(*) FROM vemra.teste_t"), 0);
+        main.standInForOwner();
+        EXPECT_TRUE(main.inTransaction());
+        main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (2)"));
+        EXPECT_THROW(t.commit(), db::DatabaseError);
+        EXPECT_FALSE(main.inTransaction());
+    }
+    EXPECT_EQ(count(database, "SELECT count(*) FROM vemra.teste_t"), 0);
+    {
+        db::Transaction t(main);
+        main.execute(QStringLiteral("INSERT INTO vemra.teste_t VALUES (3)"));
+        main.commit();
+        main.standInForOwner();  // nothing to stand in for
+        EXPECT_FALSE(main.inTransaction());
+        t.commit();
+    }
+    EXPECT_EQ(count(database, "SELECT count(*) FROM vemra.teste_t"), 1);
+}
+
+// While the module has adopted the host's connection, the module's notices go to its own log; afterwards the
+// host's notice processor gets them again, the module's code being possibly gone.
+TEST(Database, GivesTheHostsNoticeHandlingBackWhenItLetsGo) {
+    ModuleDatabase database;
+    pg_conn* handle = database.main().handle();
+    database.main().detach();
+    QStringList hostNotices;
+    PQsetNoticeProcessor(
+        handle, [](void* notices, const char* text) { static_cast<QStringList*>(notices)->append(text); },
+        &hostNotices);
+    const auto notice = [&] { PQclear(PQexec(handle, "DO $$ BEGIN RAISE NOTICE 'aviso'; END $$")); };
+    for (const bool close : {false, true}) {
+        database.main().attach(handle);
+        database.main().attach(handle);  // again: still the host's processor to give back
+        database.main().execute(QStringLiteral("DO $$ BEGIN RAISE NOTICE 'aviso do modulo'; END $$"));
+        notice();
+        EXPECT_TRUE(hostNotices.isEmpty());
+        close ? database.main().close() : database.main().detach();
+        notice();
+        ASSERT_EQ(hostNotices.size(), 1);
+        EXPECT_TRUE(hostNotices.first().contains(QStringLiteral("aviso")));
+        hostNotices.clear();
+    }
+}
+
 TEST(Savepoint, AnAbsorbedFailureLeavesTheTransactionUsable) {
     ModuleDatabase database;
     database.admin(QStringLiteral("CREATE TABLE vemra.teste_t (n numeric PRIMARY KEY)"));

@@ -64,8 +64,23 @@ TEST_F(ErroTest, AFailedTransactionIsEndedSoTheTextCanStillBeTranslated) {
         database.main().execute(QStringLiteral("INSERT INTO vemra.teste_peso VALUES (0)"));
     });
     EXPECT_EQ(text, "O peso deve ser maior que zero.");
-    EXPECT_FALSE(database.main().inTransaction());
     delete left;
+    EXPECT_FALSE(database.main().inTransaction());
+}
+
+// The error reaches the window while the transaction's owner is still running (a window opened inside it): the
+// window ends the failed transaction to translate the text, and the owner refuses to commit; what it runs
+// afterwards waits in a stand-in transaction instead of committing statement by statement.
+TEST_F(ErroTest, AnOwnerWhoseFailedTransactionTheWindowEndedRefusesToCommit) {
+    db::Database& main = database.main();
+    db::Transaction owner(main);
+    main.execute(QStringLiteral("INSERT INTO vemra.teste_peso VALUES (5)"));
+    const QString text = shown([&] { main.execute(QStringLiteral("INSERT INTO vemra.teste_peso VALUES (-1)")); });
+    EXPECT_EQ(text, "O peso deve ser maior que zero.");
+    main.execute(QStringLiteral("INSERT INTO vemra.teste_peso VALUES (7)"));
+    EXPECT_THROW(owner.commit(), db::DatabaseError);
+    EXPECT_FALSE(main.inTransaction());
+    EXPECT_EQ(database.adminValue(QStringLiteral("SELECT count(*) FROM vemra.teste_peso")), "0");
 }
 
 TEST_F(ErroTest, WithoutAConnectionTheRawTextIsShown) {
@@ -107,6 +122,37 @@ TEST_F(ErroTest, AnAccountingPostingFailureListsTheInconsistenciesInsteadOfTheEr
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(database.adminValue(QStringLiteral("SELECT count(*) FROM vemra_fis.inconsistencia_dados")), "0");
     EXPECT_TRUE(janela.Memo1->toPlainText().isEmpty());  // the error window never opened
+}
+
+// The posting raises its error inside the transaction that wrote the inconsistencies; the rollback takes them,
+// but the error carries them, and the operator still sees the list.
+TEST_F(ErroTest, AnAccountingFailureInsideATransactionStillListsItsInconsistencies) {
+    db::Database& main = database.main();
+    int rows = -1;
+    testsupport::whenModal([&](QWidget* w) {
+        if (auto* tela = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w)) {
+            rows = tela->Grid->model()->rowCount();
+            tela->Q_Inconsistencia->first();
+            EXPECT_EQ(tela->Q_Inconsistencia->field(QStringLiteral("DOCUMENTO")).asString(), "4567");
+            EXPECT_EQ(tela->Q_Inconsistencia->field(QStringLiteral("DATA")).asDate(), QDate(2026, 12, 15));
+        }
+        w->close();
+    });
+    vemra::guarded([&] {
+        db::Transaction posting(main);
+        for (const char* documento : {"4567", "4568"})
+            main.execute(QStringLiteral("INSERT INTO vemra_fis.inconsistencia_pendente (codigo_empresa, data, chave, "
+                                        "especie, documento, descricao_erro) VALUES (1, '2026-12-15', '123', 'NF', "
+                                        ":DOC, 'Conta contábil não encontrada')"),
+                         {{QStringLiteral("DOC"), QString::fromLatin1(documento)}});
+        main.execute(QStringLiteral(
+            "SELECT vemra_fis.pkg_inconsistencia_contabil__erro_contabilizacao('falha na contabilização')"));
+        posting.commit();
+    });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(database.adminValue(QStringLiteral("SELECT count(*) FROM vemra_fis.inconsistencia_dados")), "0");
+    EXPECT_TRUE(janela.Memo1->toPlainText().isEmpty());  // the error window never opened
+    EXPECT_FALSE(main.inTransaction());
 }
 
 TEST_F(ErroTest, AnAccountingFailureWithNothingToListOpensNoWindow) {

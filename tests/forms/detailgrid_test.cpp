@@ -138,6 +138,58 @@ TEST_F(RegistroTest, AFailedSaveRollsBackAndKeepsTheRecordInEditSoASecondSaveSuc
     }
 }
 
+// A step of the screen's own that swallowed a database failure leaves a transaction that cannot commit: the
+// save and the delete must fail, not report success and forget the changes.
+TEST_F(RegistroTest, ASaveOrDeleteWhoseTransactionFailedUnnoticedFails) {
+    abre();
+    tela->OnCommit = [&](bool) {
+        try {
+            banco->main().execute(QStringLiteral("INSERT INTO vemra.teste_corte VALUES (1, 'repetido')"));
+        } catch (const db::DatabaseError&) {
+        }
+    };
+    vaiPara(1);
+    tela->MainTable = q.get();
+    tela->Altera();
+    q->setValue(QStringLiteral("descricao"), QStringLiteral("Fraldinha"));
+    EXPECT_THROW(tela->Grava(), db::DatabaseError);
+    EXPECT_EQ(q->state(), db::DatasetState::Edit);
+    EXPECT_TRUE(q->updatesPending());
+    EXPECT_EQ(descricao(1), "Picanha");
+    q->cancel();
+    q->cancelUpdates();
+
+    vaiPara(2);
+    EXPECT_THROW(tela->ExcluiRegistro(*q, false, mrYes), db::DatabaseError);
+    EXPECT_EQ(descricao(2), "Alcatra");
+    EXPECT_EQ(q->recordCount(), 3);
+    EXPECT_FALSE(banco->main().inTransaction());
+}
+
+// A user who may insert but not change records: a new record whose first save failed is still a new record,
+// saved under the right to insert, and never dropped without a question.
+TEST_F(RegistroTest, ANewRecordWhoseSaveFailedIsStillANewRecord) {
+    abre();
+    banco->admin(QStringLiteral("UPDATE vemra.usuario_permissao SET no_update = 1 WHERE usuario = 'OPERADOR'"));
+    QString pergunta;
+    apoio::quandoAtiva([&](QWidget*) {
+        QTest::keyClicks(tela->edtDescricao, QStringLiteral("ERRO"));
+        tela->B_Grava->click();  // refused by the database
+        EXPECT_TRUE(tela->isVisible());
+        tela->edtDescricao->selectAll();
+        QTest::keyClicks(tela->edtDescricao, QStringLiteral("Cupim"));
+        auto texto = responde(QMessageBox::Yes);
+        apoio::tecla(Qt::Key_Escape);
+        pergunta = *texto;
+    });
+    EXPECT_EQ(tela->NovoRegistro(*q), mrCancel);
+    EXPECT_EQ(pergunta, "Dados alterados. Deseja gravar o registro?");
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().contains(QStringLiteral("ck_teste_corte"))) << erros.first().toStdString();
+    EXPECT_EQ(descricao(10), "Cupim");
+    EXPECT_FALSE(q->updatesPending());
+}
+
 TEST_F(RegistroTest, NewRecordsAreSavedByTheToolbar) {
     abre();
     apoio::quandoAtiva([&](QWidget*) {

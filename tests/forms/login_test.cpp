@@ -68,6 +68,27 @@ TEST_F(LoginTest, TheVerifyingConnectionAcceptsOnlyAPasswordTheServerChecked) {
     EXPECT_FALSE(conexao.membroDe(QStringLiteral("vemra_liberacao")));
 }
 
+// The server, port and database of the check are those of the adopted connection, whatever the session rows
+// say or leave out (libpq would fill the gaps from the environment, where the test cluster's superuser lives).
+TEST_F(LoginTest, TheVerifyingConnectionGoesWhereTheSharedConnectionIs) {
+    const QStringList casos[] = {
+        {QStringLiteral("LANGUAGE=1")},
+        {QStringLiteral("SERVER NAME=127.0.0.1:1"), QStringLiteral("PORT=1"), QStringLiteral("DATABASE NAME=postgres")},
+    };
+    db::Database& principal = banco.main();
+    pg_conn* sessao = principal.handle();
+    for (const QStringList& parametros : casos) {
+        SCOPED_TRACE(parametros.join(u' ').toStdString());
+        principal.detach();
+        principal.setParams(parametros);
+        principal.attach(sessao);
+        TConexaoVerificacao conexao(QStringLiteral("Database_Teste"));
+        EXPECT_TRUE(conexao.autentica(QStringLiteral("SUPERVISOR"), senha("SUPERVISOR")));
+        EXPECT_EQ(conexao.banco().param(QStringLiteral("DATABASE NAME")), banco.name());
+        EXPECT_EQ(conexao.banco().param(QStringLiteral("PORT")), qEnvironmentVariable("VEMRA_TEST_PGPORT"));
+    }
+}
+
 TEST_F(LoginTest, VerificaSenhaRefusesAWrongPasswordThenAcceptsTheRightOneTypedInCapitals) {
     TF_VerificaSenha dialogo;
     const QString errada = QStringLiteral("senhaerrada1");
@@ -185,12 +206,16 @@ TEST_F(LoginTest, TheReleaseRoleIsASettingAndEscGivesUp) {
 struct EstacaoFalsa : TEstacaoRejeicao {
     std::optional<bool> cancelou;
     QStringList logs;
+    bool logFalha = false;
     void setCancelou(bool c) override { cancelou = c; }
-    void GravaLog(const QString& liberadoPor) override { logs << liberadoPor; }
+    void GravaLog(const QString& liberadoPor) override {
+        if (logFalha) throw vemra::Error(QStringLiteral("falha ao gravar o log"));
+        logs << liberadoPor;
+    }
 };
 
 TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
-    enum class Saida { Cancelar, Liberar, SenhaErradaEDepoisFechar, EscNaoFazNada };
+    enum class Saida { Cancelar, Liberar, SenhaErradaEDepoisFechar, EscNaoFazNada, LogFalhaEDepoisFechar };
     const struct {
         Saida saida;
         const char* nome;
@@ -201,10 +226,14 @@ TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
         {Saida::Liberar, "Liberar", false, {QStringLiteral("SUPERVISOR")}},
         {Saida::SenhaErradaEDepoisFechar, "wrong password, then the title bar", true, {}},
         {Saida::EscNaoFazNada, "Esc does nothing", true, {QString()}},
+        // The release counts only with its log row.
+        {Saida::LogFalhaEDepoisFechar, "the release log fails, then the title bar", true, {}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         EstacaoFalsa estacao;
+        estacao.logFalha = caso.saida == Saida::LogFalhaEDepoisFechar;
+        erros.clear();
         TF_MensagensPesagemDesossa janela(&estacao);
         janela.Label1->setText(QStringLiteral("Peso Inválido !!! 2.50 abaixo do peso mínimo 3.00"));
         const auto libera = [&](const QString& senhaDigitada) {
@@ -239,15 +268,25 @@ TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
                     abertaDepois = janela.isVisible();
                     janela.B_Cancelar->click();
                     break;
+                case Saida::LogFalhaEDepoisFechar:
+                    libera(senha("SUPERVISOR"));
+                    abertaDepois = janela.isVisible();
+                    janela.close();
+                    break;
             }
         });
         janela.exec();
         EXPECT_EQ(estacao.cancelou, std::optional<bool>(caso.cancelou));
         EXPECT_EQ(janela.Cancelou(), caso.cancelou);
         EXPECT_EQ(estacao.logs, caso.logs);
-        if (caso.saida == Saida::SenhaErradaEDepoisFechar || caso.saida == Saida::EscNaoFazNada) {
+        if (caso.saida == Saida::SenhaErradaEDepoisFechar || caso.saida == Saida::EscNaoFazNada ||
+            caso.saida == Saida::LogFalhaEDepoisFechar) {
             EXPECT_TRUE(abertaDepois);
         }
+        EXPECT_EQ(janela.Liberador(), caso.cancelou ? QString() : QStringLiteral("SUPERVISOR"));
+        EXPECT_EQ(erros, caso.saida == Saida::LogFalhaEDepoisFechar
+                             ? QStringList{QStringLiteral("falha ao gravar o log")}
+                             : QStringList{});
     }
 }
 

@@ -82,6 +82,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Aviso</source>
         <translation>Aviso</translation>
     </message>

@@ -1,6 +1,4 @@
-#include "common/routines.h"
-#include "db/query.h"
-#include "testdb.h"
+#include "forms/habilitacontroles.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -23,6 +21,7 @@ TEST(HabilitaControles, EditBoxesBecomeReadOnlyEverythingElseDisabled) {
     auto* check = new QCheckBox(inner);
     auto* group = new QGroupBox(&panel);
     auto* radio = new QRadioButton(group);
+    auto* groupEdit = new QLineEdit(group);  // a weight box inside a framed group
     auto* combo = new QComboBox(&panel);
     auto* grid = new QTableView(&panel);
     HabilitaControles(&panel, false);
@@ -35,40 +34,15 @@ TEST(HabilitaControles, EditBoxesBecomeReadOnlyEverythingElseDisabled) {
     EXPECT_FALSE(combo->isEnabled());
     EXPECT_FALSE(grid->isEnabled());
     EXPECT_TRUE(inner->isEnabled());  // a plain panel is walked, not disabled
+    EXPECT_TRUE(group->isEnabled());  // nor is a group box: the edit box inside stays enabled, read-only
+    EXPECT_TRUE(groupEdit->isEnabled());
+    EXPECT_TRUE(groupEdit->isReadOnly());
     HabilitaControles(&panel, true);
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(radio->isEnabled());
     EXPECT_TRUE(grid->isEnabled());
-}
-
-TEST(RegistroAlterado, SeesOnlyRealChanges) {
-    testsupport::ModuleDatabase database;
-    database.admin(
-        QStringLiteral("CREATE TABLE vemra.teste_r (id numeric, nome varchar(10), foto bytea); "
-                       "INSERT INTO vemra.teste_r VALUES (1, 'A', '\\x01')"));
-    db::Query q;
-    q.setSql(QStringLiteral("SELECT * FROM vemra.teste_r"));
-    EXPECT_FALSE(RegistroAlterado(nullptr));
-    EXPECT_FALSE(RegistroAlterado(&q));  // closed
-    q.setCachedUpdates(true);
-    q.open();
-    EXPECT_FALSE(RegistroAlterado(&q));
-    q.edit();
-    q.setValue(QStringLiteral("id"), QStringLiteral("1"));  // retyped with the same values
-    q.setValue(QStringLiteral("nome"), QStringLiteral("A"));
-    EXPECT_FALSE(RegistroAlterado(&q));
-    q.setValue(QStringLiteral("nome"), QStringLiteral("B"));
-    EXPECT_TRUE(RegistroAlterado(&q));
-    q.cancel();
-    q.edit();
-    q.setValue(QStringLiteral("foto"), QByteArray("\x02"));
-    EXPECT_TRUE(RegistroAlterado(&q));
-    q.cancel();
-    q.append();
-    EXPECT_FALSE(RegistroAlterado(&q));
-    q.setValue(QStringLiteral("nome"), QStringLiteral("N"));
-    EXPECT_TRUE(RegistroAlterado(&q));
+    EXPECT_FALSE(groupEdit->isReadOnly());
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>db</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Aguarde o servidor voltar a responder e repita a operação.</source>
+        <translation>The connection to the database was lost. Wait until the server answers again and repeat the operation.</translation>
+    </message>
+    <message>
+        <source>A transação foi desfeita por um erro anterior: nada foi gravado.</source>
+        <translation>The transaction was undone by an earlier error: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>A transação foi desfeita por um erro anterior ou pela perda da conexão: nada foi gravado.</source>
+        <translation>The transaction was undone by an earlier error or by the loss of the connection: nothing was saved.</translation>
+    </message>
+</context>
+</TS>

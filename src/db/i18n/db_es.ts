@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>db</name>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. Aguarde o servidor voltar a responder e repita a operação.</source>
+        <translation>Se perdió la conexión con la base de datos. Espere que el servidor vuelva a responder y repita la operación.</translation>
+    </message>
+    <message>
+        <source>A transação foi desfeita por um erro anterior: nada foi gravado.</source>
+        <translation>La transacción fue deshecha por un error anterior: no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>A transação foi desfeita por um erro anterior ou pela perda da conexão: nada foi gravado.</source>
+        <translation>La transacción fue deshecha por un error anterior o por la pérdida de la conexión: no se grabó nada.</translation>
+    </message>
+</context>
+</TS>
