@@ -2,6 +2,9 @@
 #include "devices/leiturabalanca.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,4 +98,32 @@ void BM_InicioSemFim(benchmark::State& state) {
 }
 BENCHMARK(BM_InicioSemFim)->Unit(benchmark::kMillisecond);
 
+// The headline figure: what one reading of a generic scale costs, framed and decoded.
+class Manchete : public benchmark::ConsoleReporter {
+public:
+    Manchete() : ConsoleReporter(OO_Tabular) {}
+    double microssegundosPorLeitura = 0;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.run_name.function_name != "BM_GenericaEnquadradaEDecodificada")
+                continue;
+            const auto leituras = r.counters.find("items_per_second");
+            if (leituras != r.counters.end() && leituras->second.value > 0)
+                microssegundosPorLeitura = 1e6 / leituras->second.value;
+        }
+    }
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Manchete relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    benchmark::Shutdown();
+    std::printf("scale reading decode (us): %.2f\n", relatorio.microssegundosPorLeitura);
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include "orders/controleparada.h"
 #include "orders/gradeordens.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -202,7 +203,9 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TCF_PesagemDesossa(paren
     vemra::on(cxGrid1, &GradeOrdens::duploClique, this, [this] { b_detalheClick(); });
     vemra::on(DBLookupComboBox2, &QComboBox::activated, this, [this](int i) { DBLookupComboBox2CloseUp(i); });
     vemra::on(cmbProcessos, &QComboBox::activated, this, [this](int i) { cmbProcessosCloseUp(i); });
-    vemra::on(AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, [this] { B_LocalizaClick(); });
+    vemra::on(AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, [this] { AdrockDateTimeEdit1PropertiesChange(); });
+    calendario_ = AdrockDateTimeEdit1->calendarWidget()->window();
+    calendario_->installEventFilter(this);
     vemra::on(AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, [this] { AdrockDateTimeEdit1Exit(); });
     vemra::on(&dados_.Q_PesagemDesossa, &db::Query::opened, this, [this] { Q_PesagemDesossaAfterOpen(); });
     vemra::on(&dados_.Q_PesagemDesossa, &db::Query::scrolled, this, [this] { Q_PesagemDesossaAfterScroll(); });
@@ -210,6 +213,8 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TCF_PesagemDesossa(paren
 
     btnIniciar->setEnabled(false);
     b_imprime->setEnabled(false);
+    // "&Parar" shows once the stop control watches the line (the screen's first search was accepted).
+    pnlParar->hide();
     TF_PesagemDesossa::retraduz();
 }
 

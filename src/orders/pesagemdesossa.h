@@ -89,6 +89,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
     void retraduz() override;
 
 private:
@@ -96,6 +97,7 @@ private:
     void AjustaTelaLinha();
     void DBLookupComboBox2CloseUp(int indice);
     void cmbProcessosCloseUp(int indice);
+    void AdrockDateTimeEdit1PropertiesChange();
     void AdrockDateTimeEdit1Exit();
     void Q_PesagemDesossaAfterOpen();
     void Q_PesagemDesossaAfterScroll();
@@ -109,7 +111,10 @@ private:
     EntradaProducao dados_;
     TF_ControleParadaProducao* F_ControleParadaProducao_ = nullptr;
     bool mostrou_ = false;
-    QDate dataAvisada_;  // the future date already refused, so leaving the box does not say it twice
+    QDate dataAvisada_;              // the future date already refused, so leaving the box does not say it twice
+    QWidget* calendario_ = nullptr;  // the date's calendar popup
+    bool buscaAoFecharCalendario_ = false;
+    bool buscando_ = false;  // the search is taking the focus from the control being edited
 };
 
 extern TF_PesagemDesossa* F_PesagemDesossa;

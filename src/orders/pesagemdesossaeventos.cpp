@@ -14,6 +14,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -109,7 +111,26 @@ void TF_PesagemDesossa::cmbProcessosCloseUp(int indice) {
     B_LocalizaClick();
 }
 
+void TF_PesagemDesossa::AdrockDateTimeEdit1PropertiesChange() {
+    // In the calendar the date counts once it is chosen: the days its keys pass on the way are not searched.
+    if (calendario_->isVisible()) {
+        buscaAoFecharCalendario_ = true;
+        return;
+    }
+    B_LocalizaClick();
+}
+
+bool TF_PesagemDesossa::eventFilter(QObject* alvo, QEvent* evento) {
+    if (alvo == calendario_ && evento->type() == QEvent::Hide && buscaAoFecharCalendario_) {
+        buscaAoFecharCalendario_ = false;
+        // Once the calendar is closed and the date has the focus again.
+        QTimer::singleShot(0, this, [this] { vemra::guarded([this] { B_LocalizaClick(); }); });
+    }
+    return TCF_PesagemDesossa::eventFilter(alvo, evento);
+}
+
 void TF_PesagemDesossa::AdrockDateTimeEdit1Exit() {
+    if (buscando_) return;  // the search took the focus away, and it checks the date itself
     const QDate escolhida = AdrockDateTimeEdit1->date();
     if (!dados_.dataFutura(escolhida) || escolhida == dataAvisada_) return;
     dataAvisada_ = escolhida;
@@ -120,7 +141,10 @@ void TF_PesagemDesossa::AdrockDateTimeEdit1Exit() {
 // ---------------------------------------------------------------------------------------------- the search
 
 void TF_PesagemDesossa::B_LocalizaClick() {
-    TCF_PesagemDesossa::B_LocalizaClick();
+    {
+        const QScopedValueRollback<bool> buscando(buscando_, true);
+        TCF_PesagemDesossa::B_LocalizaClick();
+    }
     localiza();
 }
 
@@ -176,7 +200,7 @@ void TF_PesagemDesossa::Q_PesagemDesossaAfterScroll() {
 void TF_PesagemDesossa::b_detalheClick() {
     switch (dados_.podeAbrirEstacao()) {
         case EntradaProducao::Abertura::SemOrdem:
-            return;
+            break;  // nothing to open: the list is read again, it may have orders by now
         case EntradaProducao::Abertura::NaoIniciada:
             aviso(this, tr("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da "
                            "Produção. "));

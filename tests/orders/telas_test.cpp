@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <memory>
 
@@ -149,6 +152,87 @@ TEST_F(TelaTest, IniciarOpensTheStationOnTheChosenOrderWhichMayMoveIt) {
         recusa,
         QStringLiteral("Operação não permitida! Esta Ordem de Produção não foi iniciada pelo Controle da Produção. "));
     TF_PesagemDesossa::criaEstacao = antes;
+}
+
+TEST_F(TelaTest, IniciarWithoutAnOrderReadsTheListAgain) {
+    mostra();
+    tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-10));  // a day without orders
+    ASSERT_EQ(modelo()->rowCount(), 0);
+    // Production control programs a table for that day while the screen shows the empty list.
+    database.admin(QStringLiteral(
+        "UPDATE vemra_pcp.tabela_pcp SET data_programacao = current_date - 10 WHERE id_tabela_pcp = 101"));
+    emit tela->cxGrid1->duploClique();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_GT(modelo()->rowCount(), 0);
+    EXPECT_TRUE(tela->btnIniciar->isEnabled());
+}
+
+TEST_F(TelaTest, WhenTheFirstSearchIsRefusedPararIsNotOffered) {
+    database.admin(QStringLiteral("UPDATE vemra_pcp.parametros SET producao_por_local = 1 WHERE codigo_empresa = 1"));
+    QString recusa;
+    whenModal(responde(&recusa));
+    mostra();
+    EXPECT_EQ(recusa, QStringLiteral("Nenhum \"Local de Produção\" cadastrado para o usuário OPERADOR.\n"
+                                     " Informe o Local de Produção nos Parâmetros para continuar !"));
+    EXPECT_FALSE(tela->pnlParar->isVisibleTo(tela.get()));
+    EXPECT_FALSE(tela->controleParada()->TimerOcioso->instalado());
+    QString aviso;
+    whenModal(responde(&aviso), 1000, false);
+    tela->btnParar->click();
+    QTest::qWait(1100);
+    EXPECT_EQ(aviso, QString());
+    EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM vemra_pcp.controle_parada_producao")), "0");
+}
+
+// A future date is refused once: when it is chosen in the calendar, not on the days the calendar's keys pass on
+// the way (here tomorrow, on the way to the day after), not once more for the focus the search takes, and not
+// again when the operator leaves the date.
+TEST_F(TelaTest, AFutureDateIsRefusedOnce) {
+    enum class Escolha { TeclasDoCalendario, CliqueNoCalendario, NaData };
+    for (const Escolha escolha : {Escolha::TeclasDoCalendario, Escolha::CliqueNoCalendario, Escolha::NaData}) {
+        SCOPED_TRACE(static_cast<int>(escolha));
+        mostra();
+        QApplication::setActiveWindow(tela.get());
+        QDateEdit* data = tela->AdrockDateTimeEdit1;
+        data->setFocus();
+        QStringList mensagens;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                mensagens << caixa->text();
+                caixa->accept();
+            }
+        });
+        vigia.start(20);
+        int dias = 1;
+        if (escolha == Escolha::NaData) {
+            data->setDate(QDate::currentDate().addDays(1));
+        } else {
+            QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(data->width() - 6, data->height() / 2));
+            QWidget* calendario = data->calendarWidget();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }));
+            auto* grade = calendario->findChild<QTableView*>();
+            ASSERT_NE(grade, nullptr);
+            if (escolha == Escolha::CliqueNoCalendario) {
+                const QModelIndex hoje = grade->currentIndex();
+                const int ultima = grade->model()->columnCount() - 1;
+                const QModelIndex amanha = hoje.column() < ultima ? hoje.siblingAtColumn(hoje.column() + 1)
+                                                                  : grade->model()->index(hoje.row() + 1, 1);
+                QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(amanha).center());
+            } else {
+                QTest::keyClick(grade, Qt::Key_Right);
+                QTest::keyClick(grade, Qt::Key_Right);
+                QTest::keyClick(grade, Qt::Key_Return);
+                dias = 2;
+            }
+        }
+        QTest::qWait(300);
+        EXPECT_EQ(data->date(), QDate::currentDate().addDays(dias));
+        tela->cxGrid1->visao()->setFocus();  // leaving the date
+        QTest::qWait(300);
+        EXPECT_EQ(mensagens, QStringList{QStringLiteral("Data ordem não pode ser maior que a atual !")});
+        tela.reset();
+    }
 }
 
 TEST_F(TelaTest, ASupervisorsReleaseClosesTheOrderAndARefusalDoesNothing) {

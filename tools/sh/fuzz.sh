@@ -15,7 +15,7 @@ mkdir -p "$dir"
       >"$dir/configure.log" || { cat "$dir/configure.log" >&2; exit 1; }
   fi
   cmake --build "$dir" -j "$(nproc)" >"$dir/build.log" || { cat "$dir/build.log" >&2; exit 1; }
-) 9>"$root/build/.lock"
+) 9>"${VEMRA_BUILD_LOCK:-/tmp/vemra-build.lock}"  # the one lock of every build on this machine
 
 corpus=$(mktemp -d /tmp/vemra-fuzz.XXXXXX)
 trap 'rm -rf "$corpus"' EXIT

@@ -6,12 +6,19 @@ VEMRA_PACKAGES=(
   libpq-dev postgresql-15 postgresql-client-15
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libgl-dev libcups2-dev
-  tigervnc-standalone-server xauth fonts-dejavu-core
+  tigervnc-standalone-server tigervnc-tools xauth openbox fonts-dejavu-core
   clang clang-format libclang-rt-14-dev git
 )
 
 as_root() {
-  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+  if [ "$(id -u)" = 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "Installing Debian packages needs root: run ./run as root once, or install sudo." >&2
+    return 1
+  fi
 }
 
 # Installs the packages that are missing; apt-get runs only when something is.
@@ -55,7 +62,14 @@ cluster_start() {
   local dir=$1 port=$2 sync=off
   [ -n "${3:-}" ] && sync=on
   mkdir -p "$dir"
-  [ "$(id -u)" = 0 ] && chown postgres:postgres "$dir"
+  if [ "$(id -u)" = 0 ]; then
+    chown postgres:postgres "$dir"
+    if ! as_pg test -w "$dir"; then
+      echo "The database server runs as the user postgres, who cannot reach $dir:" >&2
+      echo "  keep the project where other users may enter its folders (not under /root, for example)." >&2
+      exit 1
+    fi
+  fi
   if [ ! -f "$dir/data/PG_VERSION" ]; then
     # The authentication written by initdb is replaced below, before the server ever starts.
     as_pg "$PG_BIN/initdb" -D "$dir/data" -U postgres -E UTF8 --locale=C.UTF-8 -A trust >"$dir/initdb.log" || return 1
@@ -105,6 +119,8 @@ cluster_env() {
 }
 
 # ensure_credentials FILE: one generated password per demo user, kept in FILE (mode 600), applied to the roles.
+# The statements reach psql on its standard input, so no password is ever an argument that `ps` shows, and the
+# session keeps them out of the server's log, also when a statement fails.
 ensure_credentials() {
   local file=$1 user pw
   if [ ! -f "$file" ]; then
@@ -114,13 +130,38 @@ ensure_credentials() {
       echo "$user=$pw" >>"$file"
     done
   fi
-  while IFS='=' read -r user pw; do
-    [ -n "$user" ] || continue
-    printf 'ALTER ROLE %s PASSWORD :'"'"'pw'"'"';\n' "\"$user\"" |
-      psql -X -q -v ON_ERROR_STOP=1 -d postgres -v pw="$pw" -f - >/dev/null
-  done <"$file"
+  chmod 600 "$file"
+  {
+    echo "SET log_statement = 'none';"
+    echo "SET log_min_error_statement = 'panic';"
+    while IFS='=' read -r user pw; do
+      [ -n "$user" ] || continue
+      printf 'ALTER ROLE %s PASSWORD %s;\n' "\"${user//\"/\"\"}\"" "'${pw//\'/\'\'}'"
+    done <"$file"
+  } | psql -X -q -v ON_ERROR_STOP=1 -d postgres -f - >/dev/null
 }
 
 credential() {  # credential FILE USER
-  sed -n "s/^$2=//p" "$1"
+  local user pw
+  while IFS='=' read -r user pw; do
+    [ "$user" = "$2" ] && { printf '%s\n' "$pw"; return 0; }
+  done <"$1"
+  return 1
+}
+
+# write_passfile CREDENTIALS PASSFILE HOST PORT DATABASE: a libpq password file (mode 600) with the demo users'
+# passwords, so that the host logs in without a password in its environment. The module itself never reads a
+# password file: its own logins name none and refuse a password nobody typed.
+write_passfile() {
+  local credentials=$1 passfile=$2 host=$3 port=$4 db=$5 user pw
+  (
+    umask 077
+    : >"$passfile"
+    chmod 600 "$passfile"
+    while IFS='=' read -r user pw; do
+      [ -n "$user" ] || continue
+      pw=${pw//\\/\\\\}
+      printf '%s:%s:%s:%s:%s\n' "$host" "$port" "$db" "$user" "${pw//:/\\:}"
+    done <"$credentials" >"$passfile"
+  )
 }

@@ -1,0 +1,115 @@
+#include "db/database.h"
+#include "dispositivos.h"
+#include "orders/entradaproducao.h"
+#include "station/pesagemdesossadetalhe.h"
+#include "testdb.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+// Database round trips of the weighing station on its connection, the one it shares with the host: opening it
+// on the demo's order 1001 at workstation TESTE, and a valid raw-material product typed in the product field and
+// left with Enter, as an operator does. Every round trip is a wait on the network, felt on every scan at a
+// terminal far from the server; these are counts, not times.
+
+namespace {
+
+// Everything that touches the station is here, so that a change of its entry points changes this alone.
+class Estacao {
+public:
+    void abre(ContextoEntrada& entrada, db::Database& banco) {
+        tela_ = std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &banco);
+        tela_->show();
+        QApplication::setActiveWindow(tela_.get());
+    }
+    void focaProduto() { tela_->Edit3->setFocus(Qt::TabFocusReason); }
+    // Typed over what the field holds, then Enter leaves the field.
+    void digitaProduto(const QString& codigo) {
+        tela_->Edit3->selectAll();
+        QTest::keyClicks(tela_->Edit3, codigo);
+        QTest::keyClick(tela_->Edit3, Qt::Key_Return);
+    }
+    bool ehATela(QWidget* w) const { return w == tela_.get(); }
+
+private:
+    std::unique_ptr<TF_PesagemDesossaDetalhe> tela_;
+};
+
+// What the station does in reaction (held events, focus changes, the first device reads) runs before counting.
+void assenta() {
+    QTest::qWait(300);
+}
+
+int mede() {
+    qputenv("ClientName", "TESTE");
+    // The demo station's scale (COM7) and reader (COM8) on pseudo-terminals, as in the tests.
+    testsupport::PseudoTerminal balanca;
+    testsupport::PseudoTerminal leitor;
+    testsupport::PastaDePortas portas;
+    portas.ligar(QStringLiteral("COM7"), balanca.caminho());
+    portas.ligar(QStringLiteral("COM8"), leitor.caminho());
+
+    testsupport::ModuleDatabase database;
+    db::Database& banco = database.main();
+    EntradaProducao entrada(banco);
+    entrada.preparaTela();
+    entrada.dataDesossa = QDate::currentDate();
+    if (entrada.localiza() != EntradaProducao::Busca::Aberta || !entrada.localizaOrdem(1001)) {
+        std::fprintf(stderr, "the demo's order 1001 is not listed today\n");
+        return 1;
+    }
+
+    // A message on the way is not the path being measured: it is answered and reported, and the run fails.
+    Estacao estacao;
+    QStringList mensagens;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || estacao.ehATela(w)) return;
+        auto* caixa = qobject_cast<QMessageBox*>(w);
+        mensagens << (caixa ? caixa->text() : QString::fromLatin1(w->metaObject()->className()));
+        w->close();
+    });
+    vigia.start(50);
+
+    banco.resetTraffic();
+    estacao.abre(entrada, banco);
+    assenta();
+    const db::Database::Traffic abertura = banco.traffic();
+
+    estacao.focaProduto();
+    assenta();
+    banco.resetTraffic();
+    estacao.digitaProduto(QStringLiteral("1001"));
+    assenta();
+    const db::Database::Traffic produto = banco.traffic();
+
+    if (!mensagens.isEmpty()) {
+        for (const QString& m : mensagens) std::fprintf(stderr, "the station showed: %s\n", qPrintable(m));
+        return 1;
+    }
+    std::printf("station open: %llu statements\n", static_cast<unsigned long long>(abertura.statements));
+    std::printf("product entry: %llu statements\n", static_cast<unsigned long long>(produto.statements));
+    std::printf("station open round trips: %llu\n", static_cast<unsigned long long>(abertura.roundTrips));
+    std::printf("product entry round trips: %llu\n", static_cast<unsigned long long>(produto.roundTrips));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        return mede();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_estacao: %s\n", e.what());
+        return 1;
+    }
+}
