@@ -11,7 +11,7 @@
 #include "forms/pesquisaglobal.h"
 #include "orders/entrada.h"
 #include "orders/pesagemdesossa.h"
-#include "station/pesagemdesossadetalhe.h"
+#include "station/tela/pesagemdesossadetalhe.h"
 
 #include <QApplication>
 #include <QEvent>

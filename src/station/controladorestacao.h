@@ -1,17 +1,16 @@
 #pragma once
 
-#include "station/dadosestacao.h"
-#include "station/estadoestacao.h"
+#include "station/abertura/aberturaestacao.h"
+#include "station/abertura/modospesagem.h"
+#include "station/balanca/sessaobalanca.h"
 #include "station/filaeventos.h"
-#include "station/materiaprima.h"
-#include "station/taras.h"
-#include "station/tarasbanco.h"
-#include "station/vistaestacao.h"
+#include "station/listapesagens.h"
+#include "station/materia/selecaomateria.h"
+#include "station/nucleoestacao.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
-#include <optional>
 
 class ContextoEntrada;
 class DispositivosEstacao;
@@ -19,9 +18,10 @@ namespace db {
 class Database;
 }
 
-// The weighing station's rules: one method per input of the screen, its devices and its timer. The screen
-// draws `estado()` and `taras()` and forwards what the operator does, field edits included; tests drive the same
-// methods without a window.
+// The weighing station's controller: one method per input of the screen, its devices and its timer, each routed
+// to the station's rule classes (the opening, the entry modes and the weighing's opening and closing, the scale
+// session, the raw material, the tares, the totals). The screen draws `estado()` and `taras()` and forwards what
+// the operator does, field edits included; tests drive the same methods without a window.
 //
 // Every input goes through the station's event queue: one event runs at a time, and what arrives while an
 // event runs or while the station is busy in database work (an `Ocupado` scope) is held and handled once the
@@ -126,24 +126,13 @@ public:
     void grfPressionado();                     // "&Carregar GRF"
     void retornoPressionado();                 // "&Retornar Matéria-Prima"
 
-    // ---- routines shared by the station's rules
-    // The totals and, with `lista`, the list of weighings of the selected order.
-    void AtualizaGrids(bool lista = true);
-    void AtualizaNumeroCarcaca();
-    void LimpaDados();
-    void TocarSom(int tipo) { operador_.tocaSom(tipo); }
-    bool verifica_habilitado_ue();
-    void LocalizaParametros(const QString& colunaRelacionada, double campoChave);
-    // One numeric column of the company's production settings; 0 when missing or unreadable.
-    double ParametroProducao(SqlConst coluna) { return fonteTaras_.parametroProducao(coluna); }
-    // True when the product may be recorded under the entry screen's family (first stock-control version).
-    bool VerificaProdutoFamilia(const QString& codigoProduto);
-    // The entry mode the selected order's flags ask for (second stock-control version).
-    void AjustarFormaEntrada();
-
-    // The company of the line and the selected order's data, read live.
-    double empresa() const;
+    // ---- the station's rules, for the screen's tests and the work that builds on them
+    ListaPesagens& listas() { return listas_; }
+    SelecaoMateriaPrima& materia() { return materia_; }
+    // A column of the order selected in the station's own list (Null without one).
     QVariant ordemSelecionada(const QString& campo) const { return dados_.ordem(campo); }
+    // The entry screen's order as the station copied it.
+    const OrdemEntrada& ordemEntrada() const { return ordem_; }
 
 private:
     enum class Origem { Botao, Balanca, PesoDigitado };
@@ -151,61 +140,13 @@ private:
     // Runs an event through the queue and redraws afterwards.
     void evento(std::function<void()> trabalho, FilaEventos::Tipo tipo = FilaEventos::Tipo::Comum);
     void alteraCampo(CampoEstacao campo, const QVariant& valor);
-    void foca(CampoEstacao campo);
-    void foca(Taras::Campo campo);
-
-    // Showing.
-    void FormShow();
-    void abreParametrosEmpresa();
-    void modoInicial();
-    void abreEspecies();
-    void campoLoteInicial();
-    void versaoDois();
-    void selecionaOrdemDaEntrada();
-
-    // Modes, opening and closing, keys.
-    void cxRadioGroup1Click();
-    bool configuracaoValida();
-    void preparaModoBalanca();
-    void SpeedButton10Click();
-    void ChkPesagemManualClick();
-    void cmbOrdemProducaoClick();
-    void b_pararClick();
-    void fechaPesagem();  // the switch off and "F1-&Abrir" in green, the weighing as it was
-    void selecionaModo(int modo);
-    void AjustaPainelEnderecamento();
-    bool FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores, CampoEstacao foco);
-    void setPesagemManual(bool marcada);  // the box changed by the rules runs its click handling
-    void setEtiquetaManual(bool marcada);
+    // The station's key map; true when the key is the station's.
+    bool teclaDaEstacao(int tecla, Qt::KeyboardModifiers modificadores, CampoEstacao foco);
+    void vaiPara(CampoEstacao campo);  // closes the weighing and sends the operator to a field
+    void alternaGancheira();           // F8: the hook rack on or off, the weighing closed
+    void vaiParaTara();                // F9: the weighing closed, the operator sent to the tare
     void pedeCodigoBarras();
-
-    // Scale.
-    void cmbBalancaClick(bool abrir);
-    void conectaBalanca(bool abrir);
     void leBalanca(const QString& pacote, bool rede);
-    void aceita();
-    void b_LigaOn();
-    void b_LigaOff();
-    ContextoLeitura contextoLeitura() const;
-    TParametrizacaoPeriferico parametrosBalanca();  // of the selected scale
-    bool confirmaPermitido() const;
-    bool abreBalancaNoModo() const;
-
-    // Raw material.
-    FiltroMateriaPrima filtro() const;
-    void Edit3Exit();
-    void recusaProduto(const QString& mensagem, bool reinicia);
-    void aceitaProduto(const ProdutoMateriaPrima& produto);
-    void SpeedButton1Click();
-    void Edit4Exit();
-    void SpeedButton12Click();
-    void DBLookupComboBox1Exit();
-    void DBLookupComboBox1CloseUp();
-    void taraDoProduto();
-    void SpeedButton4Click();
-    void SpeedButton2Click();
-    double idFamilia() const;
-    bool temFamilia() const { return idFamilia() != 0; }
 
     // ---- actions the station offers but does not carry out yet: each does nothing
     // The weighing confirmation: "F5 - &Confirma", automatic weighing, a request/answer scale's answer.
@@ -230,26 +171,24 @@ private:
     void carregaGrf();
     // The return weighing of raw material.
     void retornaMateriaPrima();
-    // The label summary screen of the label reversal is open (it locks the hook rack).
-    bool leituraEtiquetasAberta() const { return false; }
-    // The label layout of the order's market of destination.
-    void verificaDestino() {}
-    // The printer port and the graphics packages of the label layouts in use.
-    void preparaImpressao() {}
 
     ContextoEntrada& entrada_;
-    db::Database& banco_;
     VistaEstacao& vista_;
     OperadorEstacao& operador_;
     DispositivosEstacao& dispositivos_;
-    ParadaEstacao* parada_;
+    OrdemEntrada ordem_;
     DadosEstacao dados_;
     CatalogoMateriaPrima catalogo_;
     FonteTarasBanco fonteTaras_;
     EstadoEstacao estado_;
     Taras taras_;
     FilaEventos fila_;
+    NucleoEstacao nucleo_;
+    // The rule classes call one another; each is bound to the others before any of them runs.
+    ListaPesagens listas_;
+    SessaoBalanca balanca_;
+    SelecaoMateriaPrima materia_;
+    ModosPesagem modos_;
+    AberturaEstacao abertura_;
     bool mostrada_ = false;
-    std::optional<int> balancaLida_;  // the scale whose parameters were read
-    TParametrizacaoPeriferico parametrosBalanca_;
 };

@@ -2,26 +2,26 @@
 #include "station/controladorestacao.h"
 
 void ControladorEstacao::gancheiraClicada(bool marcada) {
-    evento([this, marcada] { taras_.setGancheiraMarcada(marcada, leituraEtiquetasAberta()); });
+    evento([this, marcada] { taras_.setGancheiraMarcada(marcada, nucleo_.leituraEtiquetasAberta()); });
 }
 
 void ControladorEstacao::gancheira() {
-    evento([this] { SpeedButton4Click(); });
+    evento([this] { alternaGancheira(); });
 }
 
-void ControladorEstacao::SpeedButton4Click() {
-    fechaPesagem();
-    foca(
-        taras_.SpeedButton4Click(estado_.tela.produto.texto, true, estado_.tela.painelTaras, leituraEtiquetasAberta()));
+void ControladorEstacao::alternaGancheira() {
+    modos_.fechaPesagem();
+    nucleo_.foca(taras_.SpeedButton4Click(estado_.tela.produto.texto, true, estado_.tela.painelTaras,
+                                          nucleo_.leituraEtiquetasAberta()));
 }
 
 void ControladorEstacao::tara() {
-    evento([this] { SpeedButton2Click(); });
+    evento([this] { vaiParaTara(); });
 }
 
-void ControladorEstacao::SpeedButton2Click() {
-    fechaPesagem();
-    foca(taras_.SpeedButton2Click());
+void ControladorEstacao::vaiParaTara() {
+    modos_.fechaPesagem();
+    nucleo_.foca(taras_.SpeedButton2Click());
 }
 
 void ControladorEstacao::carretilhaSaiu() {
@@ -29,7 +29,7 @@ void ControladorEstacao::carretilhaSaiu() {
         bool erro = false;
         const Taras::Campo campo = taras_.NumEdit1Exit(estado_.tela.especieHabilitada, &erro);
         if (erro) estado_.v_erro = true;
-        foca(campo);
+        nucleo_.foca(campo);
     });
 }
 
@@ -38,7 +38,7 @@ void ControladorEstacao::taraGancheiraSaiu() {
         bool erro = false;
         const Taras::Campo campo = taras_.edtTaraGancheiraExit(&erro);
         if (erro) estado_.v_erro = true;
-        foca(campo);
+        nucleo_.foca(campo);
     });
 }
 

@@ -401,13 +401,18 @@ TEST_F(EstacaoTest, WithFamiliesTheLotIsCheckedAndSearchedWithinTheFamily) {
     EXPECT_EQ(operador.mensagens,
               QStringList{"O Produto 1002 não está cadastrado como Matéria-Prima na OP 101! Verifique!"});
     operador.mensagens.clear();
-    EXPECT_FALSE(c->VerificaProdutoFamilia(QStringLiteral("2001")));
+    EXPECT_FALSE(c->materia().produtoDaFamilia(QStringLiteral("2001")));
     EXPECT_EQ(operador.mensagens, QStringList{"O Produto 2001 não pertence à Família BOVINOS"});
-    EXPECT_TRUE(c->VerificaProdutoFamilia(QStringLiteral("1002")));
+    EXPECT_TRUE(c->materia().produtoDaFamilia(QStringLiteral("1002")));
 
     // An order whose raw material is outside the family has no list at all.
     admin(QStringLiteral("UPDATE vemra_pcp.ordem_producao SET id_familia = 2 WHERE id_ordem_producao = 1001"));
     ASSERT_EQ(entrada.localiza(), EntradaProducao::Busca::Aberta);
+    // The station copies the entry screen's order when it opens and when the operator picks an order.
+    EXPECT_DOUBLE_EQ(c->ordemEntrada().idFamilia, 1);
+    ASSERT_TRUE(c->dados().Q_OrdemProducao.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), {1001.0}));
+    c->ordemEscolhida(c->dados().Q_OrdemProducao.row());
+    EXPECT_DOUBLE_EQ(c->ordemEntrada().idFamilia, 2);
     operador.mensagens.clear();
     t().produto.texto = QStringLiteral("1001");
     c->produtoSaiu();
@@ -566,7 +571,7 @@ TEST_F(EstacaoTest, TheSpeciesTypificationAndQualityChosenAreTheOnesKeptAfterAWe
         const double ultimo = caso.lista.value(caso.lista.recordCount() - 1, caso.lista.fieldIndex(chave)).toDouble();
         ASSERT_NE(t().*caso.id, ultimo);
         c->campoEditado(caso.campo, ultimo);
-        c->LimpaDados();
+        c->listas().limpa();
         EXPECT_DOUBLE_EQ(t().*caso.id, ultimo);
         EXPECT_DOUBLE_EQ(caso.lista.field(chave).asFloat(), ultimo);
     }

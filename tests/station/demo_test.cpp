@@ -3,7 +3,7 @@
 #include "forms/numedit.h"
 #include "orders/pesagemdesossa.h"
 #include "station/controladorestacao.h"
-#include "station/pesagemdesossadetalhe.h"
+#include "station/tela/pesagemdesossadetalhe.h"
 #include "testdb.h"
 #include "ui.h"
 

@@ -5,7 +5,7 @@
 #include "dispositivos.h"
 #include "orders/entradaproducao.h"
 #include "station/controladorestacao.h"
-#include "station/dispositivosestacao.h"
+#include "station/tela/dispositivosbalanca.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "forms/pesquisaglobal.h"
 #include "forms/pesquisaglobal5.h"
 #include "forms/som.h"
-#include "station/pesagemdesossadetalhe.h"
+#include "station/tela/pesagemdesossadetalhe.h"
 #include "ui.h"
 
 #include <gtest/gtest.h>

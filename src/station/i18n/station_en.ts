@@ -2,7 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>AberturaEstacao</name>
+    <message>
+        <source>A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! Escolha uma ordem da lista.</source>
+        <translation>Production Order %1 is not among the started orders of this station! Choose an order from the list.</translation>
+    </message>
+</context>
+<context>
     <name>ControladorEstacao</name>
+    <message>
+        <source>Entrada da Desossa - Código de Barras</source>
+        <translation>Deboning Entry - Barcode</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Barcode:</translation>
+    </message>
+</context>
+<context>
+    <name>ModosPesagem</name>
     <message>
         <source>Terminal: </source>
         <translation>Terminal: </translation>
@@ -23,18 +41,9 @@
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>Weighing cannot be opened! Raw-Material Lot already closed! </translation>
     </message>
-    <message>
-        <source>Entrada da Desossa - Código de Barras</source>
-        <translation>Deboning Entry - Barcode</translation>
-    </message>
-    <message>
-        <source>Código de Barras:</source>
-        <translation>Barcode:</translation>
-    </message>
-    <message>
-        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
-        <translation>Error in the Generic Weighing Routine. Error:</translation>
-    </message>
+</context>
+<context>
+    <name>SelecaoMateriaPrima</name>
     <message>
         <source>O Produto </source>
         <translation>Product </translation>
@@ -71,9 +80,12 @@
         <source>Este Lote não pertence à Família </source>
         <translation>This Lot does not belong to Family </translation>
     </message>
+</context>
+<context>
+    <name>SessaoBalanca</name>
     <message>
-        <source>A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! Escolha uma ordem da lista.</source>
-        <translation>Production Order %1 is not among the started orders of this station! Choose an order from the list.</translation>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>
 </context>
 <context>

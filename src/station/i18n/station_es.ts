@@ -2,7 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>AberturaEstacao</name>
+    <message>
+        <source>A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! Escolha uma ordem da lista.</source>
+        <translation>¡La Orden de Producción %1 no está entre las órdenes iniciadas de esta estación! Elija una orden de la lista.</translation>
+    </message>
+</context>
+<context>
     <name>ControladorEstacao</name>
+    <message>
+        <source>Entrada da Desossa - Código de Barras</source>
+        <translation>Entrada del Deshuese - Código de Barras</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Código de Barras:</translation>
+    </message>
+</context>
+<context>
+    <name>ModosPesagem</name>
     <message>
         <source>Terminal: </source>
         <translation>Terminal: </translation>
@@ -23,18 +41,9 @@
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
     </message>
-    <message>
-        <source>Entrada da Desossa - Código de Barras</source>
-        <translation>Entrada del Deshuese - Código de Barras</translation>
-    </message>
-    <message>
-        <source>Código de Barras:</source>
-        <translation>Código de Barras:</translation>
-    </message>
-    <message>
-        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
-        <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
-    </message>
+</context>
+<context>
+    <name>SelecaoMateriaPrima</name>
     <message>
         <source>O Produto </source>
         <translation>El Producto </translation>
@@ -71,9 +80,12 @@
         <source>Este Lote não pertence à Família </source>
         <translation>Este Lote no pertenece a la Familia </translation>
     </message>
+</context>
+<context>
+    <name>SessaoBalanca</name>
     <message>
-        <source>A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! Escolha uma ordem da lista.</source>
-        <translation>¡La Orden de Producción %1 no está entre las órdenes iniciadas de esta estación! Elija una orden de la lista.</translation>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-#include "station/telaestacao.h"
+#include "station/tela/telaestacao.h"
 
 #include "devices/tela/chavebalanca.h"
 #include "devices/tela/seletorbalanca.h"

@@ -1,4 +1,4 @@
-#include "station/pesagemdesossadetalhe.h"
+#include "station/tela/pesagemdesossadetalhe.h"
 
 #include "common/guard.h"
 #include "common/routines.h"
@@ -14,7 +14,7 @@
 #include "orders/avisos.h"
 #include "orders/controleparada.h"
 #include "station/controladorestacao.h"
-#include "station/dispositivosestacao.h"
+#include "station/tela/dispositivosbalanca.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "station/dispositivosestacao.h"
+#include "station/tela/dispositivosbalanca.h"
 
 #include "devices/balancas.h"
 #include "devices/pacotedados.h"

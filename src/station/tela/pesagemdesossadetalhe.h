@@ -1,6 +1,6 @@
 #pragma once
 
-#include "station/telaestacao.h"
+#include "station/tela/telaestacao.h"
 #include "station/vistaestacao.h"
 
 #include <memory>

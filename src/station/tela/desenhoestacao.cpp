@@ -8,7 +8,7 @@
 #include "forms/numedit.h"
 #include "station/apoioestacao.h"
 #include "station/controladorestacao.h"
-#include "station/pesagemdesossadetalhe.h"
+#include "station/tela/pesagemdesossadetalhe.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "devices/parametrizacao.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <optional>
+
+struct ContextoLeitura;
+class ModosPesagem;
+struct NucleoEstacao;
+
+// The station's scale: choosing and connecting it, its readings on the display and the weight accepted, the
+// scale switch and the confirmation label. What a reading asks to confirm is the caller's to carry out.
+class SessaoBalanca {
+    Q_DECLARE_TR_FUNCTIONS(SessaoBalanca)
+
+public:
+    SessaoBalanca(NucleoEstacao& n, ModosPesagem& modos) : n_(n), modos_(modos) {}
+
+    // A scale bound in a weighing mode is opened, so that it is the one whose weights the display shows.
+    bool abreNoModo() const;
+    // The selected scale becomes the station's: its decoder, its waiting time, its connection (opened with
+    // `abrir`) and the automatic weighing it allows.
+    void escolhe(bool abrir);
+    // Binds the selected scale and opens it with `abrir`; closed, nothing is being weighed.
+    void conecta(bool abrir);
+
+    // What a reading leaves to the caller: the weight accepted by automatic weighing, and the answer of a
+    // request/answer scale, each to be confirmed.
+    struct Confirmacoes {
+        bool aceita = false;
+        bool resposta = false;
+    };
+    // A packet of the scale (rede: from a network scale) on the display, and the weight accepted when it is.
+    Confirmacoes le(const QString& pacote, bool rede);
+
+    // The scale switch turned on or off.
+    void liga();
+    void desliga();
+    // "F5 - &Confirma" is offered while weighing by hand or with a request/answer scale.
+    bool confirmaPermitido() const;
+
+    // The selected scale's parameters, read once per opening of the station and per scale chosen.
+    TParametrizacaoPeriferico parametros();
+    // The next `parametros()` reads them again.
+    void esqueceParametros() { lida_.reset(); }
+
+    // The end of opening the scale: the warning for the operator, when there is one.
+    void conexaoConcluida(const QString& mensagem);
+    // "Peso Confirmado!" has been shown long enough.
+    void apagaPesoConfirmado();
+
+private:
+    ContextoLeitura contextoLeitura() const;
+    // Returns true when the accepted weight is confirmed at once (automatic weighing).
+    bool aceita();
+
+    NucleoEstacao& n_;
+    ModosPesagem& modos_;
+    std::optional<int> lida_;  // the scale whose parameters were read
+    TParametrizacaoPeriferico parametros_;
+};

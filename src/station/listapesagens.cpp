@@ -1,0 +1,81 @@
+#include "station/listapesagens.h"
+
+#include "common/numbers.h"
+#include "orders/contexto.h"
+#include "station/apoioestacao.h"
+#include "station/nucleoestacao.h"
+
+using estacao::atual;
+using estacao::numero;
+using estacao::texto;
+
+void ListaPesagens::atualiza(bool lista) {
+    ControlesEstacao& t = n_.tela();
+    const QString codigo = t.produto.texto.trimmed();
+    const QVariant produtoOrdem = n_.ordemSelecionada(QStringLiteral("CODIGO_PRODUTO"));
+    QVariant produto = produtoOrdem;
+    if (!codigo.isEmpty()) {
+        const auto numeroProduto = numeroDigitado(codigo);
+        produto = numeroProduto ? QVariant(*numeroProduto) : QVariant();
+    }
+    const double tabela = numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+    const QString& origem = n_.ordem.origem;
+    n_.dados.abreTotais({tabela, numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))), produto,
+                         produtoOrdem, origem, n_.entrada.dataProducao()});
+    if (n_.parada) n_.parada->setIdTabelaPCP(tabela);
+
+    t.totalOP = t.totalDia = t.totalProduto = t.quantidadeProduto = true;
+    t.unidadeProduto = QStringLiteral("KG");
+    if (origem == QLatin1String("I")) {
+        t.totalOP = false;
+        t.totalDia = false;
+        t.quantidadeProduto = false;
+        t.unidadeProduto = texto(atual(n_.dados.Q_Total, QStringLiteral("UNIDADE_REGISTRADA_PRODUTO")));
+    } else if (origem != QLatin1String("P")) {
+        t.totalDia = false;
+    }
+    if (lista) {
+        n_.dados.abrePrincipal(numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))),
+                               n_.entrada.localProducao());
+        t.ultimaHabilitada = !n_.dados.Q_Principal.isEmpty();
+    }
+    t.ordemProducao = texto(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+}
+
+void ListaPesagens::atualizaNumero() {
+    // Every weighing of the order counts, whatever its production location. The list of weighings, newest
+    // first, holds them all when the station works for every location and shows that order.
+    const double ordem = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    const db::Query& lista = n_.dados.Q_Principal;
+    EstadoEstacao& e = n_.estado;
+    if (n_.entrada.localProducao() == 0 && lista.isOpen() && lista.param(QStringLiteral("ID_ORDEM_PRODUCAO")) == ordem)
+        e.numero_carcaca =
+            (lista.isEmpty() ? 0 : lista.value(0, lista.fieldIndex(QStringLiteral("NUMERO"))).toDouble()) + 1;
+    else
+        e.numero_carcaca = n_.dados.maiorNumero(ordem) + 1;
+    e.tela.numero = formatNumber(e.numero_carcaca, QStringLiteral("0"));
+}
+
+void ListaPesagens::limpa() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    n_.taras.label8 = QStringLiteral("0.0");
+    n_.taras.label22 = QStringLiteral("0.0");
+    if ((t.modo == mLeitor || t.modo == mLeitorBalanca) && !n_.ordem.reprocesso() &&
+        e.vFormaMovimentacao != QLatin1String("S")) {
+        e.pesagem.Nova_Pesagem = false;
+        e.PermiteGravar = false;
+        e.pesagem.Pesando = false;
+    }
+    n_.dados.abrePrincipal(numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))),
+                           n_.entrada.localProducao());
+    t.ultimaHabilitada = !n_.dados.Q_Principal.isEmpty();
+    t.numero = formatNumber(e.numero_carcaca, QStringLiteral("0"));
+    if (e.versaoControleEstoque != 1) {
+        n_.taras.edit2 = 0;
+        t.quantidade = 1;
+    }
+    t.idEspecie = numero(atual(n_.dados.Q_Especie, QStringLiteral("ID_ESPECIE_GADO")));
+    t.idTipificacao = numero(atual(n_.dados.Q_Tipificacao, QStringLiteral("ID_TIPIFICACAO_GADO")));
+    t.idQualidade = numero(atual(n_.dados.Q_Qualidade, QStringLiteral("ID_QUALIDADE_CARCACA")));
+}
