@@ -1,7 +1,7 @@
 #include "db/database.h"
 #include "dispositivos.h"
 #include "orders/entradaproducao.h"
-#include "station/pesagemdesossadetalhe.h"
+#include "station/tela/pesagemdesossadetalhe.h"
 #include "testdb.h"
 
 #include <QApplication>
