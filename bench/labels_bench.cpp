@@ -1,0 +1,168 @@
+// Label printing: rendering a text label in the database and writing a label to a network printer. A station
+// prints one label per confirmed weighing, inside the recording transaction, so both costs add to the time the
+// order's rows stay locked.
+//
+// The render needs an ERP database with the module's migrations: the connection comes from the usual libpq
+// variables (PGHOST, PGPORT, PGDATABASE, PGUSER, PGPASSWORD). Its layout is written and rendered inside one
+// transaction that is rolled back, so the database is left as it was. Without a database the render is skipped.
+
+#include "db/database.h"
+#include "db/transaction.h"
+#include "labels/layoutetiqueta.h"
+#include "labels/portaimpressao.h"
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// A network label printer on loopback that reads every job to its end and closes.
+class Impressora {
+public:
+    Impressora() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 16);
+        socklen_t n = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        porta_ = ntohs(a.sin_port);
+        linha_ = std::thread([this] {
+            char buffer[8192];
+            while (!parar_) {
+                pollfd p{fd_, POLLIN, 0};
+                if (::poll(&p, 1, 50) <= 0) continue;
+                const int c = ::accept(fd_, nullptr, nullptr);
+                if (c < 0) continue;
+                while (::recv(c, buffer, sizeof buffer, 0) > 0) {
+                }
+                ::close(c);
+            }
+        });
+    }
+    ~Impressora() {
+        parar_ = true;
+        linha_.join();
+        ::close(fd_);
+    }
+    QString endereco() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(porta_); }
+
+private:
+    int fd_ = -1;
+    quint16 porta_ = 0;
+    std::atomic<bool> parar_{false};
+    std::thread linha_;
+};
+
+// A 10-field, 3-record layout over a base query of one row: a fixed line of a constant, a number and a date,
+// a free line of texts and a number, and a fixed line of constants and numbers.
+const char* const kLayout = R"SQL(
+INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao, ativo, sql) VALUES (990001, 'BENCH', 1,
+  'SELECT :ID_ORDEM_PRODUCAO::numeric AS ordem, 1234.5::numeric AS peso, localtimestamp(0) AS data,
+          ''Alcatra completa'' AS produto, ''DESOSSA BOVINOS'' AS linha, 42 AS caixas');
+INSERT INTO vemra_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES
+  (990001, 990001, 1, 1), (990002, 990001, 2, 0), (990003, 990001, 3, 1);
+INSERT INTO vemra_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho,
+                                        conteudo) VALUES
+  (990001, 990001, 1, 'C', NULL, 7, 'ORDEM'), (990002, 990001, 2, 'V', 'FM000000', 8, 'ORDEM'),
+  (990003, 990001, 3, 'V', 'DD/MM/YYYY HH24:MI', 17, 'DATA'),
+  (990004, 990002, 1, 'C', NULL, NULL, 'PRODUTO: '), (990005, 990002, 2, 'V', NULL, NULL, 'PRODUTO'),
+  (990006, 990002, 3, 'V', NULL, NULL, 'LINHA'),
+  (990007, 990003, 1, 'C', NULL, 6, 'PESO'), (990008, 990003, 2, 'V', 'FM999G990D000', 12, 'PESO'),
+  (990009, 990003, 3, 'C', NULL, 8, 'CAIXAS'), (990010, 990003, 4, 'V', 'FM990', 4, 'CAIXAS');
+)SQL";
+
+struct Banco {
+    std::unique_ptr<db::Database> database;
+    std::unique_ptr<db::Transaction> transacao;
+    QString falha;
+};
+
+Banco& banco() {
+    static Banco b = [] {
+        Banco novo;
+        PGconn* conexao = PQconnectdb("");
+        if (PQstatus(conexao) != CONNECTION_OK) {
+            novo.falha = QString::fromLocal8Bit(PQerrorMessage(conexao)).trimmed();
+            PQfinish(conexao);
+            return novo;
+        }
+        novo.database = std::make_unique<db::Database>(QStringLiteral("Bench"));
+        novo.database->attach(conexao);
+        try {
+            novo.transacao = std::make_unique<db::Transaction>(*novo.database);
+            for (const QString& comando : QString::fromUtf8(kLayout).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                if (!comando.trimmed().isEmpty()) novo.database->exec(comando);
+        } catch (const vemra::Error& e) {
+            novo.falha = e.message();
+        }
+        return novo;
+    }();
+    return b;
+}
+
+void BM_RenderizaEtiquetaTexto(benchmark::State& state) {
+    Banco& b = banco();
+    if (!b.falha.isEmpty()) {
+        state.SkipWithError(b.falha.toUtf8().constData());
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            labels::RenderizaLayout(*b.database, 990001, {{QStringLiteral("ID_ORDEM_PRODUCAO"), 1001}}).bytes());
+}
+BENCHMARK(BM_RenderizaEtiquetaTexto)->Unit(benchmark::kMicrosecond);
+
+void BM_EscreveEtiquetaImpressoraRede(benchmark::State& state) {
+    static Impressora impressora;
+    const QByteArray etiqueta(2048, 'Z');
+    for (auto _ : state) labels::EnviaParaPorta(impressora.endereco(), etiqueta);
+}
+BENCHMARK(BM_EscreveEtiquetaImpressoraRede)->Unit(benchmark::kMicrosecond);
+
+// Prints each benchmark's headline figure as a line of its own, besides the usual table.
+class Manchetes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            const double us = r.GetAdjustedRealTime();
+            if (r.benchmark_name().rfind("BM_RenderizaEtiquetaTexto", 0) == 0)
+                manchetes_.push_back("text label render (us): " + std::to_string(us));
+            else if (r.benchmark_name().rfind("BM_EscreveEtiquetaImpressoraRede", 0) == 0)
+                manchetes_.push_back("label write to loopback printer (us): " + std::to_string(us));
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const std::string& m : manchetes_) std::printf("%s\n", m.c_str());
+    }
+
+private:
+    std::vector<std::string> manchetes_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Manchetes relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    if (!banco().falha.isEmpty()) std::printf("text label render (us): skipped (%s)\n", qPrintable(banco().falha));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,234 @@
+#include "labels/layoutetiqueta.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/query.h"
+#include "labels/ansi.h"
+
+#include <QCoreApplication>
+#include <optional>
+
+namespace labels {
+
+namespace {
+
+QString tr(const char* texto) {
+    return QCoreApplication::translate("labels", texto);
+}
+
+// The layout with its fields in print order: records by ORDEM, fields by ORDEM. A layout without records still
+// gives one row (its base query), with null field columns.
+const char* const kSqlLayout =
+    "SELECT /*PRG #5107*/ l.sql, r.ordem AS ordem_registro, r.fixo, c.id_layout_exp_campo, c.tipo, c.formato,\n"
+    "       c.tamanho, c.conteudo, c.nome\n"
+    "  FROM vemra_ven.layout_exp l\n"
+    "  LEFT JOIN (vemra_ven.layout_exp_registro r\n"
+    "             JOIN vemra_ven.layout_exp_campo c ON c.id_layout_exp_registro = r.id_layout_exp_registro)\n"
+    "    ON r.id_layout_exp = l.id_layout_exp\n"
+    " WHERE l.id_layout_exp = :ID_LAYOUT_EXP\n"
+    " ORDER BY r.ordem, r.id_layout_exp_registro, c.ordem, c.id_layout_exp_campo";
+
+// Oracle's TO_CHAR of numbers with the comma as decimal separator, as a server function (see the migration).
+const char* const kNls = "'NLS_NUMERIC_CHARACTERS='',.'''";
+
+// One field of a layout.
+struct CampoLayout {
+    QString tipo;  // "V": CONTEUDO names a column of the base query; anything else: a constant
+    QVariant formato;
+    QVariant tamanho;
+    QString conteudo;
+    QString nome;
+    bool fixo = false;  // the record is fixed-width
+};
+
+enum class Classe { Numero, DataHora, Texto, Outro };
+
+Classe classeDe(db::FieldType tipo) {
+    switch (tipo) {
+        case db::FieldType::Integer:
+        case db::FieldType::LargeInt:
+        case db::FieldType::Float:
+            return Classe::Numero;
+        case db::FieldType::Date:
+        case db::FieldType::DateTime:
+            return Classe::DataHora;
+        case db::FieldType::String:
+            return Classe::Texto;
+        default:
+            return Classe::Outro;
+    }
+}
+
+QString literal(const QString& texto) {
+    QString t = texto;
+    return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+QString identificador(const QString& nome) {
+    QString n = nome;
+    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// Oracle reads an empty text as NULL: an empty constant or format is NULL here too.
+QString literalOuNulo(const QVariant& valor) {
+    const QString texto = valor.isNull() ? QString() : valor.toString();
+    return texto.isEmpty() ? QStringLiteral("NULL::text") : literal(texto);
+}
+
+QString nomeDoCampo(const CampoLayout& campo) {
+    return campo.nome.trimmed().isEmpty() ? campo.conteudo : campo.nome.trimmed();
+}
+
+struct Coluna {
+    QString nome;
+    Classe classe;
+};
+
+// The base column a variable field names: the same name first, else the same name in another letter case.
+std::optional<Coluna> colunaDaBase(const std::vector<Coluna>& base, const QString& conteudo) {
+    for (const Coluna& c : base)
+        if (c.nome == conteudo) return c;
+    for (const Coluna& c : base)
+        if (c.nome.compare(conteudo, Qt::CaseInsensitive) == 0) return c;
+    return std::nullopt;
+}
+
+// The width of a field in a fixed record (as Oracle's RPAD reads it, the fraction dropped).
+qint64 larguraDe(const CampoLayout& campo, double idLayout) {
+    bool ok = false;
+    const double largura = campo.tamanho.isNull() ? 0 : campo.tamanho.toDouble(&ok);
+    if (!ok)
+        throw vemra::Error(tr("O campo \"%1\" do Layout de Etiqueta (%2) não tem tamanho, e o registro é de tamanho "
+                              "fixo. Por favor, verifique.")
+                               .arg(nomeDoCampo(campo), db::numberText(idLayout)));
+    return qint64(largura);
+}
+
+// The select-list expression of one field, or nothing when the base column's type cannot be printed.
+std::optional<QString> expressao(const CampoLayout& campo, const std::vector<Coluna>& base, double idLayout) {
+    const auto larga = [&](const QString& valor) {
+        return QStringLiteral("rpad(NULLIF(%1, ''), %2)").arg(valor).arg(larguraDe(campo, idLayout));
+    };
+    if (campo.tipo != QLatin1String("V")) {
+        const QString k = literalOuNulo(campo.conteudo);
+        return campo.fixo ? larga(k) : k;
+    }
+    const std::optional<Coluna> coluna = colunaDaBase(base, campo.conteudo);
+    if (!coluna)
+        throw vemra::Error(tr("Campo \"%1\" não encontrado no SQL do Layout de Etiqueta (%2).")
+                               .arg(campo.conteudo, db::numberText(idLayout)));
+    const QString c = identificador(coluna->nome);
+    const QString f = literalOuNulo(campo.formato);
+    switch (coluna->classe) {
+        case Classe::Numero: {
+            const QString t = QStringLiteral("vemra.to_char_nls((%1)::numeric, %2, %3)").arg(c, f, QLatin1String(kNls));
+            return campo.fixo ? larga(QStringLiteral("trim(%1)").arg(t)) : t;
+        }
+        case Classe::DataHora: {
+            const QString t = QStringLiteral("to_char((%1)::timestamp, %2)").arg(c, f);
+            return campo.fixo ? larga(t) : t;
+        }
+        case Classe::Texto: {
+            const QString t = QStringLiteral("(%1)::text").arg(c);
+            return campo.fixo ? larga(t) : t;
+        }
+        case Classe::Outro:
+            break;
+    }
+    return std::nullopt;
+}
+
+// Blanks and control characters leave both ends of a printed line; those inside it stay.
+QString aparaLinha(const QString& linha) {
+    qsizetype inicio = 0;
+    qsizetype fim = linha.size();
+    while (inicio < fim && linha.at(inicio).unicode() <= 0x20) ++inicio;
+    while (fim > inicio && linha.at(fim - 1).unicode() <= 0x20) --fim;
+    return linha.mid(inicio, fim - inicio);
+}
+
+void bindTodos(db::Query& q, const ParametrosLayout& parametros) {
+    for (const auto& [nome, valor] : parametros) q.bind(nome, valor);
+}
+
+}  // namespace
+
+QByteArray EtiquetaTexto::bytes() const {
+    QByteArray saida;
+    for (const QString& linha : linhas) saida += paraWindows1252(linha) + "\r\n";
+    return saida;
+}
+
+EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const ParametrosLayout& parametros) {
+    const QString id = db::numberText(idLayout);
+    db::Query layout(banco);
+    layout.setSql(QString::fromLatin1(kSqlLayout));
+    layout.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
+    layout.open();
+    const QString sqlBase = layout.isEmpty() ? QString() : layout.field(QStringLiteral("SQL")).asString();
+    if (sqlBase.trimmed().isEmpty())
+        throw vemra::Error(tr("O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.").arg(id));
+
+    // Every value the caller gives must be declared by the base query, as the layout's contract says.
+    db::Query base(banco);
+    base.setSql(sqlBase);
+    const QStringList declarados = base.paramNames();
+    for (const auto& parametro : parametros)
+        if (!declarados.contains(parametro.first.toUpper()))
+            throw vemra::Error(tr("Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).")
+                                   .arg(parametro.first.toUpper(), id));
+
+    // The base query's columns and their types, without fetching its rows.
+    const QString derivada = QStringLiteral("(\n%1\n) AS layout_base").arg(sqlBase);
+    base.setSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(derivada));
+    bindTodos(base, parametros);
+    base.open();
+    std::vector<Coluna> colunas;
+    for (int c = 0; c < base.fieldCount(); ++c) colunas.push_back({base.fieldName(c), classeDe(base.fieldType(c))});
+
+    QStringList selecao;
+    std::vector<double> registroDaColuna;
+    for (layout.first(); !layout.eof(); layout.next()) {
+        if (layout.field(QStringLiteral("ID_LAYOUT_EXP_CAMPO")).isNull()) continue;
+        CampoLayout campo;
+        campo.tipo = layout.field(QStringLiteral("TIPO")).asString();
+        campo.formato = layout.field(QStringLiteral("FORMATO")).value();
+        campo.tamanho = layout.field(QStringLiteral("TAMANHO")).value();
+        campo.conteudo = layout.field(QStringLiteral("CONTEUDO")).asString();
+        campo.nome = layout.field(QStringLiteral("NOME")).asString();
+        campo.fixo = layout.field(QStringLiteral("FIXO")).asFloat() == 1;
+        const std::optional<QString> e = expressao(campo, colunas, idLayout);
+        if (!e) continue;
+        selecao << QStringLiteral("%1 AS c%2").arg(*e).arg(selecao.size() + 1);
+        registroDaColuna.push_back(layout.field(QStringLiteral("ORDEM_REGISTRO")).asFloat());
+    }
+    if (selecao.isEmpty()) {
+        selecao << QStringLiteral("NULL::text AS linha");
+        registroDaColuna.push_back(0);
+    }
+
+    db::Query formatada(banco);
+    formatada.setSql(
+        QStringLiteral("SELECT /*PRG #5107*/ %1\n  FROM %2").arg(selecao.join(QStringLiteral(",\n       ")), derivada));
+    bindTodos(formatada, parametros);
+    formatada.open();
+
+    EtiquetaTexto etiqueta;
+    for (int linha = 0; linha < formatada.recordCount(); ++linha) {
+        QString buffer;
+        double registro = registroDaColuna.front();
+        for (int c = 0; c < formatada.fieldCount(); ++c) {
+            if (registroDaColuna[size_t(c)] != registro) {
+                etiqueta.linhas << aparaLinha(buffer);
+                buffer.clear();
+                registro = registroDaColuna[size_t(c)];
+            }
+            const QVariant valor = formatada.value(linha, c);
+            if (!valor.isNull()) buffer += valor.toString();
+        }
+        etiqueta.linhas << aparaLinha(buffer);
+    }
+    return etiqueta;
+}
+
+}  // namespace labels
