@@ -119,10 +119,13 @@ TEST(Routines, ClausulaInChoosesTheColumnByKindAndIsPrivateToTheSession) {
 
 TEST(Routines, RegistraUsoLayoutStampsTheLayoutOnTheNamedConnection) {
     ModuleDatabase database;
-    database.admin(QStringLiteral("INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao) VALUES (5, 'Caixa')"));
-    RegistraUsoLayout(QStringLiteral("data_base"), 5);
-    EXPECT_EQ(database.adminValue(QStringLiteral("SELECT data_utilizacao IS NOT NULL FROM vemra_ven.layout_exp")), "t");
-    EXPECT_THROW(RegistraUsoLayout(QStringLiteral("Nenhuma"), 5), vemra::Error);
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao) VALUES (990005, 'Caixa')"));
+    RegistraUsoLayout(QStringLiteral("data_base"), 990005);
+    EXPECT_EQ(database.adminValue(QStringLiteral(
+                  "SELECT data_utilizacao IS NOT NULL FROM vemra_ven.layout_exp WHERE id_layout_exp = 990005")),
+              "t");
+    EXPECT_THROW(RegistraUsoLayout(QStringLiteral("Nenhuma"), 990005), vemra::Error);
 }
 
 struct Station {
