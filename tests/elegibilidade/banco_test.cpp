@@ -43,6 +43,12 @@ TEST_F(ElegibilidadeBancoTest, DemoCarcassesPassAndFailInOneStatementEach) {
               "O Mercado Destino \"UE\" - UNIÃO EUROPEIA da O.V. não permite carcaças habilitada para \"NHB\" - SIF "
               "NÃO HABILITADO");
 
+    Leitura reprocesso = leitura(8);
+    reprocesso.reprocessamento = true;
+    database.main().resetTraffic();
+    EXPECT_FALSE(checagens.verificaDestinoMercado(reprocesso).has_value());
+    EXPECT_EQ(database.main().traffic().statements, 0u) << "reprocessing is let through without asking";
+
     const Veredito ph = checagens.verificaDestinoMercado(leitura(9, "2"));
     ASSERT_TRUE(ph.has_value());
     EXPECT_EQ(ph->mensagem.toStdString(),

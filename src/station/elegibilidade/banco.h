@@ -35,9 +35,11 @@ public:
     // The plant is qualified for the EU market (the company's vemra_pec.parametros.habilitado_ue = 1). 1 statement.
     bool habilitadoUE(double codigoEmpresa);
 
-    // The market destination rules for a piece. 1 statement.
+    // The market destination rules for a piece. 1 statement; none for reprocessing and movement form "S", which
+    // the rules let through unchecked.
     FatosDestino fatosDestino(const Leitura& leitura);
     Veredito verificaDestinoMercado(const Leitura& leitura) {
+        if (leitura.reprocessamento || leitura.formaMovimentacao == QLatin1String("S")) return std::nullopt;
         return elegibilidade::verificaDestinoMercado(fatosDestino(leitura));
     }
 

@@ -96,7 +96,8 @@ struct FatosDestino {
 // The side letter of a band: "1" -> "A", "2" -> "B", anything else as given.
 QString letraBanda(const QString& banda);
 
-// The market destination rules in their order; the first that fails decides.
+// The market destination rules in their order; the first that fails decides. Rule 2 (procedências not set up for
+// the destination) is the one that also marks a hook-rack label as refused while a hook rack is read.
 Veredito verificaDestinoMercado(const FatosDestino& fatos);
 
 // Whether the order's destinations ask that the carcass's slaughter date equal the order's.
