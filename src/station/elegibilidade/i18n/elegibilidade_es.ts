@@ -52,13 +52,16 @@ Y el destino informado en la Orden de Venta exige que el PH sea verificado.!!</t
     <message>
         <source>A quantidade de tempo de maturação - %1 hora(s) -  é maior que o intervalo entre o fechamento e a abertura da câmara (%2) - %3 hora(s) -. 
 E o destino informado na Ordem de Venda exige que seja maior ou igual.!!</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de tiempo de maduración - %1 hora(s) -  es mayor que el intervalo entre el cierre y la apertura de la cámara (%2) - %3 hora(s) -. 
+Y el destino informado en la Orden de Venta exige que sea mayor o igual.!!</translation>
     </message>
     <message>
         <source>A etiqueta lida não foi gerada pela pesagem de Quarteio!
 Não é possível obter dados necessários para validação de exigências do destino informado nos Itens da Ordem de Venda desta O.P. !
 Esta etiqueta não pode ser lida nesta O.P.!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La etiqueta leída no fue generada por el pesaje de Cuarteo!
+¡No es posible obtener los datos necesarios para validar las exigencias del destino informado en los Ítems de la Orden de Venta de esta O.P. !
+¡Esta etiqueta no puede ser leída en esta O.P.!</translation>
     </message>
     <message>
         <source>Operação não permitida!
@@ -73,7 +76,8 @@ Esta carcaça pertence a um lote desclassificado para o Mercado de Destino %1!</
     <message>
         <source>A data de abate da ordem de produção (%1) não é a mesma do abate da carcaça (%2). 
 E o destino informado na Ordem de Venda exige que essas datas sejam iguais.!</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de faena de la orden de producción (%1) no es la misma de la faena de la canal (%2). 
+Y el destino informado en la Orden de Venta exige que esas fechas sean iguales.!</translation>
     </message>
     <message>
         <source>Operação não Permitida! Carcaça foi Desclassificada para o Mercado de Destino %1
@@ -84,7 +88,8 @@ Motivo(s) :%2</translation>
     <message>
         <source>Esta carcaça possui uma cronologia(%1 - %2) não válida para o Destino da Ordem de Venda que prevê Cronologia de "%3 à %4". 
 O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta canal posee una cronología(%1 - %2) no válida para el Destino de la Orden de Venta que prevé Cronología de "%3 a %4". 
+¡¡El destino informado en la Orden de Venta exige que la Cronología sea válida!!</translation>
     </message>
     <message>
         <source>Nenhuma Procêdencia permitida para essa Ordem de Produção! Por favor, verifique.</source>
@@ -92,7 +97,7 @@ O destino informado na Ordem de Venda exige que a Cronologia seja válida!!</sou
     </message>
     <message>
         <source>Não é possível fazer a Entrada dessa MP, a procedência da mesma é "%1" e não está permitida para esta Ordem de Produção! Procedências permitidas: (%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible hacer la Entrada de esta MP, su procedencia es "%1" y no está permitida para esta Orden de Producción! Procedencias permitidas: (%2)!</translation>
     </message>
     <message>
         <source>Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!</source>
