@@ -1,0 +1,73 @@
+#pragma once
+
+#include "station/elegibilidade/regras.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Database;
+}
+
+namespace elegibilidade {
+
+// What the station knows when it checks a piece: the selected order, the carcass the label named, the stock lot.
+struct Leitura {
+    double idOrdemProducao = 0;
+    double idRegistroAbate = 0;   // 0 when the label named none (the lot's quartering is tried)
+    double idCarcacaPesagem = 0;  // 0 when the label named none
+    QString banda;                // "1", "2" or as read
+    std::optional<double> idLoteEntrada;
+    QString numeroCaixa;  // the box number as read; the lot's own when empty
+    bool habilitadoUE = false;
+    bool reprocessamento = false;  // the entry screen's operation is "R"
+    QString formaMovimentacao;
+};
+
+// The eligibility checks against the database: each gathers its facts with bound keys only, in the statement
+// counts given below, and applies the rules of regras.h. Nothing is written except the reception key list of
+// `verificaRecepcaoProduto`. Database errors propagate.
+class Elegibilidade {
+public:
+    explicit Elegibilidade(db::Database& database) : database_(database) {}
+
+    // The plant is qualified for the EU market (the company's vemra_pec.parametros.habilitado_ue = 1). 1 statement.
+    bool habilitadoUE(double codigoEmpresa);
+
+    // The market destination rules for a piece. 1 statement; none for reprocessing and movement form "S", which
+    // the rules let through unchecked.
+    FatosDestino fatosDestino(const Leitura& leitura);
+    Veredito verificaDestinoMercado(const Leitura& leitura) {
+        if (leitura.reprocessamento || leitura.formaMovimentacao == QLatin1String("S")) return std::nullopt;
+        return elegibilidade::verificaDestinoMercado(fatosDestino(leitura));
+    }
+
+    // The carcass's procedência against those the order allows, when its line validates them. 1 statement.
+    Veredito verificaProcedencia(const Leitura& leitura);
+
+    // Whether the order's destinations ask that slaughter dates be equal. 1 statement.
+    bool destinoExigeDataAbate(double idOrdemProducao);
+
+    // An "R" label's slaughter date against the order's; when it matches, the order of the same day, product and
+    // slaughter lot (only the terminal's orders when production is controlled by terminal), which the station
+    // then selects. 1 statement.
+    struct ResultadoEtiqueta {
+        Veredito rejeicao;
+        std::optional<double> ordemDoLote;
+    };
+    ResultadoEtiqueta verificaDataAbateEtiqueta(double idOrdemProducao, double sequencialProduto,
+                                                double idRegistroAbate, const QString& terminal, bool erroUSB);
+
+    // The lot's slaughter date against the order's at the confirmation. 1 statement.
+    Veredito verificaDataAbateLote(double idOrdemProducao, double idLoteEntrada);
+
+    // The product against the receptions of the order's raw material. The reception ids are left in the session's
+    // key list 3 (VEMRA.CLAUSULA_IN), replacing whatever it held. 1 statement.
+    Veredito verificaRecepcaoProduto(double codigoProduto, double idOrdemProducao, double idTabelaPcp);
+
+private:
+    db::Database& database_;
+};
+
+}  // namespace elegibilidade
