@@ -28,7 +28,7 @@ impressora=${VEMRA_IMPRESSORA_TCP:-47100}
 marca='; written by tools/sh/demo-devices.sh: the demo station prints to the simulated printer'
 trabalho=${VEMRA_PASTA_TRABALHO:-${XDG_CACHE_HOME:-$HOME/.cache}/CORVANTA}
 ini=$trabalho/PORTIMPRESSORA.INI
-if [ ! -e "$ini" ] || { [ -f "$ini" ] && [ ! -L "$ini" ] && head -n 1 "$ini" | grep -qxF "$marca"; }; then
+if [ ! -e "$ini" ] || { [ -f "$ini" ] && [ ! -L "$ini" ] && head -n 1 "$ini" | tr -d '\r' | grep -qxF "$marca"; }; then
   mkdir -p "$trabalho"
   printf '%s\r\n[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=tcp://127.0.0.1:%s\r\n' "$marca" "$impressora" >"$ini.tmp"
   mv -f "$ini.tmp" "$ini"
