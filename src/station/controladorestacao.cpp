@@ -232,8 +232,18 @@ void ControladorEstacao::configuraLeitor() {}
 void ControladorEstacao::estornaUltimaPesagem() {}
 void ControladorEstacao::estornaEtiqueta() {}
 void ControladorEstacao::buscaEtiquetasAgrupadas() {}
-void ControladorEstacao::impressora() {}
-void ControladorEstacao::carregaGrf() {}
+void ControladorEstacao::impressora() {
+    vista_.mostraPortaImpressora();
+}
+void ControladorEstacao::carregaGrf() {
+    // The slaughter destination's layout comes from the destination check of the weighing confirmation; until
+    // the station runs that check, the order's material layouts and the line's layout choose the packages.
+    vista_.carregaGraficos(
+        {ordem_.idOrdemProducao, QVariant(), entrada_.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"))});
+}
+QString ControladorEstacao::portaImpressora() const {
+    return vista_.portaImpressora().trimmed();
+}
 void ControladorEstacao::retornaMateriaPrima() {}
 
 void ControladorEstacao::codigoLido(const QString& pacote) {

@@ -133,6 +133,8 @@ public:
     QVariant ordemSelecionada(const QString& campo) const { return dados_.ordem(campo); }
     // The entry screen's order as the station copied it.
     const OrdemEntrada& ordemEntrada() const { return ordem_; }
+    // The port the station's labels are printed to: the printer-port dialog's choice, trimmed.
+    QString portaImpressora() const;
 
 private:
     enum class Origem { Botao, Balanca, PesoDigitado };
@@ -166,7 +168,7 @@ private:
     void estornaEtiqueta();
     // The lot-grouped label search.
     void buscaEtiquetasAgrupadas();
-    // The printer-port screen and the graphics upload.
+    // The printer-port screen, and the graphics upload for the current order.
     void impressora();
     void carregaGrf();
     // The return weighing of raw material.

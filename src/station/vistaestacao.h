@@ -26,6 +26,13 @@ enum class CampoEstacao {
     Endereco,    // storage address
 };
 
+// What the graphics upload needs to pre-select the packages of the order's label layouts.
+struct PedidoGraficos {
+    double idOrdemProducao = 0;
+    QVariant layoutDestino;  // the label layout of the order's slaughter destination (Null: none)
+    QVariant layoutLinha;    // the production line's entry label layout (Null: none)
+};
+
 // How the station's controller talks to its screen. The screen draws the controller's state; the controller
 // decides and never touches a widget.
 class VistaEstacao {
@@ -43,6 +50,12 @@ public:
     virtual void repinta() = 0;
     // Closes the screen.
     virtual void fecha() = 0;
+    // The station's label printer: the printer-port dialog, shown modally, and the port it holds (what every
+    // label of the station is printed to). A view without printers shows nothing and has no port.
+    virtual void mostraPortaImpressora() {}
+    virtual QString portaImpressora() const { return {}; }
+    // The graphics upload (packages and files sent to the label printer), shown modally.
+    virtual void carregaGraficos(const PedidoGraficos& pedido) { (void)pedido; }
 };
 
 // How the station's rules talk to the operator, beyond the tares' messages.

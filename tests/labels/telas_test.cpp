@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -231,6 +233,43 @@ TEST_F(Graficos, FailuresAreReportedPerFileAndNeverLogged) {
         EXPECT_EQ(caixas, esperadas);
     }
     EXPECT_EQ(registros(), 0);
+}
+
+// The printer screens and the port messages in Spanish and English, with the writers' messages found in the
+// context they are looked up in.
+TEST(TraducaoEtiquetas, LabelPrintingSpeaksSpanishAndEnglish) {
+    testsupport::PastaDePortas pastas;
+    struct Caso {
+        const char* catalogo;
+        const char* titulo;
+        const char* semPorta;
+        const char* tempoLimite;
+        const char* campoSemTamanho;
+    };
+    for (const Caso caso :
+         {Caso{":/i18n/labels_es.qm", "Impresora", "¡No se seleccionó el puerto de impresión!",
+               "la impresora no recibió los datos en el tiempo límite", "El campo \"%1\" del Layout de Etiqueta"},
+          Caso{":/i18n/labels_en.qm", "Printer", "The print port was not selected!",
+               "the printer did not take the data within the time limit", "Field \"%1\" of Label Layout"}}) {
+        SCOPED_TRACE(caso.catalogo);
+        QTranslator traducao;
+        ASSERT_TRUE(traducao.load(QString::fromLatin1(caso.catalogo)));
+        QCoreApplication::installTranslator(&traducao);
+        EXPECT_EQ(TF_PesagemQuarteioImpressora().windowTitle(), QString::fromUtf8(caso.titulo));
+        QString* caixa = textoDaProximaCaixa();
+        TF_PortaImpressao porta;
+        porta.show();
+        porta.b_OK->click();
+        EXPECT_EQ(*caixa, QString::fromUtf8(caso.semPorta));
+        delete caixa;
+        EXPECT_EQ(QCoreApplication::translate("labels", "a impressora não recebeu os dados no tempo limite"),
+                  QString::fromUtf8(caso.tempoLimite));
+        EXPECT_TRUE(QCoreApplication::translate("labels",
+                                                "O campo \"%1\" do Layout de Etiqueta (%2) não tem tamanho, e o "
+                                                "registro é de tamanho fixo. Por favor, verifique.")
+                        .startsWith(QString::fromUtf8(caso.campoSemTamanho)));
+        QCoreApplication::removeTranslator(&traducao);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// simulador-dispositivos: a platform scale and a barcode reader for demos, tests and installing stations
-// without the hardware. The scale sends its readings on pseudo-terminals (reached through links such as
-// var/devices/COM7) and to TCP clients; the reader sends codes on a pseudo-terminal.
+// simulador-dispositivos: a platform scale, a barcode reader and a network label printer for demos, tests and
+// installing stations without the hardware. The scale sends its readings on pseudo-terminals (reached through
+// links such as var/devices/COM7) and to TCP clients; the reader sends codes on a pseudo-terminal; the printer
+// keeps each job it receives as a numbered file.
 #include "simulador.h"
 
 #include <fcntl.h>
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("simulador-dispositivos"));
     QCommandLineParser linha;
     linha.setApplicationDescription(
-        QStringLiteral("Simula uma balança de plataforma (por pseudo-terminal e TCP) e um leitor de código de "
-                       "barras (por pseudo-terminal).\n\n"
+        QStringLiteral("Simula uma balança de plataforma (por pseudo-terminal e TCP), um leitor de código de "
+                       "barras (por pseudo-terminal) e uma impressora de etiquetas em rede (TCP).\n\n"
                        "Exemplo: simulador-dispositivos --pty var/devices/COM7 --tcp 47001 "
                        "--leitor var/devices/COM8 --roteiro demo.txt\n\n") +
         ajudaDosComandos() +
@@ -99,10 +100,25 @@ int main(int argc, char** argv) {
     const QCommandLineOption controle(QStringLiteral("controle"),
                                       QStringLiteral("Cria um FIFO que recebe comandos (echo 'estavel 12.5' > FIFO)."),
                                       QStringLiteral("fifo"));
+    const QCommandLineOption impressora(
+        QStringLiteral("impressora"),
+        QStringLiteral("Impressora de etiquetas em rede: escuta em [ENDEREÇO:]PORTA (127.0.0.1 quando só a porta; "
+                       "padrão 47100) e guarda cada trabalho (uma conexão até o fim) em --impressora-pasta."),
+        QStringLiteral("porta"));
+    const QCommandLineOption impressoraPasta(
+        QStringLiteral("impressora-pasta"),
+        QStringLiteral("Pasta dos trabalhos da impressora (0001.prn, 0002.prn, ...); padrão "
+                       "var/devices/impressora. Só ela já liga a impressora, na porta padrão."),
+        QStringLiteral("pasta"));
+    const QCommandLineOption impressoraLimite(
+        QStringLiteral("impressora-limite"),
+        QStringLiteral("Bytes guardados de um trabalho; o resto é descartado e avisado (padrão %1).")
+            .arg(ImpressoraSimulada::kLimitePadrao),
+        QStringLiteral("bytes"), QString::number(ImpressoraSimulada::kLimitePadrao));
     const QCommandLineOption semente(QStringLiteral("semente"), QStringLiteral("Semente dos pesos em movimento."),
                                      QStringLiteral("n"));
-    linha.addOptions(
-        {pty, tcp, leitor, leitorInicio, leitorFim, formato, intervalo, resposta, roteiro, controle, semente});
+    linha.addOptions({pty, tcp, leitor, leitorInicio, leitorFim, formato, intervalo, resposta, roteiro, controle,
+                      semente, impressora, impressoraPasta, impressoraLimite});
     linha.process(app);
 
     Simulador::Opcoes opcoes;
@@ -113,6 +129,17 @@ int main(int argc, char** argv) {
     opcoes.leitorFim = textoComEscapes(linha.value(leitorFim));
     opcoes.roteiro = linha.value(roteiro);
     opcoes.semente = linha.value(semente).toUInt();
+    if (linha.isSet(impressora) || linha.isSet(impressoraPasta)) {
+        opcoes.impressora = linha.isSet(impressora) ? linha.value(impressora) : QStringLiteral("47100");
+        opcoes.impressoraPasta =
+            linha.isSet(impressoraPasta) ? linha.value(impressoraPasta) : QStringLiteral("var/devices/impressora");
+        bool ok = false;
+        opcoes.impressoraLimite = linha.value(impressoraLimite).toLongLong(&ok);
+        if (!ok || opcoes.impressoraLimite <= 0) {
+            std::fprintf(stderr, "limite de trabalho da impressora inválido\n");
+            return 2;
+        }
+    }
     const std::optional<Formato> f = formatoDoNome(linha.value(formato));
     const std::optional<double> ms = lerDecimal(linha.value(intervalo));
     if (!f || !ms || *ms < 5 || *ms > 60000) {
@@ -129,8 +156,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (opcoes.ptys.isEmpty() && opcoes.tcp.isEmpty() && opcoes.leitor.isEmpty()) {
-        std::fprintf(stderr, "nada a simular: use --pty, --tcp ou --leitor (veja --help)\n");
+    if (opcoes.ptys.isEmpty() && opcoes.tcp.isEmpty() && opcoes.leitor.isEmpty() && opcoes.impressora.isEmpty()) {
+        std::fprintf(stderr, "nada a simular: use --pty, --tcp, --leitor ou --impressora (veja --help)\n");
         return 2;
     }
 

@@ -4,6 +4,7 @@
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -126,6 +127,7 @@ bool Simulador::iniciar(const Opcoes& opcoes, QString* erro) {
         });
         mostrar(QStringLiteral("tcp: %1:%2").arg(servidor_->serverAddress().toString()).arg(servidor_->serverPort()));
     }
+    if (!opcoes.impressora.isEmpty() && !iniciarImpressora(erro)) return false;
     if (!opcoes.roteiro.isEmpty()) {
         QFile arquivo(opcoes.roteiro);
         if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -143,6 +145,26 @@ bool Simulador::iniciar(const Opcoes& opcoes, QString* erro) {
         passoRoteiro_.start(0);
     }
     if (opcoes_.resposta < 0) leituras_.start(opcoes_.intervaloMs);
+    return true;
+}
+
+bool Simulador::iniciarImpressora(QString* erro) {
+    impressora_ = new ImpressoraSimulada(this);
+    if (!impressora_->iniciar(opcoes_.impressora, opcoes_.impressoraPasta, opcoes_.impressoraLimite, erro))
+        return false;
+    QObject::connect(impressora_, &ImpressoraSimulada::trabalho, this,
+                     [this](const QString& arquivo, qint64 gravados, qint64 recebidos) {
+                         if (gravados < recebidos)
+                             mostrar(QStringLiteral("impressora: %1 cortado: %2 de %3 bytes gravados (limite %4)")
+                                         .arg(arquivo)
+                                         .arg(gravados)
+                                         .arg(recebidos)
+                                         .arg(opcoes_.impressoraLimite));
+                         else
+                             mostrar(QStringLiteral("impressora: %1 (%2 bytes)").arg(arquivo).arg(gravados));
+                     });
+    mostrar(QStringLiteral("impressora: tcp://%1 -> %2")
+                .arg(impressora_->endereco(), QDir(opcoes_.impressoraPasta).absolutePath()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "balancasimulada.h"
 #include "formatos.h"
+#include "impressorasimulada.h"
 #include "roteiro.h"
 
 #include <QElapsedTimer>
@@ -40,7 +41,7 @@ private:
 };
 
 // The simulated devices: a scale on pseudo-terminals and TCP, a barcode reader on a pseudo-terminal, driven by
-// a script and by commands typed or written to a control FIFO.
+// a script and by commands typed or written to a control FIFO, and a network label printer that keeps its jobs.
 class Simulador : public QObject {
     Q_OBJECT
 
@@ -56,6 +57,9 @@ public:
         int resposta = -1;  // request/answer: the byte that asks for one reading
         QString roteiro;    // script file
         unsigned semente = 0;
+        QString impressora;       // label printer: "PORT" or "HOST:PORT"; none when empty
+        QString impressoraPasta;  // where its jobs are kept
+        qint64 impressoraLimite = ImpressoraSimulada::kLimitePadrao;
     };
 
     explicit Simulador(QObject* parent = nullptr);
@@ -75,6 +79,7 @@ private:
     void enviarLeitura();
     void enviarBalanca(const QByteArray& dados);
     void pedido(const QByteArray& dados);
+    bool iniciarImpressora(QString* erro);
 
     Opcoes opcoes_;
     BalancaSimulada balanca_;
@@ -84,6 +89,7 @@ private:
     std::vector<std::unique_ptr<TerminalSimulado>> terminais_;
     std::unique_ptr<TerminalSimulado> leitor_;
     QTcpServer* servidor_ = nullptr;
+    ImpressoraSimulada* impressora_ = nullptr;
     QList<QPointer<QTcpSocket>> clientes_;
     QStringList roteiro_;
     int linha_ = 0;

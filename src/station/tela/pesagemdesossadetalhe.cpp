@@ -11,6 +11,8 @@
 #include "forms/pesquisaglobal.h"
 #include "forms/pesquisaglobal5.h"
 #include "forms/som.h"
+#include "labels/tela/impressaograf.h"
+#include "labels/tela/pesagemquarteioimpressora.h"
 #include "orders/avisos.h"
 #include "orders/controleparada.h"
 #include "station/controladorestacao.h"
@@ -37,7 +39,7 @@ QString arquivoSomOk() {
 }
 
 TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(ContextoEntrada& entrada, QWidget* parent, db::Database* banco)
-    : TCF_PesagemDesossaDetalhe(parent) {
+    : TCF_PesagemDesossaDetalhe(parent), banco_(banco ? *banco : mainDatabase()) {
     setObjectName(QStringLiteral("F_PesagemDesossaDetalhe"));
     PlayerOK = new TPlayerSom(arquivoSomOk(), this);
     PlayerOK->setObjectName(QStringLiteral("PlayerOK"));
@@ -47,10 +49,10 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(ContextoEntrada& entrada, QWi
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(3000);
+    F_PesagemQuarteioImpressora = new TF_PesagemQuarteioImpressora(this);
 
     dispositivos_ = std::make_unique<DispositivosBalanca>(*seletorBalanca);
-    controlador_ = std::make_unique<ControladorEstacao>(entrada, banco ? *banco : mainDatabase(), *this, *this,
-                                                        *dispositivos_, this);
+    controlador_ = std::make_unique<ControladorEstacao>(entrada, banco_, *this, *this, *dispositivos_, this);
     colunasGrade();
     liga();
     TF_PesagemDesossaDetalhe::retraduz();
@@ -253,7 +255,20 @@ void TF_PesagemDesossaDetalhe::foco(QObject* alvo, QFocusEvent* evento) {
 void TF_PesagemDesossaDetalhe::FormShow() {
     TCF_PesagemDesossaDetalhe::FormShow();
     setWindowState(windowState() | Qt::WindowMaximized);
+    F_PesagemQuarteioImpressora->AplicaPortaImpressoraEstacao();
     controlador_->mostrada();
+}
+
+void TF_PesagemDesossaDetalhe::mostraPortaImpressora() {
+    F_PesagemQuarteioImpressora->exec();
+}
+
+QString TF_PesagemDesossaDetalhe::portaImpressora() const {
+    return F_PesagemQuarteioImpressora->porta();
+}
+
+void TF_PesagemDesossaDetalhe::carregaGraficos(const PedidoGraficos& pedido) {
+    CarregaGrfDaOrdem(banco_, pedido.idOrdemProducao, pedido.layoutDestino, pedido.layoutLinha, this);
 }
 
 bool TF_PesagemDesossaDetalhe::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {

@@ -10,6 +10,7 @@ class ControladorEstacao;
 class DispositivosBalanca;
 class QFocusEvent;
 class QTimer;
+class TF_PesagemQuarteioImpressora;
 class TPlayerSom;
 namespace db {
 class Database;
@@ -22,7 +23,8 @@ QString arquivoSomOk();
 // The deboning weighing station ("Detalhes Entrada Produção"), opened by the entry screen for its current order
 // and reading the entry screen's state (`ContextoEntrada`) live while it is open. The screen draws its
 // controller's state and forwards every event to it; its devices (scales and the barcode reader) are opened when
-// it is shown and closed and released when it goes away.
+// it is shown and closed and released when it goes away. Its printer-port dialog lives as long as the screen and
+// takes the station's fixed port when the screen is shown.
 class TF_PesagemDesossaDetalhe : public TCF_PesagemDesossaDetalhe,
                                  public VistaEstacao,
                                  public OperadorEstacao,
@@ -40,6 +42,7 @@ public:
     TPlayerSom* PlayerOK = nullptr;
     TPlayerSom* PlayerErro = nullptr;
     QTimer* Timer1 = nullptr;
+    TF_PesagemQuarteioImpressora* F_PesagemQuarteioImpressora = nullptr;  // "&Impressora"
 
     // ---- VistaEstacao
     void atualiza() override;
@@ -48,6 +51,9 @@ public:
     void selecionaTexto(CampoEstacao campo) override;
     void repinta() override;
     void fecha() override;
+    void mostraPortaImpressora() override;
+    QString portaImpressora() const override;
+    void carregaGraficos(const PedidoGraficos& pedido) override;
 
     // ---- OperadorEstacao
     void mostraMensagem(const QString& texto, int tamanhoFonte) override;
@@ -88,6 +94,7 @@ private:
     template <class F>
     void comControlador(F&& f);
 
+    db::Database& banco_;
     QObject* vigia_ = nullptr;
     std::unique_ptr<DispositivosBalanca> dispositivos_;
     std::unique_ptr<ControladorEstacao> controlador_;

@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The print port was not selected!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>At least one package with a file must be selected!</translation>
+    </message>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Select GRF Packages</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Used</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Package Code</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Package Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>At least one file must be selected!</translation>
+    </message>
+    <message>
+        <source>Porta inválida! (%1)</source>
+        <translation>Invalid port! (%1)</translation>
+    </message>
+    <message>
+        <source>FALHA: Porta inválida! (%1). Arquivo %2</source>
+        <translation>FAILURE: Invalid port! (%1). File %2</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>Sending finished with failures, check and try again!</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>Sending finished!</translation>
+    </message>
+    <message>
+        <source>FALHA: Acesso Negado. Arquivo %1</source>
+        <translation>FAILURE: Access Denied. File %1</translation>
+    </message>
+    <message>
+        <source>FALHA: %1. Arquivo %2</source>
+        <translation>FAILURE: %1. File %2</translation>
+    </message>
+    <message>
+        <source>SUCESSO: Arquivo %1 OK!</source>
+        <translation>SUCCESS: File %1 OK!</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso!</source>
+        <translation>Sent successfully!</translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation>Select Files</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation>GRF File</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemQuarteioImpressora</name>
+    <message>
+        <source>Impressora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The print port was not selected!</translation>
+    </message>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Print Port</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirms the Print Port</translation>
+    </message>
+</context>
+<context>
+    <name>labels</name>
+    <message>
+        <source>O campo &quot;%1&quot; do Layout de Etiqueta (%2) não tem tamanho, e o registro é de tamanho fixo. Por favor, verifique.</source>
+        <translation>Field &quot;%1&quot; of Label Layout (%2) has no width, and the record has a fixed width. Please check.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;%1&quot; não encontrado no SQL do Layout de Etiqueta (%2).</source>
+        <translation>Field &quot;%1&quot; not found in the SQL of Label Layout (%2).</translation>
+    </message>
+    <message>
+        <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
+        <translation>Label Layout (%1) has no SQL command. Please check.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).</source>
+        <translation>Parameter (%1) not given in the SQL of Label Layout (%2).</translation>
+    </message>
+    <message>
+        <source>Endereço de impressora inválido: &quot;%1&quot; (use tcp://endereço:porta).</source>
+        <translation>Invalid printer address: &quot;%1&quot; (use tcp://address:port).</translation>
+    </message>
+    <message>
+        <source>A porta de impressão &quot;%1&quot; não existe nesta estação.</source>
+        <translation>Print port &quot;%1&quot; does not exist on this station.</translation>
+    </message>
+    <message>
+        <source>A porta de impressão &quot;%1&quot; não é um arquivo da pasta de impressão (%2).</source>
+        <translation>Print port &quot;%1&quot; is not a file of the printing folder (%2).</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The print port was not selected!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta de impressão: %1</source>
+        <translation>The print port could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de impressão &quot;%1&quot;: %2</source>
+        <translation>Print port &quot;%1&quot; could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar os dados para a porta de impressão &quot;%1&quot;: %2</source>
+        <translation>The data could not be sent to print port &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>a impressora não recebeu os dados no tempo limite</source>
+        <translation>the printer did not take the data within the time limit</translation>
+    </message>
+    <message>
+        <source>o servidor de impressão não respondeu</source>
+        <translation>the print server did not answer</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora &quot;Generic&quot; nem impressora padrão</source>
+        <translation>no &quot;Generic&quot; printer and no default printer</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora padrão</source>
+        <translation>no default printer</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un paquete con archivo!</translation>
+    </message>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Seleccionar Paquetes GRF</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Archivos</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Utilizados</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Código Paquete</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Descripción Paquete</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un archivo!</translation>
+    </message>
+    <message>
+        <source>Porta inválida! (%1)</source>
+        <translation>¡Puerto inválido! (%1)</translation>
+    </message>
+    <message>
+        <source>FALHA: Porta inválida! (%1). Arquivo %2</source>
+        <translation>FALLA: ¡Puerto inválido! (%1). Archivo %2</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>¡Procedimiento de Envío concluido con fallas, verifique e intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>¡Procedimiento de Envío concluido!</translation>
+    </message>
+    <message>
+        <source>FALHA: Acesso Negado. Arquivo %1</source>
+        <translation>FALLA: Acceso Denegado. Archivo %1</translation>
+    </message>
+    <message>
+        <source>FALHA: %1. Arquivo %2</source>
+        <translation>FALLA: %1. Archivo %2</translation>
+    </message>
+    <message>
+        <source>SUCESSO: Arquivo %1 OK!</source>
+        <translation>ÉXITO: ¡Archivo %1 OK!</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso!</source>
+        <translation>¡Enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation>Seleccionar Archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation>Archivo GRF</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemQuarteioImpressora</name>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Puerto Impresión</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirma el Puerto de Impresión</translation>
+    </message>
+</context>
+<context>
+    <name>labels</name>
+    <message>
+        <source>O campo &quot;%1&quot; do Layout de Etiqueta (%2) não tem tamanho, e o registro é de tamanho fixo. Por favor, verifique.</source>
+        <translation>El campo &quot;%1&quot; del Layout de Etiqueta (%2) no tiene tamaño, y el registro es de tamaño fijo. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;%1&quot; não encontrado no SQL do Layout de Etiqueta (%2).</source>
+        <translation>Campo &quot;%1&quot; no encontrado en el SQL del Layout de Etiqueta (%2).</translation>
+    </message>
+    <message>
+        <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
+        <translation>El Layout de Etiqueta (%1) no tiene comando SQL. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).</source>
+        <translation>Parámetro (%1) no informado en el SQL del Layout de Etiqueta (%2).</translation>
+    </message>
+    <message>
+        <source>Endereço de impressora inválido: &quot;%1&quot; (use tcp://endereço:porta).</source>
+        <translation>Dirección de impresora inválida: &quot;%1&quot; (use tcp://dirección:puerto).</translation>
+    </message>
+    <message>
+        <source>A porta de impressão &quot;%1&quot; não existe nesta estação.</source>
+        <translation>El puerto de impresión &quot;%1&quot; no existe en esta estación.</translation>
+    </message>
+    <message>
+        <source>A porta de impressão &quot;%1&quot; não é um arquivo da pasta de impressão (%2).</source>
+        <translation>El puerto de impresión &quot;%1&quot; no es un archivo de la carpeta de impresión (%2).</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta de impressão: %1</source>
+        <translation>No fue posible grabar el puerto de impresión: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de impressão &quot;%1&quot;: %2</source>
+        <translation>No fue posible abrir el puerto de impresión &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar os dados para a porta de impressão &quot;%1&quot;: %2</source>
+        <translation>No fue posible enviar los datos al puerto de impresión &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>a impressora não recebeu os dados no tempo limite</source>
+        <translation>la impresora no recibió los datos en el tiempo límite</translation>
+    </message>
+    <message>
+        <source>o servidor de impressão não respondeu</source>
+        <translation>el servidor de impresión no respondió</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora &quot;Generic&quot; nem impressora padrão</source>
+        <translation>ninguna impresora &quot;Generic&quot; ni impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora padrão</source>
+        <translation>ninguna impresora predeterminada</translation>
+    </message>
+</context>
+</TS>
