@@ -6,7 +6,11 @@
 #include "labels/ansi.h"
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace labels {
 
@@ -138,6 +142,37 @@ std::optional<QString> expressao(const CampoLayout& campo, const std::vector<Col
     return std::nullopt;
 }
 
+// The columns of the base queries already described, by connection and query text. A station prints the same
+// layout all day: after its first label, a label costs the layout's read and the formatted query only. A base
+// query whose columns changed since (the schema was altered) fails once and is described again.
+class DescricoesBase {
+public:
+    std::optional<std::vector<Coluna>> busca(const QString& banco, const QString& sql) {
+        QMutexLocker trava(&mutex_);
+        const auto i = colunas_.find({banco, sql});
+        if (i == colunas_.end()) return std::nullopt;
+        return i->second;
+    }
+    void guarda(const QString& banco, const QString& sql, std::vector<Coluna> colunas) {
+        QMutexLocker trava(&mutex_);
+        if (colunas_.size() >= 256) colunas_.clear();
+        colunas_[{banco, sql}] = std::move(colunas);
+    }
+    void esquece(const QString& banco, const QString& sql) {
+        QMutexLocker trava(&mutex_);
+        colunas_.erase({banco, sql});
+    }
+
+private:
+    QMutex mutex_;
+    std::map<std::pair<QString, QString>, std::vector<Coluna>> colunas_;
+};
+
+DescricoesBase& descricoes() {
+    static DescricoesBase d;
+    return d;
+}
+
 // Blanks and control characters leave both ends of a printed line; those inside it stay.
 QString aparaLinha(const QString& linha) {
     qsizetype inicio = 0;
@@ -178,13 +213,18 @@ EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const Parame
             throw vemra::Error(tr("Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).")
                                    .arg(parametro.first.toUpper(), id));
 
-    // The base query's columns and their types, without fetching its rows.
+    // The base query's columns and their types, without fetching its rows (once per query text).
     const QString derivada = QStringLiteral("(\n%1\n) AS layout_base").arg(sqlBase);
-    base.setSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(derivada));
-    bindTodos(base, parametros);
-    base.open();
     std::vector<Coluna> colunas;
-    for (int c = 0; c < base.fieldCount(); ++c) colunas.push_back({base.fieldName(c), classeDe(base.fieldType(c))});
+    if (auto conhecidas = descricoes().busca(banco.databaseName(), sqlBase)) {
+        colunas = std::move(*conhecidas);
+    } else {
+        base.setSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(derivada));
+        bindTodos(base, parametros);
+        base.open();
+        for (int c = 0; c < base.fieldCount(); ++c) colunas.push_back({base.fieldName(c), classeDe(base.fieldType(c))});
+        descricoes().guarda(banco.databaseName(), sqlBase, colunas);
+    }
 
     QStringList selecao;
     std::vector<double> registroDaColuna;
@@ -211,7 +251,12 @@ EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const Parame
     formatada.setSql(
         QStringLiteral("SELECT /*PRG #5107*/ %1\n  FROM %2").arg(selecao.join(QStringLiteral(",\n       ")), derivada));
     bindTodos(formatada, parametros);
-    formatada.open();
+    try {
+        formatada.open();
+    } catch (const db::DatabaseError&) {
+        descricoes().esquece(banco.databaseName(), sqlBase);
+        throw;
+    }
 
     EtiquetaTexto etiqueta;
     for (int linha = 0; linha < formatada.recordCount(); ++linha) {

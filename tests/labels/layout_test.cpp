@@ -140,13 +140,18 @@ TEST_F(Layout, PrinterBytesAreWindows1252LinesEndedWithCrLf) {
     EXPECT_EQ(RenderizaLayout(banco.main(), 20, {}).bytes(), QByteArray("P\xe3o  \x80\r\nfim\r\n"));
 }
 
-TEST_F(Layout, ALabelCostsThreeStatementsAndBindsTheCallersValues) {
+TEST_F(Layout, ALabelCostsTwoStatementsOnceItsBaseQueryIsDescribedAndBindsTheCallersValues) {
     gravaLayout(banco, 21, QStringLiteral("SELECT :ID_ORDEM_PRODUCAO::numeric * 2 AS dobro"),
                 {{0, {{"V", "FM990", 0, "DOBRO"}}}});
+    // The first label of a layout also describes its base query; the next ones read the layout and print.
     banco.main().resetTraffic();
-    const EtiquetaTexto e = RenderizaLayout(banco.main(), 21, {{QStringLiteral("id_ordem_producao"), 21}});
-    EXPECT_EQ(e.linhas, QStringList{QStringLiteral("42")});
+    EXPECT_EQ(RenderizaLayout(banco.main(), 21, {{QStringLiteral("id_ordem_producao"), 21}}).linhas,
+              QStringList{QStringLiteral("42")});
     EXPECT_EQ(banco.main().traffic().statements, 3u);
+    banco.main().resetTraffic();
+    EXPECT_EQ(RenderizaLayout(banco.main(), 21, {{QStringLiteral("id_ordem_producao"), 4}}).linhas,
+              QStringList{QStringLiteral("8")});
+    EXPECT_EQ(banco.main().traffic().statements, 2u);
 }
 
 TEST_F(Layout, LayoutErrorsNameTheFieldOrParameter) {
