@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "orders/entradaproducao.h"
+#include "orders/pesagemdesossa.h"
 #include "orders/pesagemdesossaimpressao.h"
 #include "testdb.h"
 #include "texto.h"
@@ -166,6 +167,53 @@ TEST_F(RelatorioTelaTest, PrintGoesToThePrinterChosen) {
     };
     tela.B_Imprime->click();
     EXPECT_TRUE(pdfParaTexto(arquivo).contains("Resumo de Pesagem para Desossa - Analítico"));
+}
+
+}  // namespace
+
+namespace {
+
+// The order list's "Imprime" opens the report on the closed order selected, for the list's date.
+TEST(RelatorioDaLista, ImprimeOnAClosedOrderOpensTheReportOfThatOrder) {
+    qputenv("ClientName", "TESTE");
+    testsupport::ModuleDatabase database;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("lista.pdf"));
+    {
+        TF_PesagemDesossa lista;
+        lista.show();
+        ASSERT_TRUE(lista.contexto().localizaOrdem(1006));
+        ASSERT_TRUE(lista.b_imprime->isEnabled());
+        QString titulo;
+        testsupport::whenModal([&](QWidget* w) {
+            auto* tela = qobject_cast<TF_PesagemDesossaImpressao*>(w);
+            ASSERT_NE(tela, nullptr);
+            titulo = tela->windowTitle();
+            tela->escolheImpressora = [&](QPrinter& p) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(arquivo);
+                return true;
+            };
+            tela->rbSintetico->setChecked(true);
+            tela->B_Imprime->click();
+            tela->B_Sair->click();
+        });
+        lista.b_imprime->click();
+        EXPECT_EQ(titulo, "Impressão Pesagens Desossa");
+    }
+    const QString texto = pdfParaTexto(arquivo);
+    EXPECT_TRUE(texto.contains("Resumo de Pesagem para Desossa - Sintético"));
+    EXPECT_TRUE(texto.contains("CSN-2026/04398"));
+    const auto geral =
+        QRegularExpression(QStringLiteral("Total Geral:\\s+30\\s+Peças\\s+([0-9,.]+)\\s+Kg")).match(texto);
+    ASSERT_TRUE(geral.hasMatch()) << texto.toStdString();
+    EXPECT_EQ(geral.captured(1),
+              milhar(database
+                         .adminValue(QStringLiteral(
+                             "SELECT sum(peso) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1006"))
+                         .toDouble(),
+                     3));
+    qunsetenv("ClientName");
 }
 
 }  // namespace
