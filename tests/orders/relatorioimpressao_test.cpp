@@ -1,4 +1,5 @@
 #include "db/database.h"
+#include "forms/preview.h"
 #include "orders/entradaproducao.h"
 #include "orders/pesagemdesossa.h"
 #include "orders/pesagemdesossaimpressao.h"
@@ -10,12 +11,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <cmath>
 
@@ -156,6 +159,26 @@ TEST_F(RelatorioTelaTest, NothingToPrintForAnotherDate) {
         botao->click();
     }
     EXPECT_EQ(mensagens, QStringList({"Não há nada a ser impresso!!!", "Não há nada a ser impresso!!!"}));
+}
+
+TEST_F(RelatorioTelaTest, VisualizaShowsTheReportInThePreview) {
+    muitasPesagens();
+    int paginas = 0;
+    QString titulo;
+    testsupport::whenModal([&](QWidget* w) {
+        auto* previa = qobject_cast<TF_Preview*>(w);
+        ASSERT_NE(previa, nullptr);
+        titulo = previa->windowTitle();
+        QElapsedTimer relogio;
+        relogio.start();
+        while (previa->totalPaginas() == 0 && relogio.elapsed() < 10000) QTest::qWait(10);
+        paginas = previa->totalPaginas();
+        previa->B_Sair->click();
+    });
+    tela.B_Visualiza->click();
+    EXPECT_EQ(titulo, "Visualização");
+    EXPECT_EQ(paginas, 3);
+    EXPECT_FALSE(tela.BotaoClicado);
 }
 
 TEST_F(RelatorioTelaTest, PrintGoesToThePrinterChosen) {
