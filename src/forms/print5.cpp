@@ -1,11 +1,13 @@
 #include "forms/print5.h"
 
 #include "common/guard.h"
+#include "forms/preview.h"
 
+#include <QDesktopServices>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 
 TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TJanela5(parent, ModoEnter::Tela) {
@@ -21,6 +23,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TJanela5(parent, ModoEnter::Te
     B_Sair = barra.adicionaBotao(QStringLiteral("B_Sair"), Figura::Sair);
     Divisor = barra.adicionaDivisor(QStringLiteral("Divisor"));
     B_Exportar->hide();
+    abreArquivo = [](const QUrl& arquivo) { return QDesktopServices::openUrl(arquivo); };
     B_Envia->hide();
 
     vemra::on(B_Visualiza, &QToolButton::clicked, this, [this] { cliqueProtegido(&TF_Print_Form5::B_VisualizaClick); });
@@ -82,12 +85,6 @@ void TF_Print_Form5::B_ConfiguraClick() {
 }
 
 void TF_Print_Form5::Preview(QObject*, const TRelatorio& relatorio) {
-    auto janela = std::make_unique<QPrintPreviewDialog>(impressora(), this);
-    janela->setObjectName(QStringLiteral("F_Preview"));
-    connect(janela.get(), &QPrintPreviewDialog::paintRequested, this, [relatorio](QPrinter* folhas) {
-        vemra::guarded([&] {
-            if (relatorio) relatorio(*folhas);
-        });
-    });
-    janela->exec();
+    auto janela = std::make_unique<TF_Preview>(this);
+    janela->Execute(relatorio, *impressora());
 }

@@ -7,6 +7,7 @@
 
 class QPrinter;
 class QPrintDialog;
+class QUrl;
 namespace db {
 class Query;
 }
@@ -48,6 +49,15 @@ public:
     virtual void B_SairClick() { close(); }
     // Shows the report in a preview window; the window is released afterwards, also on error.
     void Preview(QObject* sender, const TRelatorio& relatorio);
+
+    // The report as a PDF file at `caminho` (asking first when the file exists), then "Relatório exportado
+    // com sucesso". False when the operator kept the existing file.
+    bool exportar_pdf(const TRelatorio& relatorio, const QString& caminho);
+    // The dataset's records as an .xlsx workbook at `caminho`; offers to open it afterwards. False when the
+    // file could not be written.
+    bool exportar_excel2(const db::Query& dados, const QString& caminho);
+    // Opens a file in the desktop's program for it (QDesktopServices by default); false when there is none.
+    std::function<bool(const QUrl&)> abreArquivo;
 
 protected:
     virtual void B_VisualizaClick() {}

@@ -5,6 +5,7 @@
 #include "common/routines.h"
 #include "orders/controleparada.h"
 #include "orders/gradeordens.h"
+#include "orders/pesagemdesossaimpressao.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -18,7 +19,12 @@
 
 TF_PesagemDesossa* F_PesagemDesossa = nullptr;
 std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaEstacao;
-std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaRelatorio;
+// The weighing report of the order selected in the list that opens it.
+std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaRelatorio = [](QWidget* dono) -> QDialog* {
+    auto* entrada = qobject_cast<TF_PesagemDesossa*>(dono);
+    if (!entrada) entrada = F_PesagemDesossa;
+    return new TF_PesagemDesossaImpressao(entrada->contexto(), dono);
+};
 
 namespace {
 

@@ -1,0 +1,242 @@
+#include "db/database.h"
+#include "forms/preview.h"
+#include "orders/entradaproducao.h"
+#include "orders/pesagemdesossa.h"
+#include "orders/pesagemdesossaimpressao.h"
+#include "testdb.h"
+#include "texto.h"
+#include "ui.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+QString pdfParaTexto(const QString& arquivo) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The pages as pictures in <build>/screenshots, for people to look at.
+void paginasComoImagens(const QString& arquivo, const QString& nome) {
+    const QString dir = qEnvironmentVariable("VEMRA_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), arquivo, dir + '/' + nome});
+}
+
+// "#,##0.000" as the reports print weights, computed here without the module's helper.
+QString milhar(double v, int decimais) {
+    QString s = QString::number(std::abs(v), 'f', decimais);
+    const int ponto = s.indexOf(QLatin1Char('.'));
+    for (int i = (ponto < 0 ? s.size() : ponto) - 3; i > 0; i -= 3) s.insert(i, QLatin1Char(','));
+    return v < 0 ? QLatin1Char('-') + s : s;
+}
+
+// The report screen over the real entry screen's rules, on order 1001 of the demo plant (today).
+class RelatorioTelaTest : public ::testing::Test {
+protected:
+    RelatorioTelaTest() {
+        qputenv("ClientName", "TESTE");
+        entrada.preparaTela();
+        entrada.dataDesossa = QDate::currentDate();
+        EXPECT_EQ(entrada.localiza(), EntradaProducao::Busca::Aberta);
+        EXPECT_TRUE(entrada.localizaOrdem(1001));
+    }
+    ~RelatorioTelaTest() override { qunsetenv("ClientName"); }
+
+    // The report as the screen's options stand, exported to PDF and read back as text.
+    QString pdf(const QString& nome) {
+        const QString arquivo = pasta.filePath(nome + QStringLiteral(".pdf"));
+        auto relatorio = tela.preparaRelatorio();
+        EXPECT_TRUE(relatorio.has_value());
+        if (!relatorio) return {};
+        testsupport::whenModal([](QWidget* w) { w->close(); });  // "Relatório exportado com sucesso"
+        EXPECT_TRUE(tela.exportar_pdf(tela.desenho(*relatorio), arquivo));
+        paginasComoImagens(arquivo, nome);
+        return pdfParaTexto(arquivo);
+    }
+    double soma(const QString& onde = QStringLiteral("id_ordem_producao = 1001")) {
+        return database.adminValue(QStringLiteral("SELECT sum(peso) FROM vemra_pec.pesagem_desossa WHERE ") + onde)
+            .toDouble();
+    }
+    // 600 more weighings of the order: two species, three products each, two qualities and some without.
+    void muitasPesagens() {
+        database.admin(QStringLiteral(
+            "INSERT INTO vemra_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,\n"
+            "    sequencial_produto, id_especie_gado, id_qualidade_carcaca, usuario, data_movimento, tara_gancheira)\n"
+            "SELECT 5000 + n, 1001, 100 + n, round((40 + n % 37 * 1.371)::numeric, 3), 1 + n % 3, 1 + n % 2,\n"
+            "       CASE WHEN n % 5 = 0 THEN NULL ELSE 1 + n % 2 END, 'OPERADOR', now(), 2.5\n"
+            "  FROM generate_series(1, 600) n"));
+    }
+
+    testsupport::ModuleDatabase database;
+    EntradaProducao entrada{database.main()};
+    TF_PesagemDesossaImpressao tela{entrada};
+    QTemporaryDir pasta;
+};
+
+TEST_F(RelatorioTelaTest, AnalyticPdfShowsEveryWeightAndTotalsOfTheDatabase) {
+    const QString texto = pdf(QStringLiteral("relatorio_analitico"));
+    EXPECT_TRUE(texto.contains("Resumo de Pesagem para Desossa - Analítico"));
+    EXPECT_TRUE(texto.contains("Página 1 de 1"));
+    EXPECT_TRUE(texto.contains("ABC1D23"));
+    for (const QString& peso : database.adminColumn(
+             QStringLiteral("SELECT peso FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001 ORDER BY 1")))
+        EXPECT_TRUE(texto.contains(QLatin1Char(' ') + milhar(peso.toDouble(), 3) + QStringLiteral(" -")))
+            << peso.toStdString();
+    const QRegularExpression geral(QStringLiteral("Total Geral\\s+6\\.00\\s+Peças\\s+([0-9,.]+)\\s+Kg"));
+    const auto achado = geral.match(texto);
+    ASSERT_TRUE(achado.hasMatch()) << texto.toStdString();
+    EXPECT_EQ(achado.captured(1), milhar(soma(), 3));
+    EXPECT_TRUE(texto.contains("Subtotal")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Tara Média"));
+}
+
+TEST_F(RelatorioTelaTest, SyntheticPdfWithoutQualityBreakHasOnlyTotals) {
+    tela.rbSintetico->setChecked(true);
+    tela.ckBoxQuebra->setChecked(false);
+    const QString texto = pdf(QStringLiteral("relatorio_sintetico"));
+    EXPECT_TRUE(texto.contains("Resumo de Pesagem para Desossa - Sintético"));
+    EXPECT_FALSE(texto.contains("Qualidade:"));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Total Produto:\\s+6\\s+Peças\\s+") +
+                                                  QRegularExpression::escape(milhar(soma(), 3)))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Total Geral:\\s+6\\s+Peças"))));
+}
+
+TEST_F(RelatorioTelaTest, LongReportRunsOverPagesWithTotalsOfTheDatabase) {
+    muitasPesagens();
+    const QString texto = pdf(QStringLiteral("relatorio_longo"));
+    const auto paginas = QRegularExpression(QStringLiteral("Página (\\d+) de (\\d+)")).globalMatch(texto);
+    QStringList vistas;
+    int total = 0;
+    for (auto it = paginas; it.hasNext();) {
+        const auto m = it.next();
+        vistas << m.captured(1);
+        total = m.captured(2).toInt();
+    }
+    ASSERT_GT(total, 1);
+    ASSERT_EQ(vistas.size(), total);
+    EXPECT_EQ(vistas.first(), "1");
+    EXPECT_EQ(vistas.last(), QString::number(total));
+    const auto geral =
+        QRegularExpression(QStringLiteral("Total Geral\\s+606\\.00\\s+Peças\\s+([0-9,.]+)\\s+Kg")).match(texto);
+    ASSERT_TRUE(geral.hasMatch());
+    EXPECT_EQ(geral.captured(1), milhar(soma(), 3));
+    // Each species total is the sum of its weighings.
+    for (int especie = 1; especie <= 2; ++especie)
+        EXPECT_TRUE(texto.contains(
+            milhar(soma(QStringLiteral("id_ordem_producao = 1001 AND id_especie_gado = %1").arg(especie)), 2)))
+            << especie;
+}
+
+TEST_F(RelatorioTelaTest, NothingToPrintForAnotherDate) {
+    entrada.dataDesossa = QDate::currentDate().addDays(-1);
+    // The order list keeps the order, but the report is for the chosen date.
+    QStringList mensagens;
+    for (QToolButton* botao : {tela.B_Visualiza, tela.B_Imprime}) {
+        testsupport::whenModal([&](QWidget* w) {
+            auto* caixa = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(caixa, nullptr);
+            mensagens << caixa->text();
+            caixa->accept();
+        });
+        botao->click();
+    }
+    EXPECT_EQ(mensagens, QStringList({"Não há nada a ser impresso!!!", "Não há nada a ser impresso!!!"}));
+}
+
+TEST_F(RelatorioTelaTest, VisualizaShowsTheReportInThePreview) {
+    muitasPesagens();
+    int paginas = 0;
+    QString titulo;
+    testsupport::whenModal([&](QWidget* w) {
+        auto* previa = qobject_cast<TF_Preview*>(w);
+        ASSERT_NE(previa, nullptr);
+        titulo = previa->windowTitle();
+        QElapsedTimer relogio;
+        relogio.start();
+        while (previa->totalPaginas() == 0 && relogio.elapsed() < 10000) QTest::qWait(10);
+        paginas = previa->totalPaginas();
+        previa->B_Sair->click();
+    });
+    tela.B_Visualiza->click();
+    EXPECT_EQ(titulo, "Visualização");
+    EXPECT_EQ(paginas, 3);
+    EXPECT_FALSE(tela.BotaoClicado);
+}
+
+TEST_F(RelatorioTelaTest, PrintGoesToThePrinterChosen) {
+    const QString arquivo = pasta.filePath(QStringLiteral("impresso.pdf"));
+    tela.escolheImpressora = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(arquivo);
+        return true;
+    };
+    tela.B_Imprime->click();
+    EXPECT_TRUE(pdfParaTexto(arquivo).contains("Resumo de Pesagem para Desossa - Analítico"));
+}
+
+}  // namespace
+
+namespace {
+
+// The order list's "Imprime" opens the report on the closed order selected, for the list's date.
+TEST(RelatorioDaLista, ImprimeOnAClosedOrderOpensTheReportOfThatOrder) {
+    qputenv("ClientName", "TESTE");
+    testsupport::ModuleDatabase database;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("lista.pdf"));
+    {
+        TF_PesagemDesossa lista;
+        lista.show();
+        ASSERT_TRUE(lista.contexto().localizaOrdem(1006));
+        ASSERT_TRUE(lista.b_imprime->isEnabled());
+        QString titulo;
+        testsupport::whenModal([&](QWidget* w) {
+            auto* tela = qobject_cast<TF_PesagemDesossaImpressao*>(w);
+            ASSERT_NE(tela, nullptr);
+            titulo = tela->windowTitle();
+            tela->escolheImpressora = [&](QPrinter& p) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(arquivo);
+                return true;
+            };
+            tela->rbSintetico->setChecked(true);
+            tela->B_Imprime->click();
+            tela->B_Sair->click();
+        });
+        lista.b_imprime->click();
+        EXPECT_EQ(titulo, "Impressão Pesagens Desossa");
+    }
+    const QString texto = pdfParaTexto(arquivo);
+    EXPECT_TRUE(texto.contains("Resumo de Pesagem para Desossa - Sintético"));
+    EXPECT_TRUE(texto.contains("CSN-2026/04398"));
+    const auto geral =
+        QRegularExpression(QStringLiteral("Total Geral:\\s+30\\s+Peças\\s+([0-9,.]+)\\s+Kg")).match(texto);
+    ASSERT_TRUE(geral.hasMatch()) << texto.toStdString();
+    EXPECT_EQ(geral.captured(1),
+              milhar(database
+                         .adminValue(QStringLiteral(
+                             "SELECT sum(peso) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1006"))
+                         .toDouble(),
+                     3));
+    qunsetenv("ClientName");
+}
+
+}  // namespace
