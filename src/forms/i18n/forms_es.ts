@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>Pasta</name>
+    <message>
+        <source>Não foi possível criar o arquivo %1.</source>
+        <translation>No fue posible crear el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Login</name>
+    <message>
+        <source>CF_Login</source>
+        <translation>CF_Login</translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Digite el nombre y la Contraseña del Usuario</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form5</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Mostrar detalles del ítem seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Imprimir los datos de la consulta</translation>
+    </message>
+    <message>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Mostrar el gráfico de la consulta</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid5</name>
     <message>
         <source>&amp;Novo</source>
@@ -55,48 +124,13 @@
         <source>Usuário sem permissão para alterar registros.</source>
         <translation>Usuario sin permiso para modificar registros.</translation>
     </message>
-</context>
-<context>
-    <name>TF_Print_Form5</name>
     <message>
-        <source>Relatorio</source>
-        <translation>Reporte</translation>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>&amp;Envia</source>
-        <translation>&amp;Envia</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>E&amp;xportar</source>
-        <translation>E&amp;xportar</translation>
-    </message>
-    <message>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>Mostrar el reporte en pantalla</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el reporte</translation>
-    </message>
-    <message>
-        <source>Enviar E-mail</source>
-        <translation>Enviar E-mail</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
     </message>
 </context>
 <context>
@@ -107,68 +141,102 @@
     </message>
 </context>
 <context>
-    <name>TF_Single_Form5</name>
+    <name>TF_ImpressaoEtiquetasMensagem</name>
     <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Consult_Form5</name>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Localizar</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Localiza un registro</translation>
-    </message>
-    <message>
-        <source>&amp;Detalhes</source>
-        <translation>&amp;Detalles</translation>
-    </message>
-    <message>
-        <source>Exibir detalhes do item selecionado</source>
-        <translation>Mostrar detalles del ítem seleccionado</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprimir os dados da consulta</source>
-        <translation>Imprimir los datos de la consulta</translation>
-    </message>
-    <message>
-        <source>&amp;Gráfico</source>
-        <translation>&amp;Gráfico</translation>
-    </message>
-    <message>
-        <source>Exibir o gráfico da consulta</source>
-        <translation>Mostrar el gráfico de la consulta</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter5</name>
-    <message>
-        <source>Filter5</source>
-        <translation>Filter5</translation>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+</context>
+<context>
+    <name>TF_LoginLiberacaoPesagemDesossa</name>
     <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
+        <source>Login para Liberação</source>
+        <translation>Login para Liberación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Mensagem</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Ok &lt;F5&gt;</source>
+        <translation>&amp;Ok &lt;F5&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Número Caixa:</source>
+        <translation>Número Caja:</translation>
+    </message>
+    <message>
+        <source>Peso Bruto:</source>
+        <translation>Peso Bruto:</translation>
+    </message>
+    <message>
+        <source>Tara:</source>
+        <translation>Tara:</translation>
+    </message>
+    <message>
+        <source>Peso Líquido:</source>
+        <translation>Peso Neto:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MensagemPadrao</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MensagensPesagemDesossa</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Liberação para Aceitar o Peso</source>
+        <translation>Liberación para Aceptar el Peso</translation>
+    </message>
+    <message>
+        <source>Cancela&amp;r</source>
+        <translation>Cancela&amp;r</translation>
+    </message>
+    <message>
+        <source>Fecha a Janela</source>
+        <translation>Cierra la Ventana</translation>
     </message>
 </context>
 <context>
@@ -250,95 +318,174 @@
     </message>
 </context>
 <context>
-    <name>TF_Mensagem</name>
+    <name>TF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de Página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página Entera</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño Normal</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a página ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form5</name>
+    <message>
+        <source>Relatorio</source>
+        <translation>Reporte</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>&amp;Envia</source>
+        <translation>&amp;Envia</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Mostrar el reporte en pantalla</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el reporte</translation>
+    </message>
+    <message>
+        <source>Enviar E-mail</source>
+        <translation>Enviar E-mail</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
     <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Ok &lt;F5&gt;</source>
-        <translation>&amp;Ok &lt;F5&gt;</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Produto:</source>
-        <translation>Producto:</translation>
+        <source>O Arquivo informado já existe. 
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>El archivo informado ya existe. 
+¿Desea sobrescribir el archivo existente?</translation>
     </message>
     <message>
-        <source>Número Caixa:</source>
-        <translation>Número Caja:</translation>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Informe exportado con éxito</translation>
     </message>
     <message>
-        <source>Peso Bruto:</source>
-        <translation>Peso Bruto:</translation>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>¡Error al Generar Archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
     </message>
     <message>
-        <source>Tara:</source>
-        <translation>Tara:</translation>
+        <source>Exportação concluída! 
+Deseja visualizar a planilha?</source>
+        <translation>¡Exportación concluida! 
+¿Desea visualizar la planilla?</translation>
     </message>
     <message>
-        <source>Peso Líquido:</source>
-        <translation>Peso Neto:</translation>
-    </message>
-</context>
-<context>
-    <name>TF_MensagemPadrao</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>No fue posible iniciar Microsoft Excel u OpenOffice.
+¡Verifique si alguno de estos programas está instalado!</translation>
     </message>
 </context>
 <context>
-    <name>TF_ImpressaoEtiquetasMensagem</name>
+    <name>TF_Single_Form5</name>
     <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>TF_MensagensPesagemDesossa</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>&amp;Continuar</source>
-        <translation>&amp;Continuar</translation>
-    </message>
-    <message>
-        <source>Liberação para Aceitar o Peso</source>
-        <translation>Liberación para Aceptar el Peso</translation>
-    </message>
-    <message>
-        <source>Cancela&amp;r</source>
-        <translation>Cancela&amp;r</translation>
-    </message>
-    <message>
-        <source>Fecha a Janela</source>
-        <translation>Cierra la Ventana</translation>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 <context>
@@ -365,29 +512,18 @@
     </message>
 </context>
 <context>
-    <name>TCF_Login</name>
+    <name>TFilter5</name>
     <message>
-        <source>CF_Login</source>
-        <translation>CF_Login</translation>
+        <source>Filter5</source>
+        <translation>Filter5</translation>
     </message>
     <message>
-        <source>Digite o nome e a Senha do Usuário</source>
-        <translation>Digite el nombre y la Contraseña del Usuario</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Senha</source>
-        <translation>Contraseña</translation>
-    </message>
-</context>
-<context>
-    <name>TF_LoginLiberacaoPesagemDesossa</name>
-    <message>
-        <source>Login para Liberação</source>
-        <translation>Login para Liberación</translation>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
     </message>
 </context>
 </TS>

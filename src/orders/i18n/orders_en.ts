@@ -28,6 +28,72 @@
     </message>
 </context>
 <context>
+    <name>Montador</name>
+    <message>
+        <source>Espécie:</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Qualidade:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total do Produto: </source>
+        <translation>Product Total: </translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation>Average Tare</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Product Total:</translation>
+    </message>
+    <message>
+        <source>Total da Espécie: </source>
+        <translation>Species Total: </translation>
+    </message>
+    <message>
+        <source>Total Espécie:</source>
+        <translation>Species Total:</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Grand Total:</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioPesagem</name>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Analítico</source>
+        <translation>Deboning Weighing Summary - Detailed</translation>
+    </message>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Sintético</source>
+        <translation>Deboning Weighing Summary - Summary</translation>
+    </message>
+</context>
+<context>
     <name>TCF_PesagemDesossa</name>
     <message>
         <source>Pesagem da Carcaça</source>
@@ -44,6 +110,25 @@
     <message>
         <source>Encerrar Ordem</source>
         <translation>Close Order</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Impressão Pesagens Desossa</source>
+        <translation>Deboning Weighings Printout</translation>
+    </message>
+    <message>
+        <source>Tipo de Impressão do Relatório</source>
+        <translation>Report Print Type</translation>
+    </message>
+    <message>
+        <source>&amp;Analítico</source>
+        <translation>&amp;Detailed</translation>
+    </message>
+    <message>
+        <source>&amp;Sintético (Resumo)</source>
+        <translation>&amp;Summary</translation>
     </message>
 </context>
 <context>
@@ -250,6 +335,17 @@
     <message>
         <source> não esta iniciada. Por favor, verifique!</source>
         <translation> has not been started. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Fazer Quebra Pela Qualidade da Carcaça</source>
+        <translation>Group by Carcass Quality</translation>
+    </message>
+    <message>
+        <source>Não há nada a ser impresso!!!</source>
+        <translation>There is nothing to print!!!</translation>
     </message>
 </context>
 </TS>

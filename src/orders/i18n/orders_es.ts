@@ -28,6 +28,72 @@
     </message>
 </context>
 <context>
+    <name>Montador</name>
+    <message>
+        <source>Espécie:</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Qualidade:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total do Produto: </source>
+        <translation>Total del Producto: </translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation>Tara Media</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Total Producto:</translation>
+    </message>
+    <message>
+        <source>Total da Espécie: </source>
+        <translation>Total de la Especie: </translation>
+    </message>
+    <message>
+        <source>Total Espécie:</source>
+        <translation>Total Especie:</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Total General</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Total General:</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioPesagem</name>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Analítico</source>
+        <translation>Resumen de Pesaje para Deshuese - Analítico</translation>
+    </message>
+    <message>
+        <source>Resumo de Pesagem para Desossa - Sintético</source>
+        <translation>Resumen de Pesaje para Deshuese - Sintético</translation>
+    </message>
+</context>
+<context>
     <name>TCF_PesagemDesossa</name>
     <message>
         <source>Pesagem da Carcaça</source>
@@ -44,6 +110,25 @@
     <message>
         <source>Encerrar Ordem</source>
         <translation>Cerrar Orden</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Impressão Pesagens Desossa</source>
+        <translation>Impresión Pesajes Deshuese</translation>
+    </message>
+    <message>
+        <source>Tipo de Impressão do Relatório</source>
+        <translation>Tipo de Impresión del Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Analítico</source>
+        <translation>&amp;Analítico</translation>
+    </message>
+    <message>
+        <source>&amp;Sintético (Resumo)</source>
+        <translation>&amp;Sintético (Resumen)</translation>
     </message>
 </context>
 <context>
@@ -250,6 +335,17 @@
     <message>
         <source> não esta iniciada. Por favor, verifique!</source>
         <translation> no está iniciada. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaImpressao</name>
+    <message>
+        <source>Fazer Quebra Pela Qualidade da Carcaça</source>
+        <translation>Agrupar por Calidad de la Canal</translation>
+    </message>
+    <message>
+        <source>Não há nada a ser impresso!!!</source>
+        <translation>¡¡¡No hay nada para imprimir!!!</translation>
     </message>
 </context>
 </TS>
