@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
+        <translation>&amp;Grava</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
+        <translation>&amp;Modifica</translation>
     </message>
 </context>
 <context>

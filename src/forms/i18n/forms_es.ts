@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
+        <translation>&amp;Grava</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
