@@ -19,7 +19,7 @@ protected:
         l.idOrdemProducao = 1001;
         l.idLoteEntrada = lote;
         l.banda = QString::fromLatin1(banda);
-        l.habilitadoUE = checagens.habilitadoUE(1);
+        l.habilitadoUE = true;  // the demo company is qualified for the EU market
         return l;
     }
 
@@ -28,9 +28,6 @@ protected:
 };
 
 TEST_F(ElegibilidadeBancoTest, DemoCarcassesPassAndFailInOneStatementEach) {
-    EXPECT_TRUE(checagens.habilitadoUE(1));
-    EXPECT_FALSE(checagens.habilitadoUE(2));
-
     const Leitura caixa200001 = leitura(7);
     database.main().resetTraffic();
     const Veredito passa = checagens.verificaDestinoMercado(caixa200001);

@@ -142,24 +142,23 @@ QString numeroTexto(const db::Field& f) {
 
 }  // namespace
 
-bool Elegibilidade::habilitadoUE(double codigoEmpresa) {
-    db::Query q(database_);
-    q.setSql(
-        QStringLiteral("SELECT habilitado_ue FROM vemra_pec.parametros WHERE codigo_empresa = CAST(:empresa AS "
-                       "numeric)"));
-    q.bind(QStringLiteral("empresa"), codigoEmpresa);
-    q.open();
-    return !q.isEmpty() && q.field(QStringLiteral("habilitado_ue")).asInteger() == 1;
-}
+namespace {
 
-FatosDestino Elegibilidade::fatosDestino(const Leitura& l) {
-    db::Query q(database_);
-    q.setSql(QString::fromUtf8(kFatosDestino));
+// The keys of a piece that the destination and procedência statements share.
+void bindLeitura(db::Query& q, const Leitura& l) {
     q.bind(QStringLiteral("ordem"), l.idOrdemProducao);
     q.bind(QStringLiteral("lote"), l.idLoteEntrada ? QVariant(*l.idLoteEntrada) : QVariant());
     q.bind(QStringLiteral("registro"), l.idRegistroAbate);
     q.bind(QStringLiteral("carcaca"), l.idCarcacaPesagem);
     q.bind(QStringLiteral("banda"), letraBanda(l.banda));
+}
+
+}  // namespace
+
+FatosDestino Elegibilidade::fatosDestino(const Leitura& l) {
+    db::Query q(database_);
+    q.setSql(QString::fromUtf8(kFatosDestino));
+    bindLeitura(q, l);
     q.open();
 
     FatosDestino f;
@@ -226,11 +225,7 @@ FatosDestino Elegibilidade::fatosDestino(const Leitura& l) {
 Veredito Elegibilidade::verificaProcedencia(const Leitura& l) {
     db::Query q(database_);
     q.setSql(QString::fromUtf8(kProcedencia));
-    q.bind(QStringLiteral("ordem"), l.idOrdemProducao);
-    q.bind(QStringLiteral("lote"), l.idLoteEntrada ? QVariant(*l.idLoteEntrada) : QVariant());
-    q.bind(QStringLiteral("registro"), l.idRegistroAbate);
-    q.bind(QStringLiteral("carcaca"), l.idCarcacaPesagem);
-    q.bind(QStringLiteral("banda"), letraBanda(l.banda));
+    bindLeitura(q, l);
     q.open();
     if (q.isEmpty()) return std::nullopt;  // no such order: nothing to validate against
     FatosProcedencia f;

@@ -19,8 +19,8 @@ struct Leitura {
     double idCarcacaPesagem = 0;  // 0 when the label named none
     QString banda;                // "1", "2" or as read
     std::optional<double> idLoteEntrada;
-    QString numeroCaixa;  // the box number as read; the lot's own when empty
-    bool habilitadoUE = false;
+    QString numeroCaixa;           // the box number as read; the lot's own when empty
+    bool habilitadoUE = false;     // the plant is qualified for the EU market (the station reads it when it opens)
     bool reprocessamento = false;  // the entry screen's operation is "R"
     QString formaMovimentacao;
 };
@@ -31,9 +31,6 @@ struct Leitura {
 class Elegibilidade {
 public:
     explicit Elegibilidade(db::Database& database) : database_(database) {}
-
-    // The plant is qualified for the EU market (the company's vemra_pec.parametros.habilitado_ue = 1). 1 statement.
-    bool habilitadoUE(double codigoEmpresa);
 
     // The market destination rules for a piece. 1 statement; none for reprocessing and movement form "S", which
     // the rules let through unchecked.
