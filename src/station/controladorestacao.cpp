@@ -8,6 +8,8 @@
 #include "station/apoioestacao.h"
 #include "station/dispositivosestacao.h"
 
+#include <QTimer>
+
 QVariant estacao::atual(const db::Query& dataset, const QString& campo) {
     if (!dataset.isOpen() || dataset.row() < 0) return {};
     return dataset.field(campo).value();
@@ -32,9 +34,15 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
       balanca_(nucleo_, modos_),
       materia_(nucleo_, modos_, listas_),
       modos_(nucleo_, balanca_, materia_, listas_),
-      abertura_(nucleo_, modos_, balanca_, listas_) {
+      abertura_(nucleo_, modos_, balanca_, listas_),
+      confirmacao_(nucleo_, modos_, balanca_, listas_, materia_) {
     fonteTaras_.usaParametros(&dados_.Q_Parametros);
     modos_.etiquetaManualAlterada = [this] { etiquetaManualAlterada(); };
+    // The request/answer scale's pause is a timer whose end is an event of the station like any other.
+    confirmacao_.agenda = [this](int ms, std::function<void()> trabalho) {
+        QTimer::singleShot(ms, &contexto_, [this, trabalho = std::move(trabalho)] { evento(trabalho); });
+    };
+    confirmacao_.portaImpressora = [this] { return portaImpressora(); };
     // The screen is made: nothing confirmed yet, the working folder of the device settings.
     estado_.vUltimoCodigoBarraConfirmado.clear();
     estado_.PastaTemp = PastaTemporaria();
@@ -196,8 +204,7 @@ void ControladorEstacao::leituraBalanca(const QString& pacote, bool rede) {
 }
 void ControladorEstacao::leBalanca(const QString& pacote, bool rede) {
     const SessaoBalanca::Confirmacoes c = balanca_.le(pacote, rede);
-    if (c.aceita) confirma(Origem::Balanca);
-    if (c.resposta) confirma(Origem::Balanca);
+    if (c.aceita || c.resposta) confirmacao_.confirma(Origem::Balanca);
 }
 void ControladorEstacao::balancaEscolhida() {
     evento([this] { balanca_.escolhe(balanca_.abreNoModo()); });
@@ -223,8 +230,6 @@ void ControladorEstacao::timer() {
 
 // ---------------------------------------------------------------------------------------------- not carried out yet
 
-void ControladorEstacao::confirma(Origem) {}
-void ControladorEstacao::pesoDigitadoSaiu() {}
 void ControladorEstacao::leituraEtiqueta(const QString&) {}
 void ControladorEstacao::etiquetaManualAlterada() {}
 void ControladorEstacao::etiquetaDigitadaSaiu() {}
@@ -250,10 +255,13 @@ void ControladorEstacao::codigoLido(const QString& pacote) {
     evento([this, pacote] { leituraEtiqueta(pacote); });
 }
 void ControladorEstacao::confirmaPressionado() {
-    evento([this] { confirma(Origem::Botao); });
+    evento([this] { confirmacao_.confirma(Origem::Botao); });
 }
 void ControladorEstacao::pesoSaiu() {
-    evento([this] { pesoDigitadoSaiu(); });
+    evento([this] { confirmacao_.pesoSaiu(); });
+}
+void ControladorEstacao::quantidadeSaiu() {
+    evento([this] { confirmacao_.quantidadeSaiu(); });
 }
 void ControladorEstacao::etiquetaManualClicada(bool marcada) {
     evento([this, marcada] {

@@ -3,6 +3,7 @@
 #include "station/abertura/aberturaestacao.h"
 #include "station/abertura/modospesagem.h"
 #include "station/balanca/sessaobalanca.h"
+#include "station/confirmacao/confirmacaopesagem.h"
 #include "station/filaeventos.h"
 #include "station/listapesagens.h"
 #include "station/materia/selecaomateria.h"
@@ -116,6 +117,7 @@ public:
     void codigoLido(const QString& pacote);    // the barcode reader read a code
     void confirmaPressionado();                // "F5 - &Confirma" (also F5)
     void pesoSaiu();                           // leaving the typed weight
+    void quantidadeSaiu();                     // leaving the typed quantity (manual mode)
     void etiquetaManualClicada(bool marcada);  // "F12 - Manual "
     void etiquetaSaiu();                       // leaving the label field
     void leitorPressionado();                  // "&Leitor"
@@ -128,6 +130,7 @@ public:
 
     // ---- the station's rules, for the screen's tests and the work that builds on them
     ListaPesagens& listas() { return listas_; }
+    ConfirmacaoPesagem& confirmacao() { return confirmacao_; }
     SelecaoMateriaPrima& materia() { return materia_; }
     // A column of the order selected in the station's own list (Null without one).
     QVariant ordemSelecionada(const QString& campo) const { return dados_.ordem(campo); }
@@ -137,7 +140,7 @@ public:
     QString portaImpressora() const;
 
 private:
-    enum class Origem { Botao, Balanca, PesoDigitado };
+    using Origem = ConfirmacaoPesagem::Origem;
 
     // Runs an event through the queue and redraws afterwards.
     void evento(std::function<void()> trabalho, FilaEventos::Tipo tipo = FilaEventos::Tipo::Comum);
@@ -151,10 +154,6 @@ private:
     void leBalanca(const QString& pacote, bool rede);
 
     // ---- actions the station offers but does not carry out yet: each does nothing
-    // The weighing confirmation: "F5 - &Confirma", automatic weighing, a request/answer scale's answer.
-    void confirma(Origem origem);
-    // The typed weight is confirmed on leaving its field.
-    void pesoDigitadoSaiu();
     // A barcode from the reader (or typed with Shift+Ctrl+E).
     void leituraEtiqueta(const QString& codigo);
     // The manual label entry box changed.
@@ -192,5 +191,7 @@ private:
     SelecaoMateriaPrima materia_;
     ModosPesagem modos_;
     AberturaEstacao abertura_;
+    ConfirmacaoPesagem confirmacao_;
     bool mostrada_ = false;
+    QObject contexto_;  // the timers of the station's rules end with it
 };

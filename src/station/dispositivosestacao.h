@@ -36,6 +36,10 @@ public:
     virtual void SuspendeLeitor() = 0;
     virtual void LiberaLeitor() = 0;
 
+    // A request/answer scale is asked for a weight: the character of this code is written to its serial port
+    // when it is connected.
+    virtual void pedePeso(short codigo) { (void)codigo; }
+
     // Every port closed and released (the screen is going away).
     virtual void fechaTudo() = 0;
 };

@@ -169,6 +169,25 @@ struct EstadoEstacao {
     bool Cancelou = false;
     QString vUltimoCodigoBarraConfirmado;
 
+    // The weighing confirmation and the labels, hook racks and pallets it confirms.
+    QString Mensagem;              // the rejection log's description (at most 250 characters)
+    bool lendo_gancheira = false;  // a hook rack's labels are confirmed in the rack's transaction
+    bool erroEtqGancheira = false;
+    bool lendo_pallet = false;  // a pallet's lots are confirmed in the pallet's transaction
+    bool LeuEtiquetaRastreabilidade = false;
+    bool LeuProdutoCompostoBalanca = false;
+    bool vLendoPalletTendal = false;
+    bool vLendoPalletAgrupadoPorLote = false;
+    bool pesouRFID = false;
+    QString UltimaTag;
+    // The piece behind the label read: its stock lot, carcass record, side and piece type.
+    double id_lote_entrada = 0;
+    double id_registro_abate = 0;
+    double id_carcaca_pesagem = 0;
+    double id_endereco_almoxarifado = 0;
+    QString banda;
+    int tipo_peca = 0;
+
     DireitosOperador funcionario;
     ControlesEstacao tela;
 };

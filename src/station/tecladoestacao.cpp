@@ -85,7 +85,7 @@ bool ControladorEstacao::teclaDaEstacao(int codigo, Qt::KeyboardModifiers modifi
             vaiPara(CampoEstacao::Tipificacao);
             return true;
         case Qt::Key_F5:
-            confirma(Origem::Botao);
+            confirmacao_.confirma(Origem::Botao);
             return true;
         case Qt::Key_F6:
             vaiPara(CampoEstacao::Qualidade);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 struct ConsultaPesquisa;
 
@@ -70,6 +71,17 @@ public:
     virtual QString pedeTexto(const QString& titulo, const QString& rotulo) = 0;
     // 0: the success sound; anything else: the error sound. Never fails.
     virtual void tocaSom(int tipo) = 0;
+    // The weighing-rejection window with the message at the font size. `liberavel`: a supervisor's release is
+    // offered. Its buttons write the rejection log through `gravaLog` (the releaser's name, or empty when the
+    // operator gives up). True when a supervisor released the weighing.
+    virtual bool rejeicao(const QString& texto, int tamanhoFonte, bool liberavel,
+                          const std::function<void(const QString& liberador)>& gravaLog) {
+        (void)texto, (void)tamanhoFonte, (void)liberavel;
+        gravaLog(QString());
+        return false;
+    }
+    // The error box of a failed recording (".:: Erro ::.").
+    virtual void caixaErro(const QString& texto) { erro(texto); }
 };
 
 // The entry screen's production-stop window, which the station uses too.

@@ -45,6 +45,18 @@ struct OperadorGravado : OperadorEstacao {
         return codigoDigitado;
     }
     void tocaSom(int tipo) override { sons << tipo; }
+    // The rejection window: answered by a supervisor named `liberador` (empty: the operator gives up).
+    QString liberador;
+    QList<bool> liberaveis;
+    bool rejeicao(const QString& texto, int, bool liberavel,
+                  const std::function<void(const QString&)>& gravaLog) override {
+        mensagens << texto;
+        liberaveis << liberavel;
+        const QString quem = liberavel ? liberador : QString();
+        gravaLog(quem);
+        return !quem.isEmpty();
+    }
+    void caixaErro(const QString& texto) override { mensagens << texto; }
 };
 
 // The screen as the controller sees it: the focus requests (a field can take the focus unless the test says
@@ -67,6 +79,8 @@ struct VistaGravada : VistaEstacao {
     QList<CampoEstacao> selecoes;
     void repinta() override {}
     void fecha() override { fechada = true; }
+    QString porta;  // the station's label printer
+    QString portaImpressora() const override { return porta; }
 };
 
 struct ParadaGravada : ParadaEstacao {

@@ -173,17 +173,21 @@ void SelecaoMateriaPrima::buscaProduto() {
 }
 
 bool SelecaoMateriaPrima::produtoDaFamilia(const QString& codigoProduto) {
+    const std::optional<QString> recusa = recusaFamilia(codigoProduto);
+    if (recusa) n_.operador.mostraMensagem(*recusa, 27);
+    return !recusa;
+}
+
+std::optional<QString> SelecaoMateriaPrima::recusaFamilia(const QString& codigoProduto) {
     const EstadoEstacao& e = n_.estado;
-    if (e.versaoControleEstoque != 1) return true;
+    if (e.versaoControleEstoque != 1) return std::nullopt;
     const bool porFamilia = e.utiliza_rendimento == 1 && temFamilia();
     const bool sobra =
         n_.catalogo.flagsOrdem(numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP"))), codigoProduto).sobra;
-    if (!porFamilia && sobra) return true;
+    if (!porFamilia && sobra) return std::nullopt;
     // Without a family on the entry screen there is nothing to hold the product against.
-    if (!temFamilia() || n_.catalogo.produtoDaFamilia(codigoProduto, n_.ordem.idFamilia)) return true;
-    n_.operador.mostraMensagem(
-        tr("O Produto ") + codigoProduto.trimmed() + tr(" não pertence à Família ") + n_.ordem.descricaoFamilia, 27);
-    return false;
+    if (!temFamilia() || n_.catalogo.produtoDaFamilia(codigoProduto, n_.ordem.idFamilia)) return std::nullopt;
+    return tr("O Produto ") + codigoProduto.trimmed() + tr(" não pertence à Família ") + n_.ordem.descricaoFamilia;
 }
 
 void SelecaoMateriaPrima::ajustaFormaEntrada() {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <optional>
 
 struct FiltroMateriaPrima;
 class ListaPesagens;
@@ -26,6 +27,8 @@ public:
     void buscaProduto();
     // True when the product may be recorded under the entry screen's family (first stock-control version).
     bool produtoDaFamilia(const QString& codigoProduto);
+    // The same, without showing anything: the refusal's message, or none when the product may be recorded.
+    std::optional<QString> recusaFamilia(const QString& codigoProduto);
     // The entry mode the selected order's flags ask for (second stock-control version).
     void ajustaFormaEntrada();
 

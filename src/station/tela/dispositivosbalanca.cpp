@@ -1,5 +1,7 @@
 #include "station/tela/dispositivosbalanca.h"
 
+#include <QSerialPort>
+
 #include "devices/balancas.h"
 #include "devices/pacotedados.h"
 #include "devices/portas.h"
@@ -45,6 +47,11 @@ void DispositivosBalanca::MontaListaBalancas(int empresa, const QString& estacao
 
 void DispositivosBalanca::ConectaBalanca(TParametrizacaoPeriferico& p, bool abrir) {
     conexao_->ConectaBalanca(p, seletor_.indice(), abrir);
+}
+
+void DispositivosBalanca::pedePeso(short codigo) {
+    auto* porta = qobject_cast<QSerialPort*>(conexao_->dispositivo());
+    if (porta && porta->isOpen()) porta->write(QByteArray(1, char(codigo)));
 }
 
 void DispositivosBalanca::desligaPacote() {

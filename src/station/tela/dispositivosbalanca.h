@@ -28,6 +28,7 @@ public:
     void MontaListaBalancas(int empresa, const QString& estacao, TParametrizacaoPeriferico* ultimo) override;
     void ConectaBalanca(TParametrizacaoPeriferico& p, bool abrir) override;
     void desligaPacote() override;
+    void pedePeso(short codigo) override;
     void setTempoEspera(int milissegundos) override;
     void AbreLeitor(const TParametrizacaoPeriferico& p) override;
     bool leitorConectado() const override;

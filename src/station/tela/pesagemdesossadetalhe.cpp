@@ -6,6 +6,7 @@
 #include "devices/tela/seletorbalanca.h"
 #include "forms/dbgrid.h"
 #include "forms/mensagem.h"
+#include "forms/mensagenspesagem.h"
 #include "forms/numedit.h"
 #include "forms/painelmensagem.h"
 #include "forms/pesquisaglobal.h"
@@ -175,8 +176,9 @@ void TF_PesagemDesossaDetalhe::ligaCampos() {
     vemra::on(DBLookupComboBox1, &QComboBox::activated, this,
               [this] { comControlador([](auto& c) { c.especieEscolhida(); }); });
 
-    for (QWidget* w : {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit2),
-                       static_cast<QWidget*>(Edit6), static_cast<QWidget*>(DBLookupComboBox1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit2),
+          static_cast<QWidget*>(Edit6), static_cast<QWidget*>(DBLookupComboBox1), static_cast<QWidget*>(nEdtQtdManual)})
         w->installEventFilter(vigia_);
 
     // The datasets the lists show are drawn again when they open again.
@@ -219,6 +221,8 @@ void TF_PesagemDesossaDetalhe::saiu(QObject* alvo) {
         c.pesoSaiu();
     else if (alvo == Edit6)
         c.etiquetaSaiu();
+    else if (alvo == nEdtQtdManual)
+        c.quantidadeSaiu();
     else if (alvo == DBLookupComboBox1)
         c.especieSaiu();
     else if (alvo == NumEdit1)
@@ -400,6 +404,31 @@ QString TF_PesagemDesossaDetalhe::pedeTexto(const QString& titulo, const QString
     bool ok = false;
     const QString texto = QInputDialog::getText(this, titulo, rotulo, QLineEdit::Normal, {}, &ok);
     return ok ? texto : QString();
+}
+
+bool TF_PesagemDesossaDetalhe::rejeicao(const QString& texto, int tamanhoFonte, bool liberavel,
+                                        const std::function<void(const QString&)>& gravaLog) {
+    // The window's buttons write the rejection log; it reports whether a supervisor released the weighing.
+    struct Estacao : TEstacaoRejeicao {
+        const std::function<void(const QString&)>& grava;
+        bool cancelou = true;
+        explicit Estacao(const std::function<void(const QString&)>& g) : grava(g) {}
+        void setCancelou(bool c) override { cancelou = c; }
+        void GravaLog(const QString& liberadoPor) override { grava(liberadoPor); }
+    } estacao(gravaLog);
+    TF_MensagensPesagemDesossa janela(&estacao, this);
+    janela.Label1->setText(texto);
+    QFont fonte = janela.Label1->font();
+    fonte.setPointSize(tamanhoFonte);
+    janela.Label1->setFont(fonte);
+    janela.B_Continuar->setVisible(liberavel);
+    janela.exec();
+    return !estacao.cancelou;
+}
+
+void TF_PesagemDesossaDetalhe::caixaErro(const QString& texto) {
+    QMessageBox caixa(QMessageBox::Critical, QStringLiteral(".:: Erro ::."), texto, QMessageBox::Ok, this);
+    caixa.exec();
 }
 
 void TF_PesagemDesossaDetalhe::tocaSom(int tipo) {

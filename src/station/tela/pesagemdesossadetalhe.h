@@ -64,6 +64,9 @@ public:
     QVariant pesquisa(const ConsultaPesquisa& consulta) override;
     QString pedeTexto(const QString& titulo, const QString& rotulo) override;
     void tocaSom(int tipo) override;
+    bool rejeicao(const QString& texto, int tamanhoFonte, bool liberavel,
+                  const std::function<void(const QString&)>& gravaLog) override;
+    void caixaErro(const QString& texto) override;
 
     // ---- ParadaEstacao: the entry screen's production-stop window
     void setIdTabelaPCP(double idTabelaPcp) override;

@@ -1,0 +1,413 @@
+// The weighing confirmation: the checks, the recording gate, the closing and exit steps, the rejection log and
+// the manual weight entry. The pieces' rows are prepared in registropecas.cpp.
+#include "station/confirmacao/confirmacaopesagem.h"
+
+#include "common/numbers.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "orders/contexto.h"
+#include "station/abertura/modospesagem.h"
+#include "station/apoioestacao.h"
+#include "station/balanca/sessaobalanca.h"
+#include "station/dispositivosestacao.h"
+#include "station/elegibilidade/banco.h"
+#include "station/listapesagens.h"
+#include "station/materia/selecaomateria.h"
+#include "station/nucleoestacao.h"
+
+#include <QDateTime>
+#include <cmath>
+
+using estacao::atual;
+using estacao::numero;
+using namespace confirmacao;
+
+namespace {
+bool modoLeitor(int modo) {
+    return modo == mLeitor || modo == mLeitorBalanca;
+}
+qint64 gramas(double kg) {
+    return qint64(std::llround(kg * 1000.0));
+}
+}  // namespace
+
+ConfirmacaoPesagem::ConfirmacaoPesagem(NucleoEstacao& n, ModosPesagem& modos, SessaoBalanca& balanca,
+                                       ListaPesagens& listas, SelecaoMateriaPrima& materia)
+    : n_(n), modos_(modos), balanca_(balanca), listas_(listas), materia_(materia), gravacao_(n.banco) {}
+
+// ---------------------------------------------------------------------------------------------- snapshot
+
+ConfirmacaoPesagem::Calculo ConfirmacaoPesagem::calcula() const {
+    const EstadoEstacao& e = n_.estado;
+    const ControlesEstacao& t = e.tela;
+    Calculo c;
+    // The weight typed is the one recorded in manual and reader modes and when weighing by hand.
+    double pesoGravar = e.pesagem.Peso_Gravar;
+    if (t.modo == mManual || t.modo == mLeitor || t.pesagemManual.marcada) pesoGravar = n_.taras.edit2;
+    c.pesoGravarGramas = gramas(pesoGravar);
+    if (n_.taras.gancheiraMarcada)
+        c.pecas = std::max(1, n_.taras.pecas);
+    else if (t.modo == mManual && t.qtdManual)
+        c.pecas = std::max(1, int(std::floor(t.quantidade)));
+    c.pesoPecaGramas = confirmacao::dividePeso(c.pesoGravarGramas, c.pecas).front();
+    return c;
+}
+
+PedidoFatos ConfirmacaoPesagem::pedidoFatos() const {
+    const EstadoEstacao& e = n_.estado;
+    const ControlesEstacao& t = e.tela;
+    PedidoFatos p;
+    p.empresa = n_.empresa();
+    p.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    p.idTabelaPcpEntrada = numero(n_.entrada.ordem(QStringLiteral("ID_TABELA_PCP")));
+    p.codigoProduto = t.produto.texto.trimmed();
+    p.rendimento = e.utiliza_rendimento == 1;
+    p.idEspecie = numero(atual(n_.dados.Q_Especie, QStringLiteral("ID_ESPECIE_GADO")));
+    p.idParametroLote = e.id_parametro_lote;
+    p.idFamilia = n_.ordem.idFamilia;
+    p.usuario = e.Usuario_conectado;
+    p.tipoPeca = t.modo == mLeitorBalanca ? e.tipo_peca : 0;
+    p.idRegistroAbate = e.id_registro_abate;
+    p.banda = e.banda;
+    p.idLoteEntrada = modoLeitor(t.modo) ? e.id_lote_entrada : 0;
+    p.idLinhaProducao = n_.ordem.idLinha;
+    p.familiaExigida = n_.ordem.idFamilia != 0 && !n_.ordem.reprocesso() && e.vFormaMovimentacao != QLatin1String("S");
+    return p;
+}
+
+FatosConfirmacao ConfirmacaoPesagem::fatos(const FatosBanco& banco) const {
+    const EstadoEstacao& e = n_.estado;
+    const ControlesEstacao& t = e.tela;
+    const Calculo c = calcula();
+    FatosConfirmacao f;
+    f.modo = t.modo;
+    f.produto = t.produto.texto.trimmed();
+    f.etiqueta = t.etiqueta.texto.trimmed();
+    f.etiquetaPodeFocar = n_.vista.podeFocar(CampoEstacao::Etiqueta);
+    f.leitorUsb = e.leitor_usb;
+    f.painelEtiqueta = t.painelEtiqueta;
+    f.lendoPalletTendal = e.vLendoPalletTendal;
+    f.leuEtiquetaRastreabilidade = e.LeuEtiquetaRastreabilidade;
+    f.leuProdutoComposto = e.LeuProdutoCompostoBalanca;
+    f.lendoPalletAgrupado = e.vLendoPalletAgrupadoPorLote;
+    f.quebraFrio = numero(n_.dados.parametro(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA"))) != 0;
+    f.confirmaHabilitado = t.confirmaHabilitado;
+    f.tabelaConcluida = banco.situacaoTabela == QLatin1String("C");
+    f.lendoGancheira = e.lendo_gancheira;
+    f.pesagemManual = t.pesagemManual.marcada;
+    f.restanteProduto = numero(atual(n_.dados.Q_Total, QStringLiteral("QTDE_RESTANTE_PRODUTO")));
+    f.restantes = numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES")));
+    f.origem = n_.ordem.origem;
+    f.exigeMateriaPrimaOP = e.exigeMateriaPrimaOP == 1;
+    f.versaoControleEstoque = e.versaoControleEstoque;
+    f.pecas = c.pecas;
+    f.pesoPecaGramas = c.pesoPecaGramas;
+    f.gancheiraMultipla = n_.taras.gancheiraMarcada && n_.taras.pecas != 1;
+    f.rendimento = e.utiliza_rendimento == 1;
+    f.lote = t.lote.texto.trimmed();
+    f.loteValido = banco.loteValido;
+    f.idPesagemReservado = banco.idPesagemReservado;
+    f.numeroCarcaca = e.numero_carcaca;
+    f.pesoMinimo = banco.limitePesoMinimo * banco.pesoMedioProduto / 100.0;
+    f.pesoMaximo = banco.pesoMedioProduto + banco.limitePesoMaximo * banco.pesoMedioProduto / 100.0;
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------------- the confirmation
+
+void ConfirmacaoPesagem::confirma(Origem origem) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    const bool pedidoResposta = e.parametroPeriferico.protocoloBalancaPrix == 1;
+    e.v_erro = false;
+    falhou_ = false;
+    etiquetaEscrita_ = false;
+
+    // A request/answer scale weighs on request: the button asks, the answer confirms.
+    if (pedidoResposta && origem != Origem::Balanca) {
+        if (t.aberta) {
+            e.pesagem.Nova_Pesagem = true;
+            e.pesagem.Pesando = false;
+            n_.dispositivos.pedePeso(e.parametroPeriferico.ComandoLeituraPrix);
+        } else {
+            n_.operador.tocaSom(1);
+            n_.operador.mostraMensagem(tr("É Necessário abrir a pesagem! "), 27);
+            regraLeitor();
+            regraGancheira();
+            e.v_erro = true;
+        }
+        saida();
+        return;
+    }
+    if (pedidoResposta) t.aguardandoPesagem = false;
+
+    const PedidoFatos pedido = pedidoFatos();
+    const FatosBanco banco = leFatos(n_.banco, pedido);
+    idReservado_ = banco.idPesagemReservado;
+    FatosConfirmacao f = fatos(banco);
+    // The other rules' verdicts, each with its own message.
+    elegibilidade::Elegibilidade elegivel(n_.banco);
+    f.recepcao = elegivel.verificaRecepcaoProduto(numeroDigitado(f.produto).value_or(0), pedido.idOrdemProducao,
+                                                  numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP"))));
+    if (!f.recepcao) f.familia = materia_.recusaFamilia(f.produto);
+    if (modoLeitor(t.modo) && !f.recepcao && !f.familia) {
+        elegibilidade::Leitura l;
+        l.idOrdemProducao = pedido.idOrdemProducao;
+        l.idRegistroAbate = e.id_registro_abate;
+        l.idCarcacaPesagem = e.id_carcaca_pesagem;
+        l.banda = e.banda;
+        if (e.id_lote_entrada != 0) l.idLoteEntrada = e.id_lote_entrada;
+        l.numeroCaixa = e.CodBarra;
+        l.habilitadoUE = e.habilitadoUE;
+        l.reprocessamento = n_.ordem.reprocesso();
+        l.formaMovimentacao = e.vFormaMovimentacao;
+        f.destino = elegivel.verificaDestinoMercado(l);
+        if (!f.destino && e.id_lote_entrada != 0)
+            f.dataAbate = elegivel.verificaDataAbateLote(pedido.idOrdemProducao, e.id_lote_entrada);
+    }
+
+    const Verificacao* falha = primeiraFalha(f);
+    const int ate = falha ? falha->numero : 1000;
+    if (ate > 1) e.PermiteGravar = true;
+    if (ate > 14) {
+        e.Mensagem.clear();
+        if (t.modo == mManual || t.modo == mLeitor || t.pesagemManual.marcada) e.pesagem.Peso_Gravar = n_.taras.edit2;
+    }
+    if (ate > 19 && n_.entrada.parametroBalancaExiste() && e.arquivo_balanca.isEmpty())
+        e.pesagem.nPeso1 = e.pesagem.nPeso2 = 0;
+    if (ate > 23) {
+        e.PesoMedioProduto = banco.pesoMedioProduto;
+        e.PesoMinimo = e.PesoMinimoBalanca = f.pesoMinimo;
+    }
+    if (falha && !aplicaFalha(*falha, f)) {
+        saida();
+        return;
+    }
+    if (!falha) e.PermiteGravar = true;
+
+    // The recording gate: one stable load is recorded once.
+    const Calculo c = calcula();
+    if (!((e.pesagem.Nova_Pesagem || t.pesagemManual.marcada) && e.PermiteGravar && c.pesoGravarGramas > 0)) {
+        if (c.pesoGravarGramas <= 0 || !e.PermiteGravar) falhou_ = true;
+        listas_.atualizaNumero();
+        proximaPesagem();
+        saida();
+        return;
+    }
+    grava(banco, c);
+    saida();
+}
+
+bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmacao& f) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    const Efeitos& ef = v.efeitos;
+    falhou_ = ef.erro;
+    if (ef.guardaCodigo) e.vUltimoCodigoBarraConfirmado = e.CodBarra;
+    if (ef.fechaPesagem) modos_.abreOuEncerra();
+    if (ef.foco != CampoEstacao::Nenhum) n_.foca(ef.foco);
+    const QString texto = mensagem(v, f);
+    if (v.registro) e.Mensagem = v.registro(f).left(250);
+
+    // The message, in its window.
+    bool liberada = false;
+    switch (v.janela) {
+        case Janela::Nenhuma:
+            break;
+        case Janela::Propria: {
+            const elegibilidade::Veredito* veredito = v.numero == 1    ? &f.recepcao
+                                                      : v.numero == 12 ? &f.destino
+                                                      : v.numero == 13 ? &f.dataAbate
+                                                                       : nullptr;
+            if (veredito && *veredito) {
+                if ((*veredito)->som) n_.operador.tocaSom(1);
+                n_.operador.mostraMensagem(texto, (*veredito)->fonte);
+            } else if (!texto.isEmpty()) {
+                n_.operador.mostraMensagem(texto, 27);
+            }
+            break;
+        }
+        case Janela::Mensagem:
+            if (ef.som) n_.operador.tocaSom(1);
+            n_.operador.mostraMensagem(texto, v.fonte);
+            break;
+        case Janela::Multilinha:
+            n_.operador.mostraMensagem(texto, v.fonte);
+            if (ef.som) n_.operador.tocaSom(1);
+            break;
+        case Janela::Rejeicao:
+            if (ef.som) n_.operador.tocaSom(1);
+            liberada = n_.operador.rejeicao(texto, v.fonte, ef.liberavel,
+                                            [this](const QString& liberador) { gravaLog(liberador); });
+            break;
+    }
+    if (ef.regraLeitor) regraLeitor();
+    if (ef.regraGancheira) regraGancheira();
+    if (ef.esgotado) {
+        if (e.lendo_gancheira) {
+            t.etiqueta.habilitado = true;
+            t.etiqueta.texto.clear();
+            e.CodBarra.clear();
+            n_.foca(CampoEstacao::Etiqueta);
+        }
+        e.pesagem.Pesando = false;
+        e.erroUSB = true;
+    }
+    if (ef.erro) e.v_erro = true;
+    e.Cancelou = !liberada;
+    // The weight limits decide whether the weighing may still be recorded; every other check ends it.
+    if (v.numero == 25) {
+        e.PermiteGravar = liberada;
+        falhou_ = !liberada;
+        return true;
+    }
+    return false;
+}
+
+void ConfirmacaoPesagem::regraLeitor() {
+    EstadoEstacao& e = n_.estado;
+    if (e.tela.etiquetaManual.marcada && modoLeitor(e.tela.modo) &&
+        e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
+        e.erroUSB = true;
+}
+
+void ConfirmacaoPesagem::regraGancheira() {
+    if (n_.estado.lendo_gancheira) n_.estado.erroEtqGancheira = true;
+}
+
+void ConfirmacaoPesagem::recusa(const QString& texto, int fonte, CampoEstacao foco) {
+    n_.operador.mensagemErro(texto, fonte);
+    if (foco != CampoEstacao::Nenhum && n_.vista.podeFocar(foco)) n_.foca(foco);
+    n_.estado.v_erro = true;
+    falhou_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------- after the pieces
+
+void ConfirmacaoPesagem::fechamento() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (t.pesagemManual.marcada && e.leitor_usb) {
+        t.etiqueta.habilitado = true;
+        n_.foca(CampoEstacao::Etiqueta);
+    }
+    t.etiqueta.texto.clear();
+    e.CodBarra.clear();
+    listas_.limpa();
+    testaNumeracaoPecas();
+    if (e.parametroPeriferico.protocoloBalancaPrix == 1 && agenda)
+        agenda(3000, [this] {
+            n_.tela().confirmaHabilitado = true;
+            n_.tela().aguardandoPesagem = true;
+        });
+}
+
+void ConfirmacaoPesagem::proximaPesagem() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    // The success sound only for a weighing that went through.
+    n_.operador.tocaSom(falhou_ || e.v_erro ? 1 : 0);
+    e.pesagem.Peso_Gravar = 0;
+    if (t.modo == mManual || t.modo == mLeitor) {
+        if (n_.vista.podeFocar(CampoEstacao::Peso)) n_.foca(CampoEstacao::Peso);
+        t.confirmaHabilitado = true;
+        e.pesagem.Nova_Pesagem = true;
+    } else if (t.modo == mLeitorBalanca) {
+        // "F1-E&ncerrar" performed: the weighing closes, and F1 waits for the next label.
+        t.aberta = true;
+        t.abrirHabilitado = true;
+        modos_.abreOuEncerra();
+        t.abrirHabilitado = false;
+    }
+    if (t.etiquetaManual.marcada && modoLeitor(t.modo) && e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
+        e.leitor_usb = true;
+    e.LeuEtiquetaRastreabilidade = false;
+    e.vUltimoCodigoBarraConfirmado = e.CodBarra;
+}
+
+void ConfirmacaoPesagem::saida() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (e.parametroPeriferico.protocoloBalancaPrix == 1 && (e.v_erro || e.erroUSB) && agenda)
+        agenda(3000, [this] {
+            n_.tela().confirmaHabilitado = true;
+            n_.estado.pesagem.Pesando = true;
+            n_.tela().aguardandoPesagem = true;
+        });
+    if (modoLeitor(t.modo) && e.parametroPeriferico.TipoLeitor == QLatin1String("L")) {
+        e.erroUSB = true;
+        t.etiqueta.habilitado = true;
+        n_.foca(CampoEstacao::Etiqueta);
+    }
+    balanca_.conecta(t.modo == mBalanca);
+}
+
+void ConfirmacaoPesagem::erroGravacao(const QString& mensagem) {
+    falhou_ = true;
+    n_.estado.v_erro = true;
+    n_.operador.caixaErro(mensagem + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"));
+}
+
+// ---------------------------------------------------------------------------------------------- log and numbering
+
+void ConfirmacaoPesagem::gravaLog(const QString& liberador) {
+    const EstadoEstacao& e = n_.estado;
+    const bool liberacao = !liberador.isEmpty();
+    n_.banco.execute(
+        QStringLiteral("INSERT INTO vemra_pec.pesagem_desossa_log (id_pesagem_desossa_log, id_pesagem_desossa, data,"
+                       " username, descricao, liberacao, id_ordem_producao, usuario_liberacao)"
+                       " VALUES (nextval('vemra_pec.sq_pesagem_desossa_log'), :ID_PESAGEM::numeric,"
+                       " :DATA::timestamp, :USERNAME, :DESCRICAO, :LIBERACAO::numeric, :ID_ORDEM::numeric,"
+                       " :LIBERADOR)"),
+        {{QStringLiteral("ID_PESAGEM"), idReservado_ != 0 ? QVariant(idReservado_) : QVariant()},
+         {QStringLiteral("DATA"), QDateTime::currentDateTime()},
+         {QStringLiteral("USERNAME"), e.Usuario_conectado},
+         {QStringLiteral("DESCRICAO"), e.Mensagem.left(250)},
+         {QStringLiteral("LIBERACAO"), liberacao ? 1 : 0},
+         {QStringLiteral("ID_ORDEM"), n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))},
+         {QStringLiteral("LIBERADOR"), liberacao ? QVariant(liberador) : QVariant()}});
+}
+
+void ConfirmacaoPesagem::testaNumeracaoPecas() {
+    EstadoEstacao& e = n_.estado;
+    listas_.atualiza();
+    if (numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES"))) == 0) return;
+    if (!e.AtualizouOrdem) {
+        const QVariant ordem = n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"));
+        n_.banco.execute(QStringLiteral("UPDATE vemra_pcp.ordem_producao SET situacao = 'P'"
+                                        " WHERE id_ordem_producao = :ID::numeric AND situacao IS DISTINCT FROM 'P'"),
+                         {{QStringLiteral("ID"), ordem}});
+        // Inside a hook rack's or pallet's transaction the update is the batch's to commit.
+        if (!n_.banco.inTransaction()) e.AtualizouOrdem = true;
+    }
+    e.tela.especieHabilitada = true;
+}
+
+// ---------------------------------------------------------------------------------------------- manual entry
+
+void ConfirmacaoPesagem::pesoSaiu() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (t.pesagemManual.marcada && n_.taras.edit2 > 0) {
+        confirma(Origem::Botao);
+        // A refused weight leaves the tare, with its minus sign, in the weight field.
+        if (!e.PermiteGravar) n_.taras.edit2 = parseLocaleFreeNumber(n_.taras.label19.trimmed());
+        if (e.leitor_usb) {
+            t.etiqueta.habilitado = true;
+            n_.foca(CampoEstacao::Etiqueta);
+        }
+    }
+    if (e.funcionario.manualNoLeitor && t.pesagemManual.marcada) {
+        t.pesoSomenteLeitura = false;
+        t.confirmaHabilitado = true;
+        n_.dispositivos.desligaPacote();
+        t.painelPesos = false;
+        t.chave.marcada = false;
+        e.pesagem.Pesando = false;
+    }
+}
+
+void ConfirmacaoPesagem::quantidadeSaiu() {
+    const ControlesEstacao& t = n_.tela();
+    if (t.modo == mManual && n_.taras.edit2 > 0 && t.quantidade > 0) confirma(Origem::Botao);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "station/confirmacao/fatosbanco.h"
+#include "station/confirmacao/gravacao.h"
+#include "station/confirmacao/verificacoes.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+class ListaPesagens;
+class ModosPesagem;
+class SelecaoMateriaPrima;
+class SessaoBalanca;
+struct NucleoEstacao;
+
+// The weighing confirmation: "F5 - &Confirma", a weight accepted by automatic weighing, a request/answer scale's
+// answer, a typed weight or quantity left. It checks the weighing against the table of verificacoes.h, records
+// its pieces through GravacaoPesagem in one transaction with the labels written just before the commit, and
+// prepares the next weighing. The controller hands it the events and nothing else.
+class ConfirmacaoPesagem {
+    Q_DECLARE_TR_FUNCTIONS(ConfirmacaoPesagem)
+
+public:
+    enum class Origem { Botao, Balanca };
+
+    ConfirmacaoPesagem(NucleoEstacao& n, ModosPesagem& modos, SessaoBalanca& balanca, ListaPesagens& listas,
+                       SelecaoMateriaPrima& materia);
+
+    // Runs `trabalho` after `ms` milliseconds as an event of the station (the request/answer scale's pause);
+    // the controller sets it.
+    std::function<void(int ms, std::function<void()> trabalho)> agenda;
+    // The port the labels go to (the printer-port dialog's choice).
+    std::function<QString()> portaImpressora;
+
+    // Checks and records one weighing.
+    void confirma(Origem origem);
+    // Leaving the typed weight (manual weighing), and the typed quantity (manual mode).
+    void pesoSaiu();
+    void quantidadeSaiu();
+    // The rejection log: the operator gave up (`liberador` empty) or a supervisor released the weighing.
+    void gravaLog(const QString& liberador);
+    // The totals and list read again; the order marked as in production once per opening.
+    void testaNumeracaoPecas();
+
+    // The snapshot the checks read (for tests and for the label reading that confirms labels one by one).
+    confirmacao::FatosConfirmacao fatos(const confirmacao::FatosBanco& banco) const;
+
+private:
+    struct Calculo {
+        int pecas = 1;
+        qint64 pesoGravarGramas = 0;
+        qint64 pesoPecaGramas = 0;
+    };
+    Calculo calcula() const;
+    confirmacao::PedidoFatos pedidoFatos() const;
+    // Shows a failing check's message and carries out its effects; false when the weighing stops here.
+    bool aplicaFalha(const confirmacao::Verificacao& v, const confirmacao::FatosConfirmacao& f);
+    // The refusals found while the pieces are prepared; true when one refused.
+    bool recusaPecas(const confirmacao::FatosBanco& fatos, const Calculo& c);
+    confirmacao::Confirmacao montaConfirmacao(const confirmacao::FatosBanco& fatos, const Calculo& c) const;
+    void grava(const confirmacao::FatosBanco& fatos, const Calculo& c);
+    void imprimeEtiquetas(const confirmacao::FatosBanco& fatos);
+    void regraLeitor();
+    void regraGancheira();
+    void recusa(const QString& texto, int fonte, CampoEstacao foco = CampoEstacao::Nenhum);
+    void fechamento();      // closing steps after the pieces or a refusal inside them
+    void proximaPesagem();  // next weighing
+    void saida();           // exit steps of every confirmation
+    void erroGravacao(const QString& mensagem);
+
+    NucleoEstacao& n_;
+    ModosPesagem& modos_;
+    SessaoBalanca& balanca_;
+    ListaPesagens& listas_;
+    SelecaoMateriaPrima& materia_;
+    confirmacao::GravacaoPesagem gravacao_;
+    double idReservado_ = 0;        // the weighing id the checks reserved (the rejection log names it)
+    bool falhou_ = false;           // this confirmation was refused or rolled back: the error sound at its end
+    bool etiquetaEscrita_ = false;  // a label of this weighing reached the printer
+    QStringList avisosEtiqueta_;    // labels without a usable layout, told once the weighing is recorded
+};

@@ -1,0 +1,305 @@
+// The recording side of the weighing confirmation: the refusals found while the pieces are prepared, the
+// weighing rows as the ERP keeps them, the labels written just before the commit, and what the operator is told
+// when the recording fails.
+#include "common/numbers.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "labels/etiquetatexto.h"
+#include "labels/portaimpressao.h"
+#include "orders/contexto.h"
+#include "station/abertura/modospesagem.h"
+#include "station/apoioestacao.h"
+#include "station/confirmacao/confirmacaopesagem.h"
+#include "station/elegibilidade/tagrfid.h"
+#include "station/listapesagens.h"
+#include "station/nucleoestacao.h"
+
+#include <QDate>
+
+using estacao::atual;
+using estacao::numero;
+using namespace confirmacao;
+
+namespace {
+
+bool modoLeitor(int modo) {
+    return modo == mLeitor || modo == mLeitorBalanca;
+}
+QVariant semZero(double valor) {
+    return valor != 0 ? QVariant(valor) : QVariant();
+}
+QString decimal(double valor) {
+    return formatNumber(valor, QStringLiteral("0.000"));
+}
+const char* const kFormas[] = {"B", "M", "L", "A"};
+
+}  // namespace
+
+// Refusals that the Part places among the pieces (negative tares, the yield families, a shipped label, the
+// packaging of a quartered product) are all known before anything is written: they are checked here first, so
+// that a refusal never leaves some pieces of the weighing recorded.
+bool ConfirmacaoPesagem::recusaPecas(const FatosBanco& fatos, const Calculo& c) {
+    EstadoEstacao& e = n_.estado;
+    const ControlesEstacao& t = e.tela;
+    const Taras& taras = n_.taras;
+    const auto descricao = [&] {
+        return QStringLiteral(" ID_PESAGEM: ") + confirmacao::numeroCurto(fatos.idPesagemReservado) +
+               QStringLiteral(" NÚMERO: ") + confirmacao::numeroCurto(e.numero_carcaca) + QStringLiteral(" PESO: ") +
+               confirmacao::numeroCurto(double(c.pesoPecaGramas) / 1000.0) + QStringLiteral(" ");
+    };
+    if (taras.gancheira < 0) {
+        recusa(tr("Valor da tara gancheira não pode ser menor que zero!"), 20, CampoEstacao::Gancheira);
+        return true;
+    }
+    if (taras.carretilha < 0) {
+        recusa(tr("Valor da tara carretilha não pode ser menor que zero!"), 20, CampoEstacao::Carretilha);
+        return true;
+    }
+    if (e.utiliza_rendimento == 1) {
+        if (t.modo == mLeitorBalanca && e.tipo_peca != 0 && !fatos.familiaRendimento) {
+            QString resto;
+            if (e.tipo_peca == 1)
+                resto = tr(" não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!");
+            if (e.tipo_peca == 2)
+                resto = tr(" não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!");
+            if (e.tipo_peca == 3)
+                resto = tr(" não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!");
+            e.Mensagem = descricao();
+            n_.operador.tocaSom(1);
+            n_.operador.rejeicao(
+                tr("O produto ") + t.produto.texto.trimmed() + QStringLiteral(" - ") + t.descricaoProduto + resto, 14,
+                false, [this](const QString& liberador) { gravaLog(liberador); });
+            regraLeitor();
+            n_.tela().etiqueta.habilitado = true;
+            n_.foca(CampoEstacao::Etiqueta);
+            e.v_erro = true;
+            falhou_ = true;
+            return true;
+        }
+        if (!fatos.produtoDaFamiliaEntrada) {
+            modos_.abreOuEncerra();
+            n_.foca(CampoEstacao::Lote);
+            e.Mensagem = descricao();
+            n_.operador.tocaSom(1);
+            n_.operador.rejeicao(tr("Produto não permitido porque não pertence à Família ") +
+                                     n_.ordem.descricaoFamilia + QStringLiteral("!"),
+                                 12, false, [this](const QString& liberador) { gravaLog(liberador); });
+            regraLeitor();
+            regraGancheira();
+            e.v_erro = true;
+            falhou_ = true;
+            return true;
+        }
+    }
+    if (e.id_registro_abate != 0 && fatos.etiquetaExpedida) {
+        n_.operador.mensagemErro(tr("Esta etiqueta ja foi expedida no sistema!!"), 20);
+        regraLeitor();
+        regraGancheira();
+        if (t.etiquetaManual.marcada) {
+            n_.tela().etiqueta.habilitado = true;
+            n_.tela().etiqueta.texto.clear();
+            e.CodBarra.clear();
+            n_.foca(CampoEstacao::Etiqueta);
+        }
+        e.v_erro = true;
+        falhou_ = true;
+        return true;
+    }
+    const bool quarteia =
+        fatos.idLoteQuarteado.isNull() && fatos.quarteioAutomatico && e.vFormaMovimentacao != QLatin1String("S");
+    if (quarteia && fatos.taraTotalProduto < 0) {
+        recusa(tr("Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as "
+                  "embalagens cadastradas, embalagem individual e coletiva!"),
+               20);
+        return true;
+    }
+    return false;
+}
+
+// The weighing rows of a confirmation, one per piece, as the ERP keeps them.
+Confirmacao ConfirmacaoPesagem::montaConfirmacao(const FatosBanco& fatos, const Calculo& c) const {
+    const EstadoEstacao& e = n_.estado;
+    const ControlesEstacao& t = e.tela;
+    const Taras& taras = n_.taras;
+    const int modo = t.modo;
+    const bool leitor = modoLeitor(modo);
+
+    Confirmacao conf;
+    conf.chave = QUuid::createUuid();
+    conf.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    conf.idPesagemReservado = fatos.idPesagemReservado;
+    conf.rendimento = e.utiliza_rendimento == 1;
+    conf.horaInicioDia = n_.dados.parametro(QStringLiteral("HORA_INICIO_DIA")).toString().trimmed();
+
+    // The lot of an earlier quartering of the piece, else the label's lot; mode 0 weighs no lot.
+    double idLote = e.id_lote_entrada;
+    if (idLote == 0 && !fatos.idLoteQuarteado.isNull()) idLote = fatos.idLoteQuarteado.toDouble();
+    if (modo == mBalanca) idLote = 0;
+    const bool quarteia =
+        fatos.idLoteQuarteado.isNull() && fatos.quarteioAutomatico && e.vFormaMovimentacao != QLatin1String("S");
+
+    QVariant endereco;
+    if (!leitor && t.enderecamento && t.idEndereco != 0)
+        endereco = t.idEndereco;
+    else if (leitor && e.id_endereco_almoxarifado != 0)
+        endereco = e.id_endereco_almoxarifado;
+    else
+        endereco = semZero(t.idEndereco);
+    const QVariant enderecoAbate = endereco;
+    if (quarteia) endereco = semZero(n_.ordem.idEndereco);
+
+    const std::vector<qint64> pesos = confirmacao::dividePeso(c.pesoGravarGramas, c.pecas);
+    const Recipiente* recipiente =
+        taras.painelRecipiente && !taras.listaRecipientes.empty() ? taras.recipiente() : nullptr;
+    for (int i = 0; i < c.pecas; ++i) {
+        PecaPesagem p;
+        p.pesoGramas = pesos[size_t(i)];
+        QVariantMap& col = p.colunas;
+        col[QStringLiteral("sequencial_produto")] = semZero(fatos.sequencialProduto);
+        col[QStringLiteral("id_ordem_producao")] = conf.idOrdemProducao;
+        col[QStringLiteral("usuario")] = e.Usuario_conectado;
+        col[QStringLiteral("forma_entrada")] =
+            modo >= 0 && modo <= 3 ? QString::fromLatin1(kFormas[modo]) : QStringLiteral("B");
+        if (t.dadosEspecie) {
+            col[QStringLiteral("id_qualidade_carcaca")] = semZero(t.idQualidade);
+            col[QStringLiteral("id_tipificacao_gado")] = semZero(t.idTipificacao);
+            col[QStringLiteral("id_especie_gado")] = semZero(t.idEspecie);
+        }
+        if (leitor) {
+            col[QStringLiteral("etiqueta_rastreabilidade")] = t.etiqueta.texto.trimmed();
+            col[QStringLiteral("id_registro_abate")] = semZero(e.id_registro_abate);
+        }
+        const double banda = numeroDigitado(e.banda).value_or(0);
+        if (banda == 1 || banda == 2) col[QStringLiteral("banda")] = banda;
+        col[QStringLiteral("tara_gancheira")] = decimal(taras.gancheira / c.pecas);
+        col[QStringLiteral("tara_carretilha")] = decimal(taras.carretilha);
+        col[QStringLiteral("tara_balancim")] = decimal(taras.balancim);
+        col[QStringLiteral("tara_gancheira_produto")] = decimal(taras.taraGancheiraProduto);
+        col[QStringLiteral("tara_carretilha_produto")] = decimal(taras.taraCarretilhaProduto);
+        col[QStringLiteral("nome_terminal")] = e.nomeTerminal;
+        if (recipiente) {
+            col[QStringLiteral("id_recipiente_industrial")] = recipiente->id;
+            col[QStringLiteral("peso_recipiente")] = decimal(recipiente->peso);
+        }
+        col[QStringLiteral("qtde_vara")] = taras.varas;
+        col[QStringLiteral("tara_total_vara")] = decimal(taras.vTaraTotalVara);
+        col[QStringLiteral("id_endereco_almoxarifado")] = endereco;
+        if (idLote != 0) col[QStringLiteral("id_lote_entrada")] = idLote;
+        if (n_.entrada.usandoLocalProducao()) col[QStringLiteral("id_local_producao")] = n_.entrada.localProducao();
+        if (e.utiliza_rendimento == 1) col[QStringLiteral("id_parametro_lote")] = semZero(e.id_parametro_lote);
+
+        if (quarteia) {
+            QuarteioAutomatico q;
+            q.codigoAlmoxarifado = semZero(n_.ordem.almoxarifadoProducao);
+            q.idEnderecoAlmoxarifado = enderecoAbate.isNull() ? endereco : enderecoAbate;
+            q.idCarcacaPesagem = semZero(e.id_carcaca_pesagem);
+            q.idLinhaProducao = n_.ordem.idLinha;
+            q.tipoPeca = e.tipo_peca;
+            q.idRegistroAbate = semZero(e.id_registro_abate);
+            if (banda == 1 || banda == 2) q.banda = banda;
+            q.idTabelaPcp = semZero(e.id_tabela_pcp_tendal);
+            q.tipoMovimento = n_.dados.parametro(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA"));
+            q.especieMovimento = n_.dados.parametro(QStringLiteral("ESPECIE_RELACIONADA_QUARTEIO"));
+            q.codigoSif = atual(n_.dados.Q_ParametroNumeroEtiqueta, QStringLiteral("SIF"));
+            q.tara = taras.label19.trimmed().isEmpty() ? decimal(-taras.total()) : taras.label19.trimmed();
+            q.formatoNumeroCaixa =
+                estacao::texto(atual(n_.dados.Q_ParametroNumeroEtiqueta, QStringLiteral("FORMATO_NUMERO_CAIXA")));
+            q.imprimeEmpresa =
+                numero(atual(n_.dados.Q_ParametroNumeroEtiqueta, QStringLiteral("IMPRIME_EMPRESA"))) == 1;
+            q.dataValidade = n_.entrada.dataProducao().addDays(qint64(fatos.diasValidade));
+            q.taraEmbalagem = decimal(fatos.embalagemIndividual * c.pecas + fatos.embalagemColetiva);
+            q.taraTotal = decimal(fatos.taraTotalProduto);
+            q.taraCaixa = decimal(fatos.pesoEmbalagem);
+            p.quarteio = q;
+        }
+        conf.pecas.push_back(std::move(p));
+    }
+    return conf;
+}
+
+// The labels of the weighing, rendered completely, then written to the station's printer while the
+// transaction is still open: a label that cannot be rendered or written undoes the weighing.
+void ConfirmacaoPesagem::imprimeEtiquetas(const FatosBanco& fatos) {
+    std::vector<EtiquetaLayout> etiquetas;
+    if (fatos.imprimeEtiquetaDestino) {
+        DadosEtiquetaDestino d;
+        d.layout = fatos.layoutDestino;
+        d.ativo = fatos.ativoDestino;
+        d.dataProducao = n_.entrada.dataProducao();
+        d.dataAbate = n_.entrada.ordem(QStringLiteral("DATA_ABATE"));
+        etiquetas.push_back(ImprimeEtiquetaDestinoAbate(n_.banco, d));
+    }
+    if (numero(n_.entrada.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA"))) == 1) {
+        DadosEtiquetaLinha d;
+        d.idLayout = n_.entrada.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
+        d.etiquetaAtiva = n_.entrada.linha(QStringLiteral("ETIQUETA_ATIVA"));
+        d.descricaoEtiqueta = estacao::texto(n_.entrada.linha(QStringLiteral("DESCRICAO_ETIQUETA")));
+        d.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+        etiquetas.push_back(ImprimeEtiquetaLinhaProducao(n_.banco, d));
+    }
+    const QString porta = portaImpressora ? portaImpressora() : QString();
+    for (const EtiquetaLayout& etiqueta : etiquetas) {
+        if (!etiqueta.pronta()) {
+            avisosEtiqueta_ << etiqueta.mensagem;
+            continue;
+        }
+        labels::EnviaParaPorta(porta, etiqueta.etiqueta.bytes());
+        etiquetaEscrita_ = true;
+    }
+}
+
+void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (recusaPecas(fatos, c)) {
+        fechamento();
+        return;
+    }
+    e.pesagem.Nova_Pesagem = false;
+    t.confirmaHabilitado = t.pesagemManual.marcada || e.parametroPeriferico.protocoloBalancaPrix == 1;
+    const Confirmacao conf = montaConfirmacao(fatos, c);
+    avisosEtiqueta_.clear();
+    try {
+        gravacao_.grava(conf, [&] {
+            // The tag on the carcass is free for the next one, with the weighing.
+            if (e.utiliza_rfid)
+                e.pesouRFID = elegibilidade::RegistroTags(n_.banco).liberaUltimaTag(e.UltimaTag, n_.empresa());
+            t.pesoConfirmado = true;
+            t.mensagemVisivel = false;
+            imprimeEtiquetas(fatos);
+        });
+    } catch (const CommitIncerto& incerto) {
+        // The connection was lost while committing: the operator learns whether this weighing was recorded.
+        if (!incerto.gravada) {
+            t.pesoConfirmado = false;
+            QString texto = incerto.message();
+            if (etiquetaEscrita_)
+                texto += QLatin1Char('\r') + tr("A etiqueta impressa desta pesagem não vale: descarte-a.");
+            erroGravacao(texto);
+            fechamento();
+            proximaPesagem();
+            return;
+        }
+        n_.operador.informacao(incerto.message());
+    } catch (const vemra::Error& erro) {
+        t.pesoConfirmado = false;
+        QString texto = erro.message();
+        if (etiquetaEscrita_)
+            texto += QLatin1Char('\r') + tr("A etiqueta impressa desta pesagem não vale: descarte-a.");
+        erroGravacao(texto);
+        fechamento();
+        proximaPesagem();
+        return;
+    }
+    t.timerPesoConfirmado = true;
+    for (const QString& aviso : avisosEtiqueta_) n_.operador.mensagemErro(aviso, 15);
+    // The lot and carcass of this weighing are used up: a later weighing never consumes them again.
+    e.id_lote_entrada = 0;
+    e.id_registro_abate = 0;
+    e.id_carcaca_pesagem = 0;
+    e.id_endereco_almoxarifado = 0;
+    e.banda.clear();
+    e.tipo_peca = 0;
+    fechamento();
+    proximaPesagem();
+}

@@ -1,0 +1,180 @@
+#include "station/confirmacao/verificacoes.h"
+
+#include "common/numbers.h"
+#include "db/values.h"
+
+namespace confirmacao {
+
+namespace {
+
+QString tr(const char* texto) {
+    return QCoreApplication::translate("ConfirmacaoPesagem", texto);
+}
+
+bool leitor(const FatosConfirmacao& f) {
+    return f.modo == 2 || f.modo == 3;
+}
+double pesoPeca(const FatosConfirmacao& f) {
+    return double(f.pesoPecaGramas) / 1000.0;
+}
+// The yield control asks for a lot, except for orders of the tendal.
+bool exigeLote(const FatosConfirmacao& f) {
+    return f.rendimento && f.origem != QLatin1String("T");
+}
+// "ID_PESAGEM: id NÚMERO: n PESO: w " of the rejection log.
+QString descricaoPesagem(double id, const FatosConfirmacao& f) {
+    return QStringLiteral(" ID_PESAGEM: ") + numeroCurto(id) + QStringLiteral(" NÚMERO: ") +
+           numeroCurto(f.numeroCarcaca) + QStringLiteral(" PESO: ") + numeroCurto(pesoPeca(f)) + QStringLiteral(" ");
+}
+
+std::vector<Verificacao> monta() {
+    std::vector<Verificacao> v;
+    const auto adiciona = [&v](Verificacao c) { v.push_back(std::move(c)); };
+
+    // 1: the product against the receptions of the order's raw material.
+    adiciona({1, [](const FatosConfirmacao& f) { return f.recepcao.has_value(); }, Janela::Propria, 0, nullptr,
+              Efeitos{.erro = false, .guardaCodigo = true}});
+    // 3: the product belongs to the entry screen's family.
+    adiciona({3, [](const FatosConfirmacao& f) { return f.familia.has_value(); }, Janela::Propria, 0, nullptr,
+              Efeitos{.regraLeitor = true}});
+    adiciona({4, [](const FatosConfirmacao& f) { return f.tabelaConcluida; }, Janela::Mensagem, 27,
+              [](const FatosConfirmacao&) { return tr("Operação não Permitida! Ordem de Produção já conclúida! "); },
+              Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
+    // 5: a label is read before the weight, unless the label panel is hidden.
+    adiciona({5,
+              [](const FatosConfirmacao& f) {
+                  if (!f.etiquetaPodeFocar && f.leitorUsb) return false;
+                  return f.etiqueta.isEmpty() && f.painelEtiqueta;
+              },
+              Janela::Mensagem, 27,
+              [](const FatosConfirmacao&) {
+                  return tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! ");
+              },
+              Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
+    // 7: reader and scale without a traceability label, while the cold loss is not weighed.
+    adiciona({7,
+              [](const FatosConfirmacao& f) {
+                  return f.modo == 3 && !f.leuEtiquetaRastreabilidade && !f.leuProdutoComposto &&
+                         !f.lendoPalletAgrupado && !f.quebraFrio;
+              },
+              Janela::Mensagem, 27,
+              [](const FatosConfirmacao&) {
+                  return tr(
+                      "É necessário informar o codigo de barras de rastreabilidade para a forma entrada "
+                      "Leitor/Balança!");
+              },
+              Efeitos{.som = true, .regraLeitor = true}});
+    adiciona({8, [](const FatosConfirmacao& f) { return f.leuProdutoComposto && f.modo != 3; }, Janela::Mensagem, 27,
+              [](const FatosConfirmacao&) {
+                  return tr(
+                      "É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro "
+                      "com produto composto!");
+              },
+              Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
+    adiciona({9, [](const FatosConfirmacao& f) { return f.produto.isEmpty(); }, Janela::Mensagem, 27,
+              [](const FatosConfirmacao&) { return tr("É necessário informar o produto!"); },
+              Efeitos{.som = true, .regraLeitor = true}});
+    // 10: a confirmation already running (the button is disabled while recording) ends silently.
+    adiciona({10, [](const FatosConfirmacao& f) { return !f.confirmaHabilitado; }, Janela::Nenhuma, 0, nullptr,
+              Efeitos{.erro = false, .guardaCodigo = true}});
+    adiciona({11, [](const FatosConfirmacao& f) { return f.modo < 0 || f.modo > 3; }, Janela::Multilinha, 20,
+              [](const FatosConfirmacao&) {
+                  return tr("Informe a ") + QLatin1Char('"') + tr("Forma de Entrada") + QLatin1Char('"') +
+                         tr(" para continuar !");
+              },
+              Efeitos{.som = true}});
+    adiciona({12, [](const FatosConfirmacao& f) { return leitor(f) && f.destino.has_value(); }, Janela::Propria, 0,
+              nullptr, Efeitos{}});
+    adiciona({13, [](const FatosConfirmacao& f) { return leitor(f) && f.dataAbate.has_value(); }, Janela::Propria, 0,
+              nullptr, Efeitos{}});
+    // 16: the order's pieces are used up, unless production may go beyond the raw material of the order.
+    adiciona({16,
+              [](const FatosConfirmacao& f) {
+                  const bool industria = f.origem == QLatin1String("I");
+                  const bool esgotado = (f.restanteProduto < f.pecas && !industria) || (f.restantes <= 0 && industria);
+                  return esgotado && !f.exigeMateriaPrimaOP && f.versaoControleEstoque != 2;
+              },
+              Janela::Mensagem, 27,
+              [](const FatosConfirmacao&) { return tr("Operação não Permitida! Quantidade de peças esgotada! "); },
+              Efeitos{.regraGancheira = true, .esgotado = true}});
+    adiciona({20, [](const FatosConfirmacao& f) { return exigeLote(f) && f.lote.isEmpty(); }, Janela::Rejeicao, 20,
+              [](const FatosConfirmacao&) { return tr("É necessário informar o Lote!!!"); },
+              Efeitos{.som = true,
+                      .regraLeitor = true,
+                      .regraGancheira = true,
+                      .fechaPesagem = true,
+                      .foco = CampoEstacao::Lote},
+              [](const FatosConfirmacao& f) { return descricaoPesagem(0, f); }});
+    adiciona({21, [](const FatosConfirmacao& f) { return exigeLote(f) && !f.loteValido; }, Janela::Rejeicao, 12,
+              [](const FatosConfirmacao&) {
+                  return tr(
+                      "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de "
+                      "Lote!!!");
+              },
+              Efeitos{.som = true,
+                      .regraLeitor = true,
+                      .regraGancheira = true,
+                      .fechaPesagem = true,
+                      .foco = CampoEstacao::Lote},
+              [](const FatosConfirmacao& f) { return descricaoPesagem(0, f); }});
+    // 25: weight limits, for one piece weighed on the scale.
+    adiciona({25,
+              [](const FatosConfirmacao& f) {
+                  if ((f.modo != 0 && f.modo != 3) || f.gancheiraMultipla) return false;
+                  const double w = pesoPeca(f);
+                  return w < f.pesoMinimo || w > f.pesoMaximo;
+              },
+              Janela::Rejeicao, 16,
+              [](const FatosConfirmacao& f) {
+                  const double w = pesoPeca(f);
+                  if (w < f.pesoMinimo)
+                      return tr("Peso Inválido !!! ") + pesoMensagem(w) + tr(" abaixo do peso mínimo ") +
+                             pesoMensagem(f.pesoMinimo);
+                  return tr("Peso Inválido !!! ") + pesoMensagem(w) + tr(" acima do peso máximo ") +
+                         pesoMensagem(f.pesoMaximo);
+              },
+              Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .liberavel = true},
+              [](const FatosConfirmacao& f) {
+                  return QStringLiteral("PESO INVÁLIDO -") + descricaoPesagem(f.idPesagemReservado, f);
+              }});
+    return v;
+}
+
+}  // namespace
+
+const std::vector<Verificacao>& verificacoes() {
+    static const std::vector<Verificacao> tabela = monta();
+    return tabela;
+}
+
+const Verificacao* primeiraFalha(const FatosConfirmacao& fatos) {
+    for (const Verificacao& v : verificacoes())
+        if (v.falha(fatos)) return &v;
+    return nullptr;
+}
+
+QString mensagem(const Verificacao& v, const FatosConfirmacao& f) {
+    if (v.janela != Janela::Propria) return v.texto ? v.texto(f) : QString();
+    switch (v.numero) {
+        case 1:
+            return f.recepcao ? f.recepcao->mensagem : QString();
+        case 3:
+            return f.familia.value_or(QString());
+        case 12:
+            return f.destino ? f.destino->mensagem : QString();
+        case 13:
+            return f.dataAbate ? f.dataAbate->mensagem : QString();
+        default:
+            return {};
+    }
+}
+
+QString pesoMensagem(double kg) {
+    return formatNumber(kg, QStringLiteral("##,##0.00"));
+}
+
+QString numeroCurto(double valor) {
+    return db::numberText(valor);
+}
+
+}  // namespace confirmacao
