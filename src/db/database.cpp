@@ -325,6 +325,7 @@ void Database::raise(pg_result* result, const QString& sql) {
 
 Result Database::exec(const QString& sql, const std::vector<WireValue>& values) {
     requireConnection(sql);
+    if (beforeStatement) beforeStatement(sql);
     qCDebug(lcDb).noquote() << name_ << sql;
     const QByteArray text = sql.toUtf8();
     std::vector<const char*> data;

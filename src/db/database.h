@@ -16,6 +16,7 @@ struct pg_result;
 namespace db {
 
 class Query;
+class Pipeline;
 class Transaction;
 class DatabaseError;
 
@@ -120,12 +121,17 @@ public:
     const Traffic& traffic() const { return traffic_; }
     void resetTraffic() { traffic_ = {}; }
 
+    // Called with each statement's text just before it is sent, alone or in a pipeline. Tests use it to end the
+    // server's process at a chosen step and see the connection drop there; the module leaves it empty.
+    std::function<void(const QString&)> beforeStatement;
+
     void registerDataset(Query* dataset);
     void unregisterDataset(Query* dataset);
     void closeDatasets();
 
 private:
     friend class Transaction;
+    friend class Pipeline;
     // How the owner's transaction ended when someone else ended it.
     enum class EndedBehind { No, Committed, RolledBack };
 

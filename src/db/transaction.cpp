@@ -14,13 +14,26 @@ namespace db {
 Transaction::Transaction(Database& database) : database_(database) {
     if (!database_.inTransaction()) {
         database_.startTransaction();
-        owns_ = true;
-        // An earlier owner whose transaction someone else ended gets its verdict back when this one finishes.
-        previous_ = database_.owner_;
-        previousEnd_ = database_.ownerEnd_;
-        database_.owner_ = this;
-        database_.ownerEnd_ = Database::EndedBehind::No;
+        own();
     }
+}
+
+Transaction::Transaction(Database& database, Pipeline& pipeline) : database_(database) {
+    // A lost connection is found (and its session renewed) before deciding whether a transaction is open.
+    database_.requireConnection(QStringLiteral("BEGIN"));
+    if (!database_.inTransaction()) {
+        pipeline.add(QStringLiteral("BEGIN"));
+        own();
+    }
+}
+
+void Transaction::own() {
+    owns_ = true;
+    // An earlier owner whose transaction someone else ended gets its verdict back when this one finishes.
+    previous_ = database_.owner_;
+    previousEnd_ = database_.ownerEnd_;
+    database_.owner_ = this;
+    database_.ownerEnd_ = Database::EndedBehind::No;
 }
 
 // Gives the connection's transaction back, and says how it ended when someone else ended it.
@@ -81,6 +94,35 @@ void Transaction::commit() {
                                                             "perda da conexão: nada foi gravado."),
                                 QStringLiteral("40000"));
     }
+}
+
+std::vector<Result> Transaction::commit(Pipeline& after) {
+    if (!owns_) return after.run();
+    const bool open = database_.ownerEnd_ == Database::EndedBehind::No && database_.inTransaction() &&
+                      !database_.transactionFailed() && database_.owner_ == this;
+    if (!open) {
+        commit();  // throws: the work is gone
+        return after.run();
+    }
+    Pipeline all(database_);
+    all.add(QStringLiteral("COMMIT"));
+    for (auto& item : after.items_) all.items_.push_back(std::move(item));
+    after.items_.clear();
+    std::vector<Result> results;
+    try {
+        results = all.run();  // a lost connection marks this owner's transaction as gone
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+    // In a failed transaction the server takes COMMIT as ROLLBACK, without an error.
+    if (results.front().command() == "ROLLBACK")
+        throw DatabaseError(
+            QCoreApplication::translate("db", "A transação foi desfeita por um erro anterior: nada foi gravado."),
+            QStringLiteral("40000"));
+    results.erase(results.begin());
+    return results;
 }
 
 void Transaction::rollback() {

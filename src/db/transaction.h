@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/database.h"
+#include "db/pipeline.h"
 
 #include <QString>
 
@@ -14,16 +15,24 @@ namespace db {
 class Transaction {
 public:
     explicit Transaction(Database& database);
+    // The same, with its BEGIN sent as the first statement of `pipeline`, so that it costs no round trip of its
+    // own. Until the pipeline runs the transaction is not open yet; if the pipeline never runs, there is nothing
+    // to roll back.
+    Transaction(Database& database, Pipeline& pipeline);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
     bool owns() const { return owns_; }
     void commit();
+    // Commits and runs the statements of `after` in the same round trip (COMMIT first). Inside an outer owner's
+    // transaction only `after` runs. The commit is checked as `commit` checks it.
+    std::vector<Result> commit(Pipeline& after);
     void rollback();
 
 private:
     enum class Ended { No, Committed, RolledBack, Elsewhere };
+    void own();
     Ended release();
 
     Database& database_;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "db/database.h"
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+namespace db {
+
+// Statements sent to the server together and answered together: one round trip for all of them (libpq's
+// pipeline mode). Use it where a sequence of statements has no decision between them. The statements run in
+// order; after the first one that fails the server skips the rest, and `run` throws that failure as the
+// statement's own error. Outside a transaction each statement commits on its own, as it would alone.
+class Pipeline {
+public:
+    explicit Pipeline(Database& database) : database_(database) {}
+
+    // A statement written with $n placeholders and its values.
+    void add(const QString& sql, std::vector<WireValue> values = {});
+    // A statement written with named binds (":NAME").
+    void add(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds);
+    bool empty() const { return items_.empty(); }
+    std::size_t size() const { return items_.size(); }
+
+    // Sends every statement, waits for every answer and forgets the statements; the results come in the order
+    // of the statements.
+    std::vector<Result> run();
+
+private:
+    friend class Transaction;
+    struct Item {
+        QString sql;
+        std::vector<WireValue> values;
+    };
+    Database& database_;
+    std::vector<Item> items_;
+};
+
+}  // namespace db
