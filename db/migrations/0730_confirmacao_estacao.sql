@@ -19,3 +19,6 @@ AS $$
       LEFT JOIN vemra_ven.embalagem ei ON ei.id_embalagem = p.embalagem_individual
       LEFT JOIN vemra_ven.embalagem ec ON ec.id_embalagem = p.embalagem_coletiva
 $$;
+
+-- The state of a production table as the ERP's production control leaves it ('C': concluded, no more weighings).
+ALTER TABLE vemra_pcp.tabela_pcp ADD COLUMN IF NOT EXISTS situacao char(1);

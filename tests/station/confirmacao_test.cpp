@@ -54,12 +54,12 @@ TEST_F(ConfirmacaoTest, AStableWeightIsRecordedWithItsTaresTheOrderInProductionA
     prepara();
     const int antes = coluna(QStringLiteral("numero")).size();
     assenta(45.0);
-    ASSERT_DOUBLE_EQ(e().pesagem.Peso_Gravar, 41.7);
+    ASSERT_DOUBLE_EQ(e().pesagem.Peso_Gravar, 37.7);  // trolley 3.3 and the product's hook rack 4.0
     c->confirmaPressionado();
 
     ASSERT_EQ(coluna(QStringLiteral("numero")).size(), antes + 1) << operador.mensagens.join('|').toStdString();
     const auto ultima = [&](const char* campo) { return coluna(QString::fromLatin1(campo)).last(); };
-    EXPECT_EQ(ultima("peso").toDouble(), 41.7);
+    EXPECT_EQ(ultima("peso").toDouble(), 37.7);
     EXPECT_EQ(ultima("numero").toDouble(), antes + 1);
     EXPECT_EQ(ultima("forma_entrada").toString(), "B");
     EXPECT_EQ(ultima("tara_carretilha").toDouble(), 3.3);
@@ -106,11 +106,12 @@ TEST_F(ConfirmacaoTest, AHookRackSplitsTheWeightInEvenThousandthsWithTheRestOnTh
 TEST_F(ConfirmacaoTest, AWeightBelowTheLimitIsRefusedLoggedWithTheReservedIdAndRecordedOnlyOnARelease) {
     prepara();
     const int antes = coluna(QStringLiteral("numero")).size();
-    assenta(20.0);  // 16.7 kg net; the product's minimum is 30 kg
+    e().PesoMinimoBalanca = 0;  // the scale accepts it; the product's minimum is 30 kg
+    assenta(20.0);              // 12.7 kg net
     c->confirmaPressionado();
     EXPECT_EQ(coluna(QStringLiteral("numero")).size(), antes);
     ASSERT_FALSE(operador.mensagens.isEmpty());
-    EXPECT_EQ(operador.mensagens.last(), "Peso Inválido !!! 16.70 abaixo do peso mínimo 30.00");
+    EXPECT_EQ(operador.mensagens.last(), "Peso Inválido !!! 12.70 abaixo do peso mínimo 30.00");
     EXPECT_EQ(operador.liberaveis.last(), true);
     EXPECT_FALSE(e().PermiteGravar);
     EXPECT_EQ(operador.sons.last(), 1);
@@ -126,9 +127,9 @@ TEST_F(ConfirmacaoTest, AWeightBelowTheLimitIsRefusedLoggedWithTheReservedIdAndR
 
     // A supervisor releases the next one: it is recorded, and the log names the releaser.
     operador.liberador = QStringLiteral("SUPERVISOR");
+    c->abreEncerra();
+    e().PesoMinimoBalanca = 0;
     assenta(0.0);
-    c->abreEncerra();
-    c->abreEncerra();
     assenta(20.0);
     c->confirmaPressionado();
     EXPECT_EQ(coluna(QStringLiteral("numero")).size(), antes + 1) << operador.mensagens.join('|').toStdString();

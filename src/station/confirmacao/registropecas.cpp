@@ -156,7 +156,6 @@ Confirmacao ConfirmacaoPesagem::montaConfirmacao(const FatosBanco& fatos, const 
         p.pesoGramas = pesos[size_t(i)];
         QVariantMap& col = p.colunas;
         col[QStringLiteral("sequencial_produto")] = semZero(fatos.sequencialProduto);
-        col[QStringLiteral("id_ordem_producao")] = conf.idOrdemProducao;
         col[QStringLiteral("usuario")] = e.Usuario_conectado;
         col[QStringLiteral("forma_entrada")] =
             modo >= 0 && modo <= 3 ? QString::fromLatin1(kFormas[modo]) : QStringLiteral("B");
