@@ -370,7 +370,8 @@ void ConfirmacaoPesagem::gravaLog(const QString& liberador) {
 
 void ConfirmacaoPesagem::testaNumeracaoPecas() {
     EstadoEstacao& e = n_.estado;
-    listas_.atualiza();
+    // The list of weighings was read again by the closing steps just before: the totals are what is left.
+    listas_.atualiza(false);
     if (numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES"))) == 0) return;
     if (!e.AtualizouOrdem) {
         const QVariant ordem = n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"));

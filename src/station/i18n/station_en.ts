@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>ConfirmacaoPesagem</name>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>The hook-rack tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>The trolley tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Hindquarter family!. Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Shoulder family!. Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> does not belong to the Forequarter family!. Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source>O produto </source>
+        <translation>The product </translation>
+    </message>
+    <message>
+        <source>Produto não permitido porque não pertence à Família </source>
+        <translation>Product not allowed because it does not belong to the Family </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta ja foi expedida no sistema!!</source>
+        <translation>This label was already shipped in the system!!</translation>
+    </message>
+    <message>
+        <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
+        <translation>The product's tare cannot be less than zero! Check the packaging registered on the product, individual and collective!</translation>
+    </message>
+    <message>
+        <source>A etiqueta impressa desta pesagem não vale: descarte-a.</source>
+        <translation>The label printed for this weighing is void: discard it.</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>The weighing must be opened! </translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problems confirming the process. Process cancelled!</translation>
+    </message>
+</context>
+<context>
     <name>ControladorEstacao</name>
     <message>
         <source>Entrada da Desossa - Código de Barras</source>
@@ -80,49 +131,16 @@
         <source>Este Lote não pertence à Família </source>
         <translation>This Lot does not belong to Family </translation>
     </message>
+    <message>
+        <source>Não existe faixa cadastrada para a espécie selecionada! Cadastre antes de dar continuidade ao processo!</source>
+        <translation>There is no range registered for the selected species! Register it before going on!</translation>
+    </message>
 </context>
 <context>
     <name>SessaoBalanca</name>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
-    </message>
-</context>
-<context>
-    <name>Taras</name>
-    <message>
-        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
-        <translation>The Hook-rack tare was fixed in the parameters at the current value for the product entered!</translation>
-    </message>
-    <message>
-        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
-        <translation>The Hook-rack tare was fixed in the parameters at the current value!</translation>
-    </message>
-    <message>
-        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
-        <translation>The Trolley tare was fixed in the parameters at the current value!</translation>
-    </message>
-    <message>
-        <source>Valor da tara carretilha não pode ser menor que zero!</source>
-        <translation>The trolley tare cannot be less than zero!</translation>
-    </message>
-    <message>
-        <source>Valor da tara gancheira não pode ser menor que zero!</source>
-        <translation>The hook-rack tare cannot be less than zero!</translation>
-    </message>
-    <message>
-        <source>É Necessário informar o produto!</source>
-        <translation>The product must be entered!</translation>
-    </message>
-    <message>
-        <source>Produto não possui tara balancim cadastrada!</source>
-        <translation>The product has no rocker tare registered!</translation>
-    </message>
-    <message>
-        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!
-Termine esse processo para poder alterar a gancheira!</source>
-        <translation>Traceability Label reading has started!
-Finish that process to change the hook rack!</translation>
     </message>
 </context>
 <context>
@@ -437,6 +455,110 @@ Finish that process to change the hook rack!</translation>
     <message>
         <source>Entrada</source>
         <translation>Entry</translation>
+    </message>
+</context>
+<context>
+    <name>Taras</name>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
+        <translation>The Hook-rack tare was fixed in the parameters at the current value for the product entered!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
+        <translation>The Hook-rack tare was fixed in the parameters at the current value!</translation>
+    </message>
+    <message>
+        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
+        <translation>The Trolley tare was fixed in the parameters at the current value!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>The trolley tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>The hook-rack tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto!</source>
+        <translation>The product must be entered!</translation>
+    </message>
+    <message>
+        <source>Produto não possui tara balancim cadastrada!</source>
+        <translation>The product has no rocker tare registered!</translation>
+    </message>
+    <message>
+        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!
+Termine esse processo para poder alterar a gancheira!</source>
+        <translation>Traceability Label reading has started!
+Finish that process to change the hook rack!</translation>
+    </message>
+</context>
+<context>
+    <name>confirmacao</name>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
+        <translation>Operation not Allowed! Production Order already concluded! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
+        <translation>Operation not Allowed! Read the label before weighing! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
+        <translation>The traceability barcode must be given for the Reader/Scale entry mode!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
+        <translation>The Reader/Scale entry mode is needed to read a third party's label with a composed product!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product must be given!</translation>
+    </message>
+    <message>
+        <source>Informe a </source>
+        <translation>Give the </translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry Mode</translation>
+    </message>
+    <message>
+        <source> para continuar !</source>
+        <translation> to continue !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Quantidade de peças esgotada! </source>
+        <translation>Operation not Allowed! No pieces left! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Lote!!!</source>
+        <translation>The Lot must be given!!!</translation>
+    </message>
+    <message>
+        <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
+        <translation>Lot missing or not allowed for the user or Cattle Species. Check the Lot register!!!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! </source>
+        <translation>Invalid Weight !!! </translation>
+    </message>
+    <message>
+        <source> abaixo do peso mínimo </source>
+        <translation> below the minimum weight </translation>
+    </message>
+    <message>
+        <source> acima do peso máximo </source>
+        <translation> above the maximum weight </translation>
+    </message>
+    <message>
+        <source>A pesagem foi gravada.</source>
+        <translation>The weighing was recorded.</translation>
+    </message>
+    <message>
+        <source>A pesagem não foi gravada.</source>
+        <translation>The weighing was not recorded.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>ConfirmacaoPesagem</name>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara gancheira no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara carretilla no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Traseiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia del Trasero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família da PA!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia de la Paleta!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source> não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!</source>
+        <translation> ¡no pertenece a la familia del Delantero!. ¡¡Verifique en los Parámetros de Rendimiento!!</translation>
+    </message>
+    <message>
+        <source>O produto </source>
+        <translation>El producto </translation>
+    </message>
+    <message>
+        <source>Produto não permitido porque não pertence à Família </source>
+        <translation>Producto no permitido porque no pertenece a la Familia </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta ja foi expedida no sistema!!</source>
+        <translation>¡¡Esta etiqueta ya fue expedida en el sistema!!</translation>
+    </message>
+    <message>
+        <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
+        <translation>¡El valor de la tara del producto no puede ser menor que cero! ¡Verifique en el registro del producto los embalajes registrados, embalaje individual y colectivo!</translation>
+    </message>
+    <message>
+        <source>A etiqueta impressa desta pesagem não vale: descarte-a.</source>
+        <translation>La etiqueta impresa de este pesaje no vale: descártela.</translation>
+    </message>
+    <message>
+        <source>É Necessário abrir a pesagem! </source>
+        <translation>¡Es necesario abrir el pesaje! </translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
+    </message>
+</context>
+<context>
     <name>ControladorEstacao</name>
     <message>
         <source>Entrada da Desossa - Código de Barras</source>
@@ -80,49 +131,16 @@
         <source>Este Lote não pertence à Família </source>
         <translation>Este Lote no pertenece a la Familia </translation>
     </message>
+    <message>
+        <source>Não existe faixa cadastrada para a espécie selecionada! Cadastre antes de dar continuidade ao processo!</source>
+        <translation>¡No existe rango registrado para la especie seleccionada! ¡Regístrelo antes de continuar el proceso!</translation>
+    </message>
 </context>
 <context>
     <name>SessaoBalanca</name>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
-    </message>
-</context>
-<context>
-    <name>Taras</name>
-    <message>
-        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
-        <translation>¡La tara de la Gancheira fue fijada en los parámetros con el valor actual de acuerdo con el producto informado!</translation>
-    </message>
-    <message>
-        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
-        <translation>¡La tara de la Gancheira fue fijada en los parámetros con el valor actual!</translation>
-    </message>
-    <message>
-        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
-        <translation>¡La tara de la Carretilla fue fijada en los parámetros con el valor actual!</translation>
-    </message>
-    <message>
-        <source>Valor da tara carretilha não pode ser menor que zero!</source>
-        <translation>¡El valor de la tara carretilla no puede ser menor que cero!</translation>
-    </message>
-    <message>
-        <source>Valor da tara gancheira não pode ser menor que zero!</source>
-        <translation>¡El valor de la tara gancheira no puede ser menor que cero!</translation>
-    </message>
-    <message>
-        <source>É Necessário informar o produto!</source>
-        <translation>¡Es necesario informar el producto!</translation>
-    </message>
-    <message>
-        <source>Produto não possui tara balancim cadastrada!</source>
-        <translation>¡El producto no tiene tara balancín registrada!</translation>
-    </message>
-    <message>
-        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!
-Termine esse processo para poder alterar a gancheira!</source>
-        <translation>¡Está iniciada la lectura de Etiquetas de Trazabilidad!
-¡Termine ese proceso para poder alterar la gancheira!</translation>
     </message>
 </context>
 <context>
@@ -437,6 +455,110 @@ Termine esse processo para poder alterar a gancheira!</source>
     <message>
         <source>Entrada</source>
         <translation>Entrada</translation>
+    </message>
+</context>
+<context>
+    <name>Taras</name>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
+        <translation>¡La tara de la Gancheira fue fijada en los parámetros con el valor actual de acuerdo con el producto informado!</translation>
+    </message>
+    <message>
+        <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual!</source>
+        <translation>¡La tara de la Gancheira fue fijada en los parámetros con el valor actual!</translation>
+    </message>
+    <message>
+        <source>A tara da Carretilha foi fixada nos parâmetros com o valor atual!</source>
+        <translation>¡La tara de la Carretilla fue fijada en los parámetros con el valor actual!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara carretilla no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara gancheira no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Produto não possui tara balancim cadastrada!</source>
+        <translation>¡El producto no tiene tara balancín registrada!</translation>
+    </message>
+    <message>
+        <source>Está iniciado a leitura de Etiquetas da Rastreabilidade!
+Termine esse processo para poder alterar a gancheira!</source>
+        <translation>¡Está iniciada la lectura de Etiquetas de Trazabilidad!
+¡Termine ese proceso para poder alterar la gancheira!</translation>
+    </message>
+</context>
+<context>
+    <name>confirmacao</name>
+    <message>
+        <source>Operação não Permitida! Ordem de Produção já conclúida! </source>
+        <translation>¡Operación no Permitida! ¡Orden de Producción ya concluida! </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! </source>
+        <translation>¡Operación no Permitida! ¡Realice la lectura de la etiqueta antes de realizar el pesaje! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o codigo de barras de rastreabilidade para a forma entrada Leitor/Balança!</source>
+        <translation>¡Es necesario informar el código de barras de trazabilidad para la forma de entrada Lector/Balanza!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
+        <translation>¡Es necesario informar la forma de entrada Lector/Balanza para leer una etiqueta de tercero con producto compuesto!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Informe a </source>
+        <translation>Informe la </translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source> para continuar !</source>
+        <translation> para continuar !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Quantidade de peças esgotada! </source>
+        <translation>¡Operación no Permitida! ¡Cantidad de piezas agotada! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Lote!!!</source>
+        <translation>¡¡¡Es necesario informar el Lote!!!</translation>
+    </message>
+    <message>
+        <source>Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!</source>
+        <translation>Lote Inexistente o no permitido para el usuario o Especie de Ganado. ¡¡¡Verifique el Registro de Lote!!!</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! </source>
+        <translation>Peso Inválido !!! </translation>
+    </message>
+    <message>
+        <source> abaixo do peso mínimo </source>
+        <translation> debajo del peso mínimo </translation>
+    </message>
+    <message>
+        <source> acima do peso máximo </source>
+        <translation> encima del peso máximo </translation>
+    </message>
+    <message>
+        <source>A pesagem foi gravada.</source>
+        <translation>El pesaje fue grabado.</translation>
+    </message>
+    <message>
+        <source>A pesagem não foi gravada.</source>
+        <translation>El pesaje no fue grabado.</translation>
     </message>
 </context>
 </TS>
