@@ -44,18 +44,29 @@ BEGIN
 END
 $$;
 
--- The weighings of a recorded confirmation, as the recording answers.
-CREATE FUNCTION vemra_pec.pkg_pesagem_desossa__pecas_confirmacao(p_chave uuid) RETURNS jsonb
+-- The quartering a weighing made, so that its reversal and a repeated confirmation find it.
+ALTER TABLE vemra_pcp.quarteio ADD COLUMN IF NOT EXISTS id_pesagem_desossa numeric;
+CREATE INDEX IF NOT EXISTS quarteio_pesagem ON vemra_pcp.quarteio (id_pesagem_desossa)
+    WHERE id_pesagem_desossa IS NOT NULL;
+
+-- The weighings of a recorded confirmation, as the recording answers: the request `p` gives each piece's box
+-- number pattern again.
+CREATE FUNCTION vemra_pec.pkg_pesagem_desossa__pecas_confirmacao(p jsonb) RETURNS jsonb
     LANGUAGE sql STABLE
 AS $$
     SELECT coalesce(jsonb_agg(jsonb_build_object(
                'id_pesagem_desossa', pd.id_pesagem_desossa, 'numero', pd.numero,
-               'id_lote_quarteio', q.id_lote_entrada, 'numero_caixa_quarteio', le.numero_caixa::text,
+               'id_lote_quarteio', q.id_lote_entrada,
+               'numero_caixa_quarteio',
+               vemra_pcp.formata_numero_caixa(le.numero_caixa,
+                   coalesce(nullif(pc.e->'quarteio'->>'formato_numero_caixa', ''), '00000000')
+                   || CASE WHEN coalesce((pc.e->'quarteio'->>'imprime_empresa')::boolean, false) THEN '000' ELSE '' END),
                'id_quarteio', q.id_quarteio) ORDER BY pd.peca_confirmacao), '[]'::jsonb)
       FROM vemra_pec.pesagem_desossa pd
-      LEFT JOIN vemra_pcp.lote_entrada le ON le.id_lote_entrada = pd.id_lote_entrada AND le.origem = 'QA'
-      LEFT JOIN vemra_pcp.quarteio q ON q.id_lote_entrada = le.id_lote_entrada
-     WHERE pd.chave_confirmacao = p_chave
+      LEFT JOIN jsonb_array_elements(p->'pecas') WITH ORDINALITY pc(e, n) ON pc.n = pd.peca_confirmacao
+      LEFT JOIN vemra_pcp.quarteio q ON q.id_pesagem_desossa = pd.id_pesagem_desossa
+      LEFT JOIN vemra_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada
+     WHERE pd.chave_confirmacao = (p->>'chave')::uuid
 $$;
 
 CREATE FUNCTION vemra_pec.pkg_pesagem_desossa__grava_confirmacao(p jsonb) RETURNS jsonb
@@ -93,7 +104,7 @@ BEGIN
 
     IF EXISTS (SELECT 1 FROM vemra_pec.pesagem_desossa WHERE chave_confirmacao = v_chave) THEN
         RETURN jsonb_build_object('ja_gravada', true,
-                                  'pecas', vemra_pec.pkg_pesagem_desossa__pecas_confirmacao(v_chave));
+                                  'pecas', vemra_pec.pkg_pesagem_desossa__pecas_confirmacao(p));
     END IF;
 
     SELECT coalesce(max(numero), 0) INTO v_numero FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = v_ordem;
@@ -195,6 +206,9 @@ BEGIN
 
         INSERT INTO vemra_pec.pesagem_desossa VALUES (r.*);
 
+        IF v_id_quarteio IS NOT NULL THEN
+            UPDATE vemra_pcp.quarteio SET id_pesagem_desossa = r.id_pesagem_desossa WHERE id_quarteio = v_id_quarteio;
+        END IF;
         -- The quartering's lot entered stock for this weighing: a reversal of the weighing takes it back.
         IF v_id_lote_qa IS NOT NULL AND r.id_lote_entrada = v_id_lote_qa THEN
             UPDATE vemra_ven.conta_corrente_produto SET id_pesagem_desossa = r.id_pesagem_desossa

@@ -286,7 +286,10 @@ TEST_F(Gravacao, ARetryWithTheSameKeyRecordsNothingMore) {
         EXPECT_EQ(segunda.pecas[i].idPesagemDesossa, primeira.pecas[i].idPesagemDesossa);
         EXPECT_EQ(segunda.pecas[i].numero, primeira.pecas[i].numero);
         EXPECT_EQ(segunda.pecas[i].idQuarteio, primeira.pecas[i].idQuarteio);
+        EXPECT_EQ(segunda.pecas[i].idLoteQuarteio, primeira.pecas[i].idLoteQuarteio);
+        EXPECT_EQ(segunda.pecas[i].numeroCaixaQuarteio, primeira.pecas[i].numeroCaixaQuarteio);
     }
+    EXPECT_EQ(segunda.pecas[1].numeroCaixaQuarteio.toString(), "00100101");
     EXPECT_EQ(linhasDa(c), 2);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM vemra_pcp.quarteio WHERE origem = 'D'")), 1);
     EXPECT_TRUE(gravacao.gravada(c.chave));
