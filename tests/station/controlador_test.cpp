@@ -319,6 +319,7 @@ TEST_F(EstacaoTest, TheNetWeightFollowsEveryTareCombination) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         caso.taras();
+        t().automatica.marcada = false;  // a product accepted turns automatic weighing on: nothing is recorded here
         pesa(40.0, false);
         EXPECT_EQ(taras().label19, QString::fromLatin1(caso.tara));
         EXPECT_EQ(taras().label22, QString::fromLatin1(caso.liquido));

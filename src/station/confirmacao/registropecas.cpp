@@ -280,6 +280,17 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
             return;
         }
         n_.operador.informacao(incerto.message());
+    } catch (const LoteJaConsumido& consumido) {
+        // Another station weighed this lot first: the label's own refusal, nothing recorded.
+        t.pesoConfirmado = false;
+        falhou_ = true;
+        e.v_erro = true;
+        n_.operador.mensagemErro(consumido.message(), 24);
+        regraLeitor();
+        regraGancheira();
+        fechamento();
+        proximaPesagem();
+        return;
     } catch (const vemra::Error& erro) {
         t.pesoConfirmado = false;
         QString texto = erro.message();
