@@ -68,6 +68,11 @@ int TrabalhadorEtiqueta::pendentes() const {
     return int(fila_.size()) + (ocupado_ ? 1 : 0);
 }
 
+int TrabalhadorEtiqueta::naFila() const {
+    std::lock_guard trava(mutex_);
+    return int(fila_.size());
+}
+
 bool TrabalhadorEtiqueta::aguardaOcioso(std::chrono::milliseconds limite) const {
     std::unique_lock trava(mutex_);
     return sinal_.wait_for(trava, limite, [this] { return fila_.empty() && !ocupado_; });

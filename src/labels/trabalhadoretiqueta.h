@@ -47,8 +47,9 @@ public:
     bool enfileira(TEtiqueta etiqueta);
     void encerra();
 
-    // Jobs queued or being printed.
+    // Jobs queued or being printed; jobs queued that have not started.
     int pendentes() const;
+    int naFila() const;
     // Waits until no job is queued or being printed; false when `limite` passed first.
     bool aguardaOcioso(std::chrono::milliseconds limite) const;
 

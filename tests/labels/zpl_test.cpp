@@ -113,8 +113,10 @@ protected:
         return lista;
     }
     bool usado() {
-        return banco.adminValue(
-            QStringLiteral("SELECT data_utilizacao IS NOT NULL FROM vemra_ven.layout_exp WHERE id_layout_exp = 70"));
+        return banco
+                   .adminValue(QStringLiteral(
+                       "SELECT (data_utilizacao IS NOT NULL)::int FROM vemra_ven.layout_exp WHERE id_layout_exp = 70"))
+                   .toInt() == 1;
     }
 
     testsupport::ModuleDatabase banco;
