@@ -121,7 +121,7 @@ ResolucaoZebra LeResolucaoZebra(const QVariant& valor) {
 }
 
 QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, double idLayout,
-                                  const QString& estacao) {
+                                  const QString& estacao, std::optional<ResolucaoZebra> forcada) {
     const QString id = db::numberText(idLayout);
     db::Query layout(banco);
     layout.setSql(QString::fromLatin1(kSqlModelo));
@@ -132,7 +132,8 @@ QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiqueta
     const QString sql = layout.field(QStringLiteral("SQL")).asString();
     if (sql.trimmed().isEmpty())
         throw vemra::Error(tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
-    const ResolucaoZebra resolucao = LeResolucaoZebra(layout.field(QStringLiteral("RESOLUCAO")).value());
+    const ResolucaoZebra resolucao =
+        forcada.value_or(LeResolucaoZebra(layout.field(QStringLiteral("RESOLUCAO")).value()));
     QString modelo;
     switch (resolucao) {
         case ResolucaoZebra::Dpi203:

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -51,9 +52,10 @@ ResolucaoZebra LeResolucaoZebra(const QVariant& valor);
 // The labels of a template layout for the values of a job, rendered into memory (one text per row of the data
 // query, in order). Reads the station's resolution (company of `banco`'s session, station `estacao`), the
 // layout, and runs its data query with the values it declares, each bound as its type code says. Throws
-// vemra::Error with the layout's messages, db::DatabaseError when the query fails.
+// vemra::Error with the layout's messages, db::DatabaseError when the query fails. `resolucao`, when given,
+// chooses the template instead of the station (previews).
 QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, double idLayout,
-                                  const QString& estacao);
+                                  const QString& estacao, std::optional<ResolucaoZebra> resolucao = std::nullopt);
 
 // Renders the layout and sends each label that is not blank to `porta`, recording the layout's use after each
 // one sent. Returns true. Throws as RenderizaEtiquetasZPL does, ErroPorta when a label cannot be sent (the
