@@ -10,6 +10,9 @@
 #include "db/transaction.h"
 #include "labels/layoutetiqueta.h"
 #include "labels/portaimpressao.h"
+#include "labels/sessaoetiquetas.h"
+#include "labels/trabalhadoretiqueta.h"
+#include "labels/zpl.h"
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -20,6 +23,7 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -132,6 +136,66 @@ void BM_EscreveEtiquetaImpressoraRede(benchmark::State& state) {
 }
 BENCHMARK(BM_EscreveEtiquetaImpressoraRede)->Unit(benchmark::kMicrosecond);
 
+// A box label template with 20 placeholders (one of them in a hexadecimal-escape field) and a row of 20 values,
+// some of them carrying characters that must not reach the printer as commands.
+void BM_PreencheModeloZPL(benchmark::State& state) {
+    QString modelo = QStringLiteral("^XA^CI28^PW812^LL406\n");
+    std::vector<labels::ColunaEtiqueta> colunas;
+    for (int i = 0; i < 20; ++i) {
+        const QString nome = QStringLiteral("CAMPO_%1").arg(i);
+        modelo +=
+            QStringLiteral("^FO30,%1^A0N,24,24%2^FD<<%3>>^FS\n").arg(20 + 18 * i).arg(i == 5 ? "^FH" : "").arg(nome);
+        colunas.push_back(
+            {nome, i % 4 == 0 ? QStringLiteral("Alcatra ^FS~JA %1").arg(i) : QStringLiteral("Valor %1").arg(i)});
+    }
+    modelo += QStringLiteral("^FO30,380^BY3^BCN,120,Y,N,N^FD<<CAMPO_0>>^FS\n^XZ");
+    for (auto _ : state) benchmark::DoNotOptimize(labels::PreencheModeloZPL(modelo, colunas));
+}
+BENCHMARK(BM_PreencheModeloZPL)->Unit(benchmark::kMicrosecond);
+
+// The label worker printing template labels one after the other to a loopback printer, without the pause a real
+// printer needs between labels: every job reads its layout, runs its data query, sends and records the use, on
+// the worker's own connection.
+void BM_TrabalhadorEtiqueta(benchmark::State& state) {
+    static Impressora impressora;
+    PGconn* conexao = PQconnectdb("");
+    if (PQstatus(conexao) != CONNECTION_OK) {
+        state.SkipWithError(PQerrorMessage(conexao));
+        PQfinish(conexao);
+        return;
+    }
+    db::Database principal(QStringLiteral("BenchEtiquetas"));
+    principal.attach(conexao);
+    principal.exec(QStringLiteral(
+        "INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) "
+        "VALUES (990100, 'BENCH ZPL', 1, 1, 'SELECT :NUMERO_CAIXA::text AS caixa, ''Alcatra'' AS produto', "
+        "'^XA^FO30,30^A0N,30,30^FD<<PRODUTO>>^FS^FO30,80^BCN,80^FD<<CAIXA>>^FS^XZ') ON CONFLICT DO NOTHING"));
+    labels::OpcoesTrabalhador opcoes;
+    opcoes.pausaEntreEtiquetas = std::chrono::milliseconds(0);
+    labels::TrabalhadorEtiqueta trabalhador(labels::SessaoEtiquetas::DaConexao(principal), opcoes);
+    int mensagens = 0;
+    QObject::connect(
+        &trabalhador, &labels::TrabalhadorEtiqueta::mensagem, &trabalhador,
+        [&mensagens](const QString&, int, bool) { ++mensagens; }, Qt::DirectConnection);
+    const int porLote = 50;
+    for (auto _ : state) {
+        for (int i = 0; i < porLote; ++i) {
+            labels::TEtiqueta e;
+            e.imprimeTesteira = true;
+            e.idLayoutImpressao = 990100;
+            e.numeroCaixa = QString::number(100000 + i);
+            e.portaImpressora = impressora.endereco();
+            trabalhador.enfileira(e);
+        }
+        trabalhador.aguardaOcioso(std::chrono::minutes(5));
+    }
+    trabalhador.encerra();
+    principal.close();
+    if (mensagens > 0) state.SkipWithError("the worker reported errors");
+    state.SetItemsProcessed(state.iterations() * porLote);
+}
+BENCHMARK(BM_TrabalhadorEtiqueta)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Prints each benchmark's headline figure as a line of its own, besides the usual table.
 class Manchetes : public benchmark::ConsoleReporter {
 public:
@@ -144,6 +208,11 @@ public:
                 manchetes_.push_back("text label render (us): " + std::to_string(us));
             else if (r.benchmark_name().rfind("BM_EscreveEtiquetaImpressoraRede", 0) == 0)
                 manchetes_.push_back("label write to loopback printer (us): " + std::to_string(us));
+            else if (r.benchmark_name().rfind("BM_PreencheModeloZPL", 0) == 0)
+                manchetes_.push_back("zpl label fill (us): " + std::to_string(us));
+            else if (r.benchmark_name().rfind("BM_TrabalhadorEtiqueta", 0) == 0 && r.counters.count("items_per_second"))
+                manchetes_.push_back("worker jobs per second: " +
+                                     std::to_string(double(r.counters.at("items_per_second"))));
         }
     }
     void Finalize() override {

@@ -34,6 +34,25 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The label preview (tools/etiqueta-preview): node with npm and zbarimg from Debian when missing (a node that is
+# already installed, with its own npm, is kept), and the renderer package installed inside the project from the
+# lock file, once and again whenever the lock file changes.
+ensure_preview() {
+  local missing=() dir=$VEMRA_ROOT/tools/etiqueta-preview
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+  command -v zbarimg >/dev/null || missing+=(zbar-tools)
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing Debian packages: ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  [ -f "$dir/package-lock.json" ] || return 0
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+  fi
+}
+
 # build DIR [cmake options...]: configures once and builds. Builds never overlap on this machine (2 cores).
 build() {
   local dir=$1; shift

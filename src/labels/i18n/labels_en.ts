@@ -235,5 +235,85 @@
         <source>nenhuma impressora padrão</source>
         <translation>no default printer</translation>
     </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label Layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code 203 dpi field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code 300 dpi field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code 600 dpi field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) given in the SQL of Label Layout (%2) is not provided by the Printing Routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta impressa: o SQL do Layout Etiqueta (%1) não retornou dados para imprimir. Por favor verifique.</source>
+        <translation>No label printed: the SQL of Label Layout (%1) returned no data to print. Please check.</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora com &quot;%1&quot; no nome</source>
+        <translation>no printer with &quot;%1&quot; in its name</translation>
+    </message>
+    <message>
+        <source>Falha na impressão pelo servidor de impressão: %1</source>
+        <translation>Printing through the print server failed: %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems opening the connection to printer port %1 !</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) do SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) of the SQL of Label Layout (%2) is not provided by the Printing Routine</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The given Layout(%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parameters: </translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
+        <translation>Error Printing Label. Check the Print Layout !</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>Problems opening printer port %1 !</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer !</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer !</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the given Layout(%1) exists!</translation>
+    </message>
 </context>
 </TS>

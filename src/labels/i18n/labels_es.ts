@@ -235,5 +235,85 @@
         <source>nenhuma impressora padrão</source>
         <translation>ninguna impresora predeterminada</translation>
     </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Diseño de Etiqueta (%1) no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del Diseño de Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 203 dpi del Diseño de Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 300 dpi del Diseño de Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 600 dpi del Diseño de Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del Diseño de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta impressa: o SQL do Layout Etiqueta (%1) não retornou dados para imprimir. Por favor verifique.</source>
+        <translation>Ninguna etiqueta impresa: el SQL del Diseño de Etiqueta (%1) no devolvió datos para imprimir. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora com &quot;%1&quot; no nome</source>
+        <translation>ninguna impresora con &quot;%1&quot; en el nombre</translation>
+    </message>
+    <message>
+        <source>Falha na impressão pelo servidor de impressão: %1</source>
+        <translation>Falla en la impresión por el servidor de impresión: %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora !</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) do SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) del SQL del Diseño de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Diseño Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Diseño (%1) ! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parámetros: </translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
+        <translation>Error al Imprimir Etiqueta. ¡Verifique el Diseño de Impresión !</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del Diseño Informado(%1)!</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,203 @@
+#include "labels/zpl.h"
+
+#include "common/routines.h"
+#include "common/text.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/query.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace labels {
+
+namespace {
+
+QString tr(const char* texto) {
+    return QCoreApplication::translate("labels", texto);
+}
+
+const QLatin1String kAbre("<<");
+const QLatin1String kFecha(">>");
+const QLatin1String kUnicode("<<UNICODE ");
+
+// The hexadecimal escape character of the field around `posicao`, or null when the field takes its data as it
+// stands. A field starts after the last ^FS; ^FH in it (before the position) turns escapes on, with the character
+// right after it ("_" when none is given).
+QChar indicadorHexadecimal(const QString& texto, qsizetype posicao) {
+    if (posicao <= 0) return {};
+    const qsizetype fim = texto.lastIndexOf(QLatin1String("^FS"), posicao - 1, Qt::CaseInsensitive);
+    const qsizetype fh = texto.lastIndexOf(QLatin1String("^FH"), posicao - 1, Qt::CaseInsensitive);
+    if (fh < 0 || fh < fim) return {};
+    const qsizetype depois = fh + 3;
+    if (depois >= posicao) return QLatin1Char('_');
+    const QChar c = texto.at(depois);
+    if (c == QLatin1Char('^') || c == QLatin1Char('~') || c == QLatin1Char(',') || c.unicode() <= 0x20)
+        return QLatin1Char('_');
+    return c;
+}
+
+// Replaces every spelling of `marcador` (letter case ignored), each by the value made safe for its place.
+QString substituiMarcador(const QString& texto, const QString& marcador, const QString& valor) {
+    QString resultado;
+    resultado.reserve(texto.size() + valor.size());
+    qsizetype de = 0;
+    for (qsizetype em = texto.indexOf(marcador, 0, Qt::CaseInsensitive); em >= 0;
+         em = texto.indexOf(marcador, de, Qt::CaseInsensitive)) {
+        resultado += QStringView(texto).mid(de, em - de);
+        resultado += NeutralizaValorZPL(valor, indicadorHexadecimal(texto, em));
+        de = em + marcador.size();
+    }
+    resultado += QStringView(texto).mid(de);
+    return resultado;
+}
+
+// The layout and the station's resolution, in one statement.
+const char* const kSqlModelo =
+    "SELECT l.sql, l.layout_etiqueta, l.layout_etiqueta_300dpi, l.layout_etiqueta_600dpi,\n"
+    "       (SELECT p.resolucao_impressora_zebra FROM vemra_pcp.parametro_balanca p\n"
+    "         WHERE p.codigo_empresa = vemra.pkg_vemra__get_empresa() AND p.estacao = :ESTACAO\n"
+    "         ORDER BY p.id_parametro_balanca LIMIT 1) AS resolucao\n"
+    "  FROM vemra_ven.layout_exp l\n"
+    " WHERE l.id_layout_exp = :ID_LAYOUT_EXP AND l.novo_layout = 1";
+
+}  // namespace
+
+QString TextoValorColuna(const QVariant& valor) {
+    if (valor.isNull()) return {};
+    switch (valor.typeId()) {
+        case QMetaType::Double:
+            return db::numberText(valor.toDouble());
+        case QMetaType::QDate:
+            return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case QMetaType::QDateTime: {
+            const QDateTime d = valor.toDateTime();
+            return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd/MM/yyyy"))
+                                           : d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        }
+        default:
+            return valor.toString();
+    }
+}
+
+QString NeutralizaValorZPL(const QString& valor, QChar indicador) {
+    QString saida;
+    saida.reserve(valor.size());
+    for (const QChar c : valor) {
+        const bool comando = c == QLatin1Char('^') || c == QLatin1Char('~');
+        const bool controle = c.unicode() < 0x20 || c.unicode() == 0x7F;
+        if (!indicador.isNull() && (comando || controle || c == indicador)) {
+            saida += indicador;
+            saida += QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        } else if (comando || controle) {
+            saida += QLatin1Char(' ');
+        } else {
+            saida += c;
+        }
+    }
+    return saida;
+}
+
+QString NomeColunaERP(const QString& nomeBanco) {
+    return nomeBanco == nomeBanco.toLower() ? upperAscii(nomeBanco) : nomeBanco;
+}
+
+QString PreencheModeloZPL(const QString& modelo, const std::vector<ColunaEtiqueta>& colunas) {
+    QString texto = modelo;
+    for (const ColunaEtiqueta& coluna : colunas) {
+        const QString simples = kAbre + coluna.nome + kFecha;
+        if (texto.contains(simples)) texto = substituiMarcador(texto, simples, coluna.valor);
+        const QString unicode = kUnicode + coluna.nome + kFecha;
+        if (texto.contains(unicode)) texto = substituiMarcador(texto, unicode, HexParaTexto(coluna.valor));
+    }
+    return texto;
+}
+
+ResolucaoZebra LeResolucaoZebra(const QVariant& valor) {
+    const QString t = valor.isNull() ? QString() : valor.toString().trimmed();
+    if (t == QLatin1String("2")) return ResolucaoZebra::Dpi300;
+    if (t == QLatin1String("3")) return ResolucaoZebra::Dpi600;
+    return ResolucaoZebra::Dpi203;
+}
+
+QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, double idLayout,
+                                  const QString& estacao, std::optional<ResolucaoZebra> forcada) {
+    const QString id = db::numberText(idLayout);
+    db::Query layout(banco);
+    layout.setSql(QString::fromLatin1(kSqlModelo));
+    layout.bind(QStringLiteral("ESTACAO"), estacao);
+    layout.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
+    layout.open();
+    if (layout.isEmpty()) throw vemra::Error(tr("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
+    const QString sql = layout.field(QStringLiteral("SQL")).asString();
+    if (sql.trimmed().isEmpty())
+        throw vemra::Error(tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+    const ResolucaoZebra resolucao =
+        forcada.value_or(LeResolucaoZebra(layout.field(QStringLiteral("RESOLUCAO")).value()));
+    QString modelo;
+    switch (resolucao) {
+        case ResolucaoZebra::Dpi203:
+            modelo = layout.field(QStringLiteral("LAYOUT_ETIQUETA")).asString();
+            if (modelo.trimmed().isEmpty())
+                throw vemra::Error(
+                    tr("O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+            break;
+        case ResolucaoZebra::Dpi300:
+            modelo = layout.field(QStringLiteral("LAYOUT_ETIQUETA_300DPI")).asString();
+            if (modelo.trimmed().isEmpty())
+                throw vemra::Error(
+                    tr("O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+            break;
+        case ResolucaoZebra::Dpi600:
+            modelo = layout.field(QStringLiteral("LAYOUT_ETIQUETA_600DPI")).asString();
+            if (modelo.trimmed().isEmpty())
+                throw vemra::Error(
+                    tr("O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+            break;
+    }
+
+    db::Query dados(banco);
+    dados.setSql(sql);
+    for (const QString& nome : dados.paramNames()) {
+        const std::optional<TParametrosEtiqueta> p = parametros.GetParam(nome);
+        if (!p)
+            throw vemra::Error(
+                tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                    .arg(nome, id));
+        const std::optional<QVariant> valor = ValorTipado(*p);
+        if (!valor)
+            throw vemra::Error(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                                   .arg(nome, TextoDoValor(p->valor))
+                                   .arg(int(p->tipoDados)));
+        dados.bind(nome, *valor);
+    }
+    dados.open();
+
+    std::vector<ColunaEtiqueta> colunas(size_t(dados.fieldCount()));
+    for (int c = 0; c < dados.fieldCount(); ++c) colunas[size_t(c)].nome = NomeColunaERP(dados.fieldName(c));
+    QStringList etiquetas;
+    for (int linha = 0; linha < dados.recordCount(); ++linha) {
+        for (int c = 0; c < dados.fieldCount(); ++c) colunas[size_t(c)].valor = TextoValorColuna(dados.value(linha, c));
+        etiquetas << PreencheModeloZPL(modelo, colunas);
+    }
+    return etiquetas;
+}
+
+bool ImprimeEtiquetaZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, const QString& porta,
+                        double idLayout, const OpcoesEnvio& opcoes) {
+    const QStringList etiquetas = RenderizaEtiquetasZPL(banco, parametros, idLayout, NomeEstacao());
+    int enviadas = 0;
+    for (const QString& etiqueta : etiquetas) {
+        if (etiqueta.trimmed().isEmpty()) continue;
+        EnviaDadosImpressora(etiqueta, porta, opcoes);
+        ++enviadas;
+        RegistraUsoLayout(banco.databaseName(), idLayout);
+    }
+    if (enviadas == 0)
+        throw vemra::Error(tr("Nenhuma etiqueta impressa: o SQL do Layout Etiqueta (%1) não retornou dados para "
+                              "imprimir. Por favor verifique.")
+                               .arg(db::numberText(idLayout)));
+    return true;
+}
+
+}  // namespace labels

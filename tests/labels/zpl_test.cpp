@@ -1,0 +1,241 @@
+#include "labels/zpl.h"
+#include "common/text.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "impressoras.h"
+#include "labels/parametrosetiqueta.h"
+#include "testdb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using labels::ColunaEtiqueta;
+using labels::PreencheModeloZPL;
+
+TEST(ModeloZpl, FillsPlaceholdersByTheColumnsRules) {
+    struct Caso {
+        const char* nome;
+        QString modelo;
+        std::vector<ColunaEtiqueta> colunas;
+        QString esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"a null value leaves nothing",
+         QStringLiteral("^XA^FD<<LOTE>>^FS^XZ"),
+         {{"LOTE", ""}},
+         QStringLiteral("^XA^FD^FS^XZ")},
+        {"lower-case spelling alone is not the column",
+         QStringLiteral("<<lote>>"),
+         {{"LOTE", "7"}},
+         QStringLiteral("<<lote>>")},
+        {"once the exact spelling is there every spelling goes",
+         QStringLiteral("<<Lote>>-<<LOTE>>-<<lote>>"),
+         {{"LOTE", "7"}},
+         QStringLiteral("7-7-7")},
+        {"unicode placeholder decodes UTF-16 LE",
+         QStringLiteral("^FD<<UNICODE NOME>>^FS"),
+         {{"NOME", "41004200"}},
+         QStringLiteral("^FDAB^FS")},
+        {"an odd trailing digit is ignored",
+         QStringLiteral("<<UNICODE NOME>>"),
+         {{"NOME", "4100420"}},
+         QStringLiteral("A")},
+        {"accented text from UTF-16",
+         QStringLiteral("<<UNICODE NOME>>"),
+         {{"NOME", "410063006F00E9006D00"}},
+         QStringLiteral("Acoém")},
+        {"plain and unicode of one column",
+         QStringLiteral("<<NOME>>/<<UNICODE NOME>>"),
+         {{"NOME", "4100"}},
+         QStringLiteral("4100/A")},
+        {"a later column sees what earlier ones wrote",
+         QStringLiteral("<<A>>"),
+         {{"A", "<<B>>"}, {"B", "x"}},
+         QStringLiteral("x")},
+        {"columns no placeholder names are ignored; unknown placeholders stay",
+         QStringLiteral("<<X>><<Y>>"),
+         {{"X", "1"}, {"Z", "2"}},
+         QStringLiteral("1<<Y>>")},
+        {"printer commands in plain field data become blanks",
+         QStringLiteral("^FD<<P>>^FS"),
+         {{"P", "a^XZb~JAc\r\nd"}},
+         QStringLiteral("^FDa XZb JAc  d^FS")},
+        {"inside ^FH they become escapes, the escape character too",
+         QStringLiteral("^FH^FD<<P>>^FS"),
+         {{"P", "a^b~c_d"}},
+         QStringLiteral("^FH^FDa_5Eb_7Ec_5Fd^FS")},
+        {"a chosen escape character",
+         QStringLiteral("^FH\\^FD<<P>>^FS^FD<<P>>^FS"),
+         {{"P", "\\^"}},
+         QStringLiteral("^FH\\^FD\\5C\\5E^FS^FD\\ ^FS")},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(PreencheModeloZPL(c.modelo, c.colunas), c.esperado) << c.nome;
+    EXPECT_EQ(HexParaTexto(QStringLiteral("41004200")), QStringLiteral("AB"));
+    EXPECT_EQ(labels::NomeColunaERP(QStringLiteral("numero_caixa")), QStringLiteral("NUMERO_CAIXA"));
+    EXPECT_EQ(labels::NomeColunaERP(QStringLiteral("Lote")), QStringLiteral("Lote"));
+}
+
+TEST(ParametrosEtiqueta, FindsNamesWithoutCaseAndTypesValues) {
+    labels::TParametrosEtiquetaList lista;
+    EXPECT_EQ(lista.Add({QStringLiteral("numero_caixa"), QStringLiteral("00123"), labels::TipoTexto}), 0);
+    EXPECT_EQ(lista.Add({QStringLiteral("PESO"), QStringLiteral("12.5"), labels::TipoReal}), 1);
+    ASSERT_TRUE(lista.GetParam(QStringLiteral("NUMERO_CAIXA")));
+    EXPECT_EQ(lista.GetParam(QStringLiteral("Numero_Caixa"))->valor.toString(), QStringLiteral("00123"));
+    EXPECT_FALSE(lista.GetParam(QStringLiteral("LOTE")));
+    EXPECT_EQ(labels::ValorTipado(lista[1])->toDouble(), 12.5);
+    EXPECT_FALSE(labels::ValorTipado({QStringLiteral("X"), QStringLiteral("doze"), labels::TipoReal}));
+    EXPECT_FALSE(labels::ValorTipado({QStringLiteral("X"), 1.5, labels::TipoInteiro}));
+    EXPECT_FALSE(labels::ValorTipado({QStringLiteral("X"), QStringLiteral("31/02/2024"), labels::TipoDataHora}));
+    EXPECT_TRUE(labels::ValorTipado({QStringLiteral("X"), QVariant(), labels::TipoInteiro})->isNull());
+}
+
+// A template layout with three resolutions, each marked so that the output shows which one printed.
+class EtiquetaZpl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("ClientName", "TESTE");
+        banco.admin(QStringLiteral(
+            "INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta, "
+            "layout_etiqueta_300dpi, layout_etiqueta_600dpi) VALUES (70, 'ZPL', 1, 1, "
+            "$q$SELECT c AS lote, 'Acém' AS produto FROM unnest(string_to_array(:LOTES, ',')) AS c$q$, "
+            "$z$^XA^FX203^FD<<LOTE>>^FS^FD<<PRODUTO>>^FS^XZ$z$, $z$^XA^FX300^FD<<LOTE>>^FS^XZ$z$, "
+            "$z$^XA^FX600^FD<<LOTE>>^FS^XZ$z$)"));
+    }
+    void resolucao(const QString& valor) {
+        banco.admin(QStringLiteral("UPDATE vemra_pcp.parametro_balanca SET resolucao_impressora_zebra = %1 "
+                                   "WHERE estacao = 'TESTE'")
+                        .arg(valor));
+    }
+    labels::TParametrosEtiquetaList lotes(const QString& valor) {
+        labels::TParametrosEtiquetaList lista;
+        lista.Add({QStringLiteral("Lotes"), valor, labels::TipoTexto});
+        return lista;
+    }
+    bool usado() {
+        return banco
+                   .adminValue(QStringLiteral(
+                       "SELECT (data_utilizacao IS NOT NULL)::int FROM vemra_ven.layout_exp WHERE id_layout_exp = 70"))
+                   .toInt() == 1;
+    }
+
+    testsupport::ModuleDatabase banco;
+    testsupport::OuvinteImpressora impressora;
+};
+
+TEST_F(EtiquetaZpl, SendsTheTemplateOfTheStationsResolutionByteExact) {
+    struct Caso {
+        QString resolucao;
+        QByteArray esperado;
+    };
+    const std::vector<Caso> casos = {
+        {QStringLiteral("'1'"), "^XA^FX203^FDL1^FS^FDAc\xC3\xA9m^FS^XZ\r\n"},
+        {QStringLiteral("'2'"), "^XA^FX300^FDL1^FS^XZ\r\n"},
+        {QStringLiteral("'3'"), "^XA^FX600^FDL1^FS^XZ\r\n"},
+        {QStringLiteral("NULL"), "^XA^FX203^FDL1^FS^FDAc\xC3\xA9m^FS^XZ\r\n"},
+        {QStringLiteral("'9'"), "^XA^FX203^FDL1^FS^FDAc\xC3\xA9m^FS^XZ\r\n"},
+    };
+    int enviados = 0;
+    for (const Caso& c : casos) {
+        resolucao(c.resolucao);
+        EXPECT_TRUE(labels::ImprimeEtiquetaZPL(banco.main(), lotes(QStringLiteral("L1")), impressora.endereco(), 70));
+        const QList<QByteArray> trabalhos = impressora.trabalhos(++enviados);
+        ASSERT_EQ(trabalhos.size(), enviados);
+        EXPECT_EQ(trabalhos.last(), c.esperado) << c.resolucao.toStdString();
+    }
+    EXPECT_TRUE(usado());
+}
+
+TEST_F(EtiquetaZpl, OneLabelPerRowAndAStationWithoutSettingsPrints203) {
+    qputenv("ClientName", "OUTRAESTACAO");
+    EXPECT_TRUE(labels::ImprimeEtiquetaZPL(banco.main(), lotes(QStringLiteral("A,B,C")), impressora.endereco(), 70));
+    const QList<QByteArray> trabalhos = impressora.trabalhos(3);
+    ASSERT_EQ(trabalhos.size(), 3);
+    EXPECT_EQ(trabalhos[0], QByteArray("^XA^FX203^FDA^FS^FDAc\xC3\xA9m^FS^XZ\r\n"));
+    EXPECT_EQ(trabalhos[2], QByteArray("^XA^FX203^FDC^FS^FDAc\xC3\xA9m^FS^XZ\r\n"));
+}
+
+TEST_F(EtiquetaZpl, NothingToPrintIsAnErrorAndTheLayoutIsNotMarkedUsed) {
+    banco.admin(
+        QStringLiteral("UPDATE vemra_ven.layout_exp SET sql = 'SELECT 1 AS lote WHERE :LOTES::text IS NULL' "
+                       "WHERE id_layout_exp = 70"));
+    try {
+        labels::ImprimeEtiquetaZPL(banco.main(), lotes(QStringLiteral("x")), impressora.endereco(), 70);
+        FAIL() << "no label was printed";
+    } catch (const vemra::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Nenhuma etiqueta impressa"))) << e.what();
+    }
+    EXPECT_FALSE(usado());
+    EXPECT_TRUE(impressora.trabalhos(1, 300).isEmpty());
+}
+
+TEST_F(EtiquetaZpl, ReportsTheLayoutsFaultsWithTheirMessages) {
+    struct Caso {
+        QString preparo;
+        double id;
+        labels::TParametrosEtiquetaList parametros;
+        QString mensagem;
+    };
+    labels::TParametrosEtiquetaList semLotes;
+    labels::TParametrosEtiquetaList tipoErrado;
+    tipoErrado.Add({QStringLiteral("LOTES"), QStringLiteral("abc"), labels::TipoReal});
+    const std::vector<Caso> casos = {
+        {{},
+         71,
+         lotes(QStringLiteral("x")),
+         QStringLiteral("Layout Etiqueta (71) não localizado. Por favor verifique.")},
+        {{},
+         70,
+         semLotes,
+         QStringLiteral(
+             "Parâmetro (LOTES) informado no SQL do Layout de Etiqueta (70) não previsto na Rotina de Impressão")},
+        {{}, 70, tipoErrado, QStringLiteral("Atenção Problemas no parâmetro LOTES com valor abc e tipo de dados 6")},
+        {QStringLiteral(
+             "UPDATE vemra_ven.layout_exp SET layout_etiqueta_300dpi = '  ' WHERE id_layout_exp = 70; "
+             "UPDATE vemra_pcp.parametro_balanca SET resolucao_impressora_zebra = '2' WHERE estacao = 'TESTE'"),
+         70, lotes(QStringLiteral("x")),
+         QStringLiteral("O campo Código ZPL 300 dpi do Layout Etiqueta (70) está vazio. Por favor verifique.")},
+        {QStringLiteral("UPDATE vemra_ven.layout_exp SET sql = ' ' WHERE id_layout_exp = 70"), 70,
+         lotes(QStringLiteral("x")),
+         QStringLiteral("O campo Comando SQL do Layout Etiqueta (70) está vazio. Por favor verifique.")},
+    };
+    for (const Caso& c : casos) {
+        if (!c.preparo.isEmpty()) banco.admin(c.preparo);
+        try {
+            labels::ImprimeEtiquetaZPL(banco.main(), c.parametros, impressora.endereco(), c.id);
+            ADD_FAILURE() << "no error for " << c.mensagem.toStdString();
+        } catch (const vemra::Error& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+        }
+    }
+}
+
+TEST_F(EtiquetaZpl, APortThatCannotBeReachedIsThePortMessage) {
+    const QString porta = QStringLiteral("tcp://127.0.0.1:%1").arg(testsupport::portaLivre());
+    try {
+        labels::ImprimeEtiquetaZPL(banco.main(), lotes(QStringLiteral("x")), porta, 70);
+        FAIL() << "sent to nowhere";
+    } catch (const labels::ErroPorta& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+    }
+    EXPECT_FALSE(usado());
+}
+
+TEST(EnvioSpooler, GenericGoesRawWithoutLineEndAndNoMatchIsAnError) {
+    testsupport::EscalonadorCups cups;
+    if (!cups.iniciado()) GTEST_SKIP() << "the print server did not start: " << cups.falha().toStdString();
+    testsupport::OuvinteImpressora generica, padrao;
+    ASSERT_TRUE(
+        cups.adicionaFila(QStringLiteral("Padrao"), QStringLiteral("socket://127.0.0.1:%1").arg(padrao.porta()), true));
+    // No queue holds "Generic": the label must not go to the default queue.
+    EXPECT_THROW(labels::EnviaDadosImpressora(QStringLiteral("^XA^XZ"), QStringLiteral("generic")), labels::ErroPorta);
+    ASSERT_TRUE(cups.adicionaFila(QStringLiteral("Zebra_Generic"),
+                                  QStringLiteral("socket://127.0.0.1:%1").arg(generica.porta())));
+    labels::EnviaDadosImpressora(QStringLiteral("^XA^FDé^FS^XZ"), QStringLiteral("GENERIC"));
+    const QList<QByteArray> trabalhos = generica.trabalhos(1, 20000);
+    ASSERT_EQ(trabalhos.size(), 1);
+    EXPECT_EQ(trabalhos[0], QByteArray("^XA^FD\xC3\xA9^FS^XZ"));
+    EXPECT_TRUE(padrao.trabalhos(1, 200).isEmpty());
+}
+
+}  // namespace
