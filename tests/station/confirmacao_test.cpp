@@ -71,6 +71,7 @@ TEST_F(ConfirmacaoTest, AStableWeightIsRecordedWithItsTaresTheOrderInProductionA
     EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM vemra_pcp.ordem_producao WHERE id_ordem_producao = 1001"))
                   .toString(),
               "P");
+    EXPECT_EQ(t().numero, QString::number(antes + 2));  // the next weighing's number
     EXPECT_TRUE(t().pesoConfirmado);
     EXPECT_TRUE(t().timerPesoConfirmado);
     EXPECT_EQ(operador.sons.last(), 0);

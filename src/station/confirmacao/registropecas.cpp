@@ -258,8 +258,9 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     t.confirmaHabilitado = t.pesagemManual.marcada || e.parametroPeriferico.protocoloBalancaPrix == 1;
     const Confirmacao conf = montaConfirmacao(fatos, c);
     avisosEtiqueta_.clear();
+    Resultado gravado;
     try {
-        gravacao_.grava(conf, [&] {
+        gravado = gravacao_.grava(conf, [&] {
             // The tag on the carcass is free for the next one, with the weighing.
             if (e.utiliza_rfid)
                 e.pesouRFID = elegibilidade::RegistroTags(n_.banco).liberaUltimaTag(e.UltimaTag, n_.empresa());
@@ -280,6 +281,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
             return;
         }
         n_.operador.informacao(incerto.message());
+        listas_.atualizaNumero();
     } catch (const LoteJaConsumido& consumido) {
         // Another station weighed this lot first: the label's own refusal, nothing recorded.
         t.pesoConfirmado = false;
@@ -301,6 +303,8 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         proximaPesagem();
         return;
     }
+    // The next number follows the last piece recorded.
+    if (!gravado.pecas.empty()) e.numero_carcaca = gravado.pecas.back().numero + 1;
     t.timerPesoConfirmado = true;
     for (const QString& aviso : avisosEtiqueta_) n_.operador.mensagemErro(aviso, 15);
     // The lot and carcass of this weighing are used up: a later weighing never consumes them again.
