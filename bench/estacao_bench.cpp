@@ -1,10 +1,14 @@
+#include "../tests/labels/impressoras.h"
 #include "db/database.h"
 #include "dispositivos.h"
 #include "orders/entradaproducao.h"
+#include "proxyatraso.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "testdb.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -12,11 +16,14 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <vector>
 
 // Database round trips of the weighing station on its connection, the one it shares with the host: opening it
-// on the demo's order 1001 at workstation TESTE, and a valid raw-material product typed in the product field and
-// left with Enter, as an operator does. Every round trip is a wait on the network, felt on every scan at a
-// terminal far from the server; these are counts, not times.
+// on the demo's order 1001 at workstation TESTE, a valid raw-material product typed in the product field and
+// left with Enter, as an operator does, and a weighing confirmed with F5 with its line label printed. Every round
+// trip is a wait on the network, felt on every scan at a terminal far from the server. The confirmation is also
+// timed: as a multiple of one bare round trip on loopback, and through a proxy that delays every packet 5 ms each
+// way (a terminal 10 ms away from the server).
 
 namespace {
 
@@ -36,6 +43,7 @@ public:
         QTest::keyClick(tela_->Edit3, Qt::Key_Return);
     }
     bool ehATela(QWidget* w) const { return w == tela_.get(); }
+    ControladorEstacao& controlador() { return tela_->controlador(); }
 
 private:
     std::unique_ptr<TF_PesagemDesossaDetalhe> tela_;
@@ -46,6 +54,23 @@ void assenta() {
     QTest::qWait(300);
 }
 
+// A reading of the demo's generic scale: STX, "E" (stable) or "M" (moving), seven digits with three implied
+// decimals, CR.
+QByteArray leitura(double kg, bool estavel) {
+    return QByteArray("\x02") + (estavel ? "E" : "M") + QByteArray::number(qRound64(kg * 1000)).rightJustified(7, '0') +
+           "\r";
+}
+
+// The scale unloaded, then a new load settled: what the station accepts as a new weight.
+void carrega(testsupport::PseudoTerminal& balanca, double kg) {
+    balanca.escrever(leitura(0, false));
+    QTest::qWait(150);
+    balanca.escrever(leitura(kg, false));
+    QTest::qWait(150);
+    balanca.escrever(leitura(kg, true));
+    QTest::qWait(250);
+}
+
 int mede() {
     qputenv("ClientName", "TESTE");
     // The demo station's scale (COM7) and reader (COM8) on pseudo-terminals, as in the tests.
@@ -54,6 +79,13 @@ int mede() {
     testsupport::PastaDePortas portas;
     portas.ligar(QStringLiteral("COM7"), balanca.caminho());
     portas.ligar(QStringLiteral("COM8"), leitor.caminho());
+    // The station's label printer: a network printer on loopback.
+    testsupport::OuvinteImpressora impressora;
+    {
+        QFile ini(portas.pastaTrabalho() + QStringLiteral("PORTIMPRESSORA.INI"));
+        if (!ini.open(QIODevice::WriteOnly)) return 1;
+        ini.write("[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=" + impressora.endereco().toUtf8() + "\r\n");
+    }
 
     testsupport::ModuleDatabase database;
     db::Database& banco = database.main();
@@ -90,6 +122,44 @@ int mede() {
     assenta();
     const db::Database::Traffic produto = banco.traffic();
 
+    // Weighings confirmed with F5: the first one pays once-per-opening work (the order marked as in production,
+    // the label layout's columns learnt), the next ones are what an operator waits for all day.
+    ControladorEstacao& c = estacao.controlador();
+    c.estado().tela.automatica.marcada = false;
+    if (!c.estado().tela.aberta) c.abreEncerra();
+    const auto confirma = [&](db::Database::Traffic* trafego) {
+        carrega(balanca, 45);
+        banco.resetTraffic();
+        QElapsedTimer relogio;
+        relogio.start();
+        c.confirmaPressionado();
+        const double ms = double(relogio.nsecsElapsed()) / 1e6;
+        if (trafego) *trafego = banco.traffic();
+        return ms;
+    };
+    confirma(nullptr);
+    db::Database::Traffic confirmacao;
+    std::vector<double> locais;
+    for (int i = 0; i < 7; ++i) locais.push_back(confirma(&confirmacao));
+    const double select1 = bench::mediana(20, [&] { banco.exec(QStringLiteral("SELECT 1")); });
+    std::nth_element(locais.begin(), locais.begin() + 3, locais.end());
+    const double local = locais[3];
+
+    // The same connection, 10 ms away: the station's datasets stay, the session goes through the proxy.
+    bench::ProxyComAtraso proxy(qEnvironmentVariable("VEMRA_TEST_PGPORT").toInt(), std::chrono::milliseconds(5));
+    pg_conn* perto = banco.handle();
+    banco.detach();
+    pg_conn* longe = bench::conectaPela(proxy.porta(), database);
+    banco.attach(longe);
+    std::vector<double> distantes;
+    for (int i = 0; i < 5; ++i) distantes.push_back(confirma(nullptr));
+    banco.detach();
+    PQfinish(longe);
+    banco.attach(perto);
+    std::nth_element(distantes.begin(), distantes.begin() + 2, distantes.end());
+    const double distante = distantes[2];
+    const int impressas = int(impressora.trabalhos(13, 5000).size());
+
     if (!mensagens.isEmpty()) {
         for (const QString& m : mensagens) std::fprintf(stderr, "the station showed: %s\n", qPrintable(m));
         return 1;
@@ -98,6 +168,13 @@ int mede() {
     std::printf("product entry: %llu statements\n", static_cast<unsigned long long>(produto.statements));
     std::printf("station open round trips: %llu\n", static_cast<unsigned long long>(abertura.roundTrips));
     std::printf("product entry round trips: %llu\n", static_cast<unsigned long long>(produto.roundTrips));
+    std::printf(
+        "confirmation: %llu statements, %.3f ms on loopback (SELECT 1 %.3f ms), %.2f ms through the proxy, "
+        "%d labels printed\n",
+        static_cast<unsigned long long>(confirmacao.statements), local, select1, distante, impressas);
+    std::printf("confirmation round trips: %llu\n", static_cast<unsigned long long>(confirmacao.roundTrips));
+    std::printf("confirmation time / round trip: %.2f\n", local / select1);
+    std::printf("confirmation time at 10 ms round trip (ms): %.1f\n", distante);
     return 0;
 }
 

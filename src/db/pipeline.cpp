@@ -43,6 +43,11 @@ struct SaiDoPipeline {
 
 }  // namespace
 
+void Pipeline::append(Pipeline& other) {
+    for (Item& item : other.items_) items_.push_back(std::move(item));
+    other.items_.clear();
+}
+
 std::vector<Result> Pipeline::run() {
     std::vector<Item> items = std::move(items_);
     items_.clear();

@@ -21,6 +21,8 @@ public:
     void add(const QString& sql, std::vector<WireValue> values = {});
     // A statement written with named binds (":NAME").
     void add(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds);
+    // Moves another pipeline's statements to the end of this one.
+    void append(Pipeline& other);
     bool empty() const { return items_.empty(); }
     std::size_t size() const { return items_.size(); }
 

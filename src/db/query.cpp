@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/pipeline.h"
 #include "db/sqltext.h"
 #include "db/transaction.h"
 
@@ -191,7 +192,15 @@ std::vector<WireValue> Query::wireValues(const QStringList& names) const {
 void Query::open() {
     if (isOpen()) return;
     const ParsedSql parsed = rewriteBinds(sqlText());
-    Result result = database().exec(parsed.text, wireValues(parsed.names));
+    load(database().exec(parsed.text, wireValues(parsed.names)));
+}
+
+void Query::addTo(Pipeline& pipeline) const {
+    const ParsedSql parsed = rewriteBinds(sqlText());
+    pipeline.add(parsed.text, wireValues(parsed.names));
+}
+
+void Query::load(const Result& result) {
     columns_.clear();
     columnIndex_.clear();
     rows_.clear();

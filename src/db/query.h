@@ -14,7 +14,9 @@
 namespace db {
 
 class Database;
+class Pipeline;
 class Query;
+class Result;
 
 // The logical name of the module's shared connection, which every screen's statement names.
 inline const QString kMainDatabase = QStringLiteral("Data_Base");
@@ -97,6 +99,10 @@ public:
     QStringList paramNames() const;
 
     void open();
+    // Opening in a pipeline of statements: the statement, with its binds as they are now, joins the pipeline;
+    // `load` then fills the rows from its answer exactly as `open` would.
+    void addTo(Pipeline& pipeline) const;
+    void load(const Result& result);
     void close();
     void reopen();  // close and open, staying on the same record position where possible
     bool isOpen() const { return state_ != DatasetState::Inactive; }

@@ -1,5 +1,7 @@
 #include "labels/etiquetatexto.h"
 
+#include "db/error.h"
+#include "db/query.h"
 #include "db/values.h"
 
 #include <QCoreApplication>
@@ -46,13 +48,33 @@ EtiquetaLayout ImprimeEtiquetaDestinoAbate(db::Database& banco, const DadosEtiqu
 }
 
 EtiquetaLayout ImprimeEtiquetaLinhaProducao(db::Database& banco, const DadosEtiquetaLinha& dados) {
-    if (dados.idLayout.isNull())
-        return semEtiqueta(EtiquetaLayout::Situacao::SemLayout,
-                           tr("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"));
-    if (zero(dados.etiquetaAtiva))
-        return semEtiqueta(EtiquetaLayout::Situacao::Inativo, inativo(dados.descricaoEtiqueta));
     EtiquetaLayout e;
-    e.etiqueta = labels::RenderizaLayout(banco, dados.idLayout.toDouble(),
-                                         {{QStringLiteral("ID_ORDEM_PRODUCAO"), dados.idOrdemProducao}});
+    std::optional<labels::RenderizacaoLayout> r = PreparaEtiquetaLinhaProducao(banco, dados, e);
+    if (!r) return e;
+    r->layout().open();
+    db::Query& formatada = r->formatada();
+    try {
+        formatada.open();
+    } catch (const db::DatabaseError&) {
+        r->esqueceColunas();
+        throw;
+    }
+    e.etiqueta = r->etiqueta();
     return e;
+}
+
+std::optional<labels::RenderizacaoLayout> PreparaEtiquetaLinhaProducao(db::Database& banco,
+                                                                       const DadosEtiquetaLinha& dados,
+                                                                       EtiquetaLayout& sem) {
+    if (dados.idLayout.isNull()) {
+        sem = semEtiqueta(EtiquetaLayout::Situacao::SemLayout,
+                          tr("É necessário configurar o Layout de Etiqueta no Cadastro de Linha de Produção!!!"));
+        return std::nullopt;
+    }
+    if (zero(dados.etiquetaAtiva)) {
+        sem = semEtiqueta(EtiquetaLayout::Situacao::Inativo, inativo(dados.descricaoEtiqueta));
+        return std::nullopt;
+    }
+    return labels::RenderizacaoLayout(banco, dados.idLayout.toDouble(),
+                                      {{QStringLiteral("ID_ORDEM_PRODUCAO"), dados.idOrdemProducao}});
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace db {
 class Database;
@@ -50,3 +51,9 @@ struct DadosEtiquetaLinha {
 
 // The layout's base query receives ID_ORDEM_PRODUCAO (number). Throws what rendering throws.
 EtiquetaLayout ImprimeEtiquetaLinhaProducao(db::Database& banco, const DadosEtiquetaLinha& dados);
+
+// The line label in steps (labels::RenderizacaoLayout), for a caller that sends its statements with its own: no
+// value, and `semEtiqueta` telling why, when no layout applies.
+std::optional<labels::RenderizacaoLayout> PreparaEtiquetaLinhaProducao(db::Database& banco,
+                                                                       const DadosEtiquetaLinha& dados,
+                                                                       EtiquetaLayout& semEtiqueta);

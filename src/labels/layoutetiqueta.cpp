@@ -194,21 +194,46 @@ QByteArray EtiquetaTexto::bytes() const {
     return saida;
 }
 
-EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const ParametrosLayout& parametros) {
-    const QString id = db::numberText(idLayout);
-    db::Query layout(banco);
-    layout.setSql(QString::fromLatin1(kSqlLayout));
-    layout.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
-    layout.open();
-    const QString sqlBase = layout.isEmpty() ? QString() : layout.field(QStringLiteral("SQL")).asString();
+struct RenderizacaoLayout::Estado {
+    db::Database& banco;
+    double idLayout;
+    ParametrosLayout parametros;
+    db::Query layout;
+    db::Query formatada;
+    QString sqlBase;
+    std::vector<double> registroDaColuna;
+    Estado(db::Database& b, double id, ParametrosLayout p)
+        : banco(b), idLayout(id), parametros(std::move(p)), layout(b), formatada(b) {}
+};
+
+RenderizacaoLayout::RenderizacaoLayout(db::Database& banco, double idLayout, ParametrosLayout parametros)
+    : e_(std::make_unique<Estado>(banco, idLayout, std::move(parametros))) {
+    e_->layout.setSql(QString::fromLatin1(kSqlLayout));
+    e_->layout.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
+}
+
+RenderizacaoLayout::~RenderizacaoLayout() = default;
+RenderizacaoLayout::RenderizacaoLayout(RenderizacaoLayout&&) noexcept = default;
+RenderizacaoLayout& RenderizacaoLayout::operator=(RenderizacaoLayout&&) noexcept = default;
+
+db::Query& RenderizacaoLayout::layout() {
+    return e_->layout;
+}
+
+db::Query& RenderizacaoLayout::formatada() {
+    Estado& e = *e_;
+    db::Query& layout = e.layout;
+    const QString id = db::numberText(e.idLayout);
+    e.sqlBase = layout.isEmpty() ? QString() : layout.field(QStringLiteral("SQL")).asString();
+    const QString& sqlBase = e.sqlBase;
     if (sqlBase.trimmed().isEmpty())
         throw vemra::Error(tr("O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.").arg(id));
 
     // Every value the caller gives must be declared by the base query, as the layout's contract says.
-    db::Query base(banco);
+    db::Query base(e.banco);
     base.setSql(sqlBase);
     const QStringList declarados = base.paramNames();
-    for (const auto& parametro : parametros)
+    for (const auto& parametro : e.parametros)
         if (!declarados.contains(parametro.first.toUpper()))
             throw vemra::Error(tr("Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).")
                                    .arg(parametro.first.toUpper(), id));
@@ -216,18 +241,18 @@ EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const Parame
     // The base query's columns and their types, without fetching its rows (once per query text).
     const QString derivada = QStringLiteral("(\n%1\n) AS layout_base").arg(sqlBase);
     std::vector<Coluna> colunas;
-    if (auto conhecidas = descricoes().busca(banco.databaseName(), sqlBase)) {
+    if (auto conhecidas = descricoes().busca(e.banco.databaseName(), sqlBase)) {
         colunas = std::move(*conhecidas);
     } else {
         base.setSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(derivada));
-        bindTodos(base, parametros);
+        bindTodos(base, e.parametros);
         base.open();
         for (int c = 0; c < base.fieldCount(); ++c) colunas.push_back({base.fieldName(c), classeDe(base.fieldType(c))});
-        descricoes().guarda(banco.databaseName(), sqlBase, colunas);
+        descricoes().guarda(e.banco.databaseName(), sqlBase, colunas);
     }
 
     QStringList selecao;
-    std::vector<double> registroDaColuna;
+    e.registroDaColuna.clear();
     for (layout.first(); !layout.eof(); layout.next()) {
         if (layout.field(QStringLiteral("ID_LAYOUT_EXP_CAMPO")).isNull()) continue;
         CampoLayout campo;
@@ -237,36 +262,35 @@ EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const Parame
         campo.conteudo = layout.field(QStringLiteral("CONTEUDO")).asString();
         campo.nome = layout.field(QStringLiteral("NOME")).asString();
         campo.fixo = layout.field(QStringLiteral("FIXO")).asFloat() == 1;
-        const std::optional<QString> e = expressao(campo, colunas, idLayout);
-        if (!e) continue;
-        selecao << QStringLiteral("%1 AS c%2").arg(*e).arg(selecao.size() + 1);
-        registroDaColuna.push_back(layout.field(QStringLiteral("ORDEM_REGISTRO")).asFloat());
+        const std::optional<QString> x = expressao(campo, colunas, e.idLayout);
+        if (!x) continue;
+        selecao << QStringLiteral("%1 AS c%2").arg(*x).arg(selecao.size() + 1);
+        e.registroDaColuna.push_back(layout.field(QStringLiteral("ORDEM_REGISTRO")).asFloat());
     }
     if (selecao.isEmpty()) {
         selecao << QStringLiteral("NULL::text AS linha");
-        registroDaColuna.push_back(0);
+        e.registroDaColuna.push_back(0);
     }
 
-    db::Query formatada(banco);
-    formatada.setSql(
+    e.formatada.close();
+    e.formatada.setSql(
         QStringLiteral("SELECT /*PRG #5107*/ %1\n  FROM %2").arg(selecao.join(QStringLiteral(",\n       ")), derivada));
-    bindTodos(formatada, parametros);
-    try {
-        formatada.open();
-    } catch (const db::DatabaseError&) {
-        descricoes().esquece(banco.databaseName(), sqlBase);
-        throw;
-    }
+    bindTodos(e.formatada, e.parametros);
+    return e.formatada;
+}
 
+EtiquetaTexto RenderizacaoLayout::etiqueta() const {
+    const Estado& e = *e_;
+    const db::Query& formatada = e.formatada;
     EtiquetaTexto etiqueta;
     for (int linha = 0; linha < formatada.recordCount(); ++linha) {
         QString buffer;
-        double registro = registroDaColuna.front();
+        double registro = e.registroDaColuna.front();
         for (int c = 0; c < formatada.fieldCount(); ++c) {
-            if (registroDaColuna[size_t(c)] != registro) {
+            if (e.registroDaColuna[size_t(c)] != registro) {
                 etiqueta.linhas << aparaLinha(buffer);
                 buffer.clear();
-                registro = registroDaColuna[size_t(c)];
+                registro = e.registroDaColuna[size_t(c)];
             }
             const QVariant valor = formatada.value(linha, c);
             if (!valor.isNull()) buffer += valor.toString();
@@ -274,6 +298,23 @@ EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const Parame
         etiqueta.linhas << aparaLinha(buffer);
     }
     return etiqueta;
+}
+
+void RenderizacaoLayout::esqueceColunas() {
+    descricoes().esquece(e_->banco.databaseName(), e_->sqlBase);
+}
+
+EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const ParametrosLayout& parametros) {
+    RenderizacaoLayout r(banco, idLayout, parametros);
+    r.layout().open();
+    db::Query& formatada = r.formatada();
+    try {
+        formatada.open();
+    } catch (const db::DatabaseError&) {
+        r.esqueceColunas();
+        throw;
+    }
+    return r.etiqueta();
 }
 
 }  // namespace labels

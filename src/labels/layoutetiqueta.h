@@ -4,12 +4,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace db {
 class Database;
-}
+class Query;
+}  // namespace db
 
 namespace labels {
 
@@ -29,5 +31,32 @@ using ParametrosLayout = std::vector<std::pair<QString, QVariant>>;
 // caller's transaction when there is one; nothing is written anywhere. Throws vemra::Error (a layout error
 // names the layout and the field) or db::DatabaseError.
 EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const ParametrosLayout& parametros);
+
+// The same rendering in steps, for a caller that sends the label's statements together with its own (one round
+// trip each instead of one per statement): the layout's statement, then the formatted statement built from its
+// answer, then the label from the formatted answer. Each statement is a dataset bound and ready: the caller opens
+// it or adds it to a pipeline and loads the answer.
+class RenderizacaoLayout {
+public:
+    RenderizacaoLayout(db::Database& banco, double idLayout, ParametrosLayout parametros);
+    ~RenderizacaoLayout();
+    RenderizacaoLayout(RenderizacaoLayout&&) noexcept;
+    RenderizacaoLayout& operator=(RenderizacaoLayout&&) noexcept;
+
+    // The layout's fields; bound.
+    db::Query& layout();
+    // Once `layout()` has its answer: the checks, the base query's columns (learnt once per query text, one
+    // statement), and the formatted statement, bound.
+    db::Query& formatada();
+    // Once `formatada()` has its answer.
+    EtiquetaTexto etiqueta() const;
+    // The formatted statement failed: the base query's columns are learnt again next time (its text may have
+    // changed under the same layout).
+    void esqueceColunas();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
+};
 
 }  // namespace labels

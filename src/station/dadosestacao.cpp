@@ -284,13 +284,38 @@ void DadosEstacao::escolheOrdem(int linha) {
 }
 
 void DadosEstacao::abrePrincipal(double idOrdemProducao, int idLocalProducao) {
-    Q_Principal.close();
-    Q_Principal.bind(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
-    Q_Principal.bind(QStringLiteral("ID_LOCAL_PRODUCAO"), idLocalProducao);
+    if (principalCarregado_) {
+        principalCarregado_ = false;
+        return;
+    }
+    preparaPrincipal(idOrdemProducao, idLocalProducao);
     Q_Principal.open();
 }
 
+void DadosEstacao::preparaPrincipal(double idOrdemProducao, int idLocalProducao) {
+    principalCarregado_ = false;
+    Q_Principal.close();
+    Q_Principal.bind(QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao);
+    Q_Principal.bind(QStringLiteral("ID_LOCAL_PRODUCAO"), idLocalProducao);
+}
+
+void DadosEstacao::carregados(const db::Result& principal, const db::Result& totais) {
+    Q_Principal.load(principal);
+    Q_Total.load(totais);
+    principalCarregado_ = totaisCarregados_ = true;
+}
+
 void DadosEstacao::abreTotais(const FiltroTotais& f) {
+    if (totaisCarregados_) {
+        totaisCarregados_ = false;
+        return;
+    }
+    preparaTotais(f);
+    Q_Total.open();
+}
+
+void DadosEstacao::preparaTotais(const FiltroTotais& f) {
+    totaisCarregados_ = false;
     Q_Total.close();
     Q_Total.bind(QStringLiteral("ID_TABELA_PCP"), f.idTabelaPcp);
     Q_Total.bind(QStringLiteral("ID_ORDEM_PRODUCAO"), f.idOrdemProducao);
@@ -298,7 +323,6 @@ void DadosEstacao::abreTotais(const FiltroTotais& f) {
     Q_Total.bind(QStringLiteral("CODIGO_PRODUTO_PRINCIPAL"), f.codigoProdutoPrincipal);
     Q_Total.bind(QStringLiteral("TIPO_LINHA"), f.tipoLinha);
     Q_Total.bind(QStringLiteral("DATA_PRODUCAO"), f.dataProducao);
-    Q_Total.open();
 }
 
 void DadosEstacao::abreParametros(double empresa) {

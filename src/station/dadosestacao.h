@@ -8,7 +8,8 @@
 
 namespace db {
 class Database;
-}
+class Result;
+}  // namespace db
 struct DireitosOperador;
 
 // The station's data: the datasets its screen shows (its order list, the weighings of the selected order, the
@@ -50,6 +51,9 @@ public:
     void escolheOrdem(int linha);
 
     void abrePrincipal(double idOrdemProducao, int idLocalProducao);
+    // The list and the totals bound for reading in a pipeline (a weighing's commit); once `carregados` has
+    // loaded the answers, the next abrePrincipal and abreTotais use them instead of reading again.
+    void preparaPrincipal(double idOrdemProducao, int idLocalProducao);
     struct FiltroTotais {
         double idTabelaPcp = 0;
         double idOrdemProducao = 0;  // the selected order, whose unit the product's total is counted in
@@ -59,6 +63,8 @@ public:
         QDate dataProducao;
     };
     void abreTotais(const FiltroTotais& filtro);
+    void preparaTotais(const FiltroTotais& filtro);
+    void carregados(const db::Result& principal, const db::Result& totais);
 
     // The station's settings for the company (Q_Parametros), read once when it opens.
     void abreParametros(double empresa);
@@ -80,4 +86,6 @@ public:
 private:
     db::Database& banco_;
     bool semOrdem_ = false;  // the order sought is not in the list: none is selected
+    bool principalCarregado_ = false;
+    bool totaisCarregados_ = false;
 };

@@ -1,6 +1,8 @@
 #include "station/listapesagens.h"
 
 #include "common/numbers.h"
+#include "db/database.h"
+#include "db/query.h"
 #include "orders/contexto.h"
 #include "station/apoioestacao.h"
 #include "station/nucleoestacao.h"
@@ -9,19 +11,42 @@ using estacao::atual;
 using estacao::numero;
 using estacao::texto;
 
-void ListaPesagens::atualiza(bool lista) {
-    ControlesEstacao& t = n_.tela();
-    const QString codigo = t.produto.texto.trimmed();
+DadosEstacao::FiltroTotais ListaPesagens::filtroTotais() const {
+    const QString codigo = n_.estado.tela.produto.texto.trimmed();
     const QVariant produtoOrdem = n_.ordemSelecionada(QStringLiteral("CODIGO_PRODUTO"));
     QVariant produto = produtoOrdem;
     if (!codigo.isEmpty()) {
         const auto numeroProduto = numeroDigitado(codigo);
         produto = numeroProduto ? QVariant(*numeroProduto) : QVariant();
     }
+    return {numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP"))),
+            ordem(),
+            produto,
+            produtoOrdem,
+            n_.ordem.origem,
+            n_.entrada.dataProducao()};
+}
+
+double ListaPesagens::ordem() const {
+    return numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+}
+
+void ListaPesagens::prepara(db::Pipeline& pipeline) {
+    n_.dados.preparaPrincipal(ordem(), n_.entrada.localProducao());
+    n_.dados.preparaTotais(filtroTotais());
+    n_.dados.Q_Principal.addTo(pipeline);
+    n_.dados.Q_Total.addTo(pipeline);
+}
+
+void ListaPesagens::carrega(const std::vector<db::Result>& respostas) {
+    if (respostas.size() >= 2) n_.dados.carregados(respostas[respostas.size() - 2], respostas.back());
+}
+
+void ListaPesagens::atualiza(bool lista) {
+    ControlesEstacao& t = n_.tela();
     const double tabela = numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
     const QString& origem = n_.ordem.origem;
-    n_.dados.abreTotais({tabela, numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))), produto,
-                         produtoOrdem, origem, n_.entrada.dataProducao()});
+    n_.dados.abreTotais(filtroTotais());
     if (n_.parada) n_.parada->setIdTabelaPCP(tabela);
 
     t.totalOP = t.totalDia = t.totalProduto = t.quantidadeProduto = true;

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "station/dadosestacao.h"
+
+#include <vector>
+
 struct NucleoEstacao;
+namespace db {
+class Pipeline;
+class Result;
+}  // namespace db
 
 // The totals and the list of weighings of the selected order, the number of its next weighing, and the fields a
 // weighing leaves behind.
@@ -14,7 +22,14 @@ public:
     void atualizaNumero();
     // Clears the weight displays and reads the list again after a weighing or a refusal.
     void limpa();
+    // The list and totals of a weighing about to be committed: their statements join the commit's pipeline
+    // (`prepara`), and `carrega` loads the answers, which the next `limpa` and `atualiza` use.
+    void prepara(db::Pipeline& pipeline);
+    void carrega(const std::vector<db::Result>& respostas);
 
 private:
+    DadosEstacao::FiltroTotais filtroTotais() const;
+    double ordem() const;
+
     NucleoEstacao& n_;
 };

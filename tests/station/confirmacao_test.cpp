@@ -160,7 +160,9 @@ TEST_F(ConfirmacaoTest, AConfirmationTakesFewRoundTrips) {
     assenta(45.0);
     db::Database& banco = database.main();
     banco.resetTraffic();
+    banco.beforeStatement = [](const QString& sql) { std::printf("STMT %s\n", qPrintable(sql.simplified().left(90))); };
     c->confirmaPressionado();
+    banco.beforeStatement = {};
     const auto idas = banco.traffic().roundTrips;
     std::printf("confirmation round trips: %llu\n", static_cast<unsigned long long>(idas));
     EXPECT_LE(idas, 20u);

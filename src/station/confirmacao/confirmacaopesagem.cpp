@@ -5,6 +5,8 @@
 #include "common/numbers.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/pipeline.h"
+#include "db/query.h"
 #include "orders/contexto.h"
 #include "station/abertura/modospesagem.h"
 #include "station/apoioestacao.h"
@@ -17,6 +19,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <exception>
 
 using estacao::atual;
 using estacao::numero;
@@ -141,14 +144,43 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
     }
     if (pedidoResposta) t.aguardandoPesagem = false;
 
+    // Whatever fails from here on (the database gone, say), the exit steps still run: the scale is never left
+    // closed and the reader is re-armed.
+    struct SaidaEmErro {
+        ConfirmacaoPesagem& c;
+        int excecoes = std::uncaught_exceptions();
+        ~SaidaEmErro() {
+            if (std::uncaught_exceptions() <= excecoes) return;
+            try {
+                c.saida();
+            } catch (...) {
+            }
+        }
+    } saidaEmErro{*this};
+    // The checks' facts and the reception check in one round trip.
     const PedidoFatos pedido = pedidoFatos();
-    const FatosBanco banco = leFatos(n_.banco, pedido);
+    const double tabela = numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+    elegibilidade::Elegibilidade elegivel(n_.banco);
+    db::Query qFatos(n_.banco), qRecepcao(n_.banco);
+    preparaFatos(qFatos, pedido);
+    elegivel.preparaRecepcao(qRecepcao, numeroDigitado(t.produto.texto.trimmed()).value_or(0), pedido.idOrdemProducao,
+                             tabela);
+    {
+        db::Pipeline envio(n_.banco);
+        qFatos.addTo(envio);
+        qRecepcao.addTo(envio);
+        imprimeLinha_ = false;
+        preparaEtiquetaLinha(envio);
+        const std::vector<db::Result> r = envio.run();
+        qFatos.load(r[0]);
+        qRecepcao.load(r[1]);
+        if (etiquetaLinha_) etiquetaLinha_->layout().load(r[2]);
+    }
+    const FatosBanco banco = leFatos(qFatos);
     idReservado_ = banco.idPesagemReservado;
     FatosConfirmacao f = fatos(banco);
     // The other rules' verdicts, each with its own message.
-    elegibilidade::Elegibilidade elegivel(n_.banco);
-    f.recepcao = elegivel.verificaRecepcaoProduto(numeroDigitado(f.produto).value_or(0), pedido.idOrdemProducao,
-                                                  numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP"))));
+    f.recepcao = elegibilidade::Elegibilidade::vereditoRecepcao(qRecepcao, pedido.idOrdemProducao, tabela);
     if (!f.recepcao) f.familia = materia_.recusaFamilia(f.produto);
     if (modoLeitor(t.modo) && !f.recepcao && !f.familia) {
         elegibilidade::Leitura l;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/etiquetatexto.h"
 #include "station/confirmacao/fatosbanco.h"
 #include "station/confirmacao/gravacao.h"
 #include "station/confirmacao/verificacoes.h"
@@ -63,7 +64,8 @@ private:
     bool recusaPecas(const confirmacao::FatosBanco& fatos, const Calculo& c);
     confirmacao::Confirmacao montaConfirmacao(const confirmacao::FatosBanco& fatos, const Calculo& c) const;
     void grava(const confirmacao::FatosBanco& fatos, const Calculo& c);
-    void imprimeEtiquetas(const confirmacao::FatosBanco& fatos);
+    void preparaEtiquetaLinha(db::Pipeline& envio);
+    void imprimeEtiquetas(const confirmacao::FatosBanco& fatos, const std::vector<db::Result>& dadosLinha);
     void regraLeitor();
     void regraGancheira();
     void recusa(const QString& texto, int fonte, CampoEstacao foco = CampoEstacao::Nenhum);
@@ -82,4 +84,9 @@ private:
     bool falhou_ = false;           // this confirmation was refused or rolled back: the error sound at its end
     bool etiquetaEscrita_ = false;  // a label of this weighing reached the printer
     QStringList avisosEtiqueta_;    // labels without a usable layout, told once the weighing is recorded
+    // The line's entry label of this confirmation, its layout read with the checks' facts.
+    bool imprimeLinha_ = false;
+    std::optional<labels::RenderizacaoLayout> etiquetaLinha_;
+    EtiquetaLayout semEtiquetaLinha_;
+    db::Query* formatadaLinha_ = nullptr;  // its data's statement, once built
 };

@@ -92,8 +92,14 @@ SELECT (SELECT t.situacao FROM vemra_pcp.tabela_pcp t WHERE t.id_tabela_pcp = :I
 
 }  // namespace
 
-FatosBanco leFatos(db::Database& banco, const PedidoFatos& p) {
+FatosBanco leFatos(db::Database& banco, const PedidoFatos& pedido) {
     db::Query q(banco);
+    preparaFatos(q, pedido);
+    q.open();
+    return leFatos(q);
+}
+
+void preparaFatos(db::Query& q, const PedidoFatos& p) {
     q.setSql(QString::fromUtf8(kFatos));
     const std::optional<double> codigo = numeroDigitado(p.codigoProduto);
     q.bind(QStringLiteral("CODIGO_PRODUTO"), codigo ? QVariant(*codigo) : QVariant());
@@ -111,8 +117,9 @@ FatosBanco leFatos(db::Database& banco, const PedidoFatos& p) {
     q.bind(QStringLiteral("ID_LINHA"), p.idLinhaProducao);
     q.bind(QStringLiteral("ID_LOTE_ENTRADA"), p.idLoteEntrada);
     q.bind(QStringLiteral("FAMILIA_EXIGIDA"), p.familiaExigida);
-    q.open();
+}
 
+FatosBanco leFatos(const db::Query& q) {
     const auto campo = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)); };
     FatosBanco f;
     f.situacaoTabela = campo("situacao_tabela").asString().trimmed();

@@ -6,7 +6,8 @@
 
 namespace db {
 class Database;
-}
+class Query;
+}  // namespace db
 
 namespace confirmacao {
 
@@ -60,5 +61,8 @@ struct FatosBanco {
 };
 
 FatosBanco leFatos(db::Database& banco, const PedidoFatos& pedido);
+// The same in two halves, for sending the statement with others in one round trip.
+void preparaFatos(db::Query& q, const PedidoFatos& pedido);
+FatosBanco leFatos(const db::Query& q);
 
 }  // namespace confirmacao

@@ -145,7 +145,13 @@ QByteArray GravacaoPesagem::documento(const Confirmacao& c) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-Resultado GravacaoPesagem::grava(const Confirmacao& c, const std::function<void()>& antesDoCommit) {
+Resultado GravacaoPesagem::grava(const Confirmacao& c, const std::function<void()>& antesDoCommit,
+                                 const Juntos& juntos) {
+    db::Pipeline* const comCommit = juntos.comCommit;
+    db::Pipeline* const comGravacao = juntos.comGravacao;
+    const auto junto = [](std::vector<db::Result>* destino, std::vector<db::Result> r) {
+        if (destino) *destino = std::move(r);
+    };
     if (c.pecas.empty() || c.chave.isNull())
         throw vemra::Error(QStringLiteral("Confirmação sem peças ou sem chave: nada foi gravado."));
     const QByteArray doc = documento(c);
@@ -159,14 +165,28 @@ Resultado GravacaoPesagem::grava(const Confirmacao& c, const std::function<void(
                 // A batch's label or lot: its own work undone on failure, the batch commits.
                 db::Savepoint savepoint(banco_);
                 Resultado r = le(banco_.exec(kGrava, {wire(doc)}));
+                if (comGravacao && !comGravacao->empty()) junto(juntos.respostasGravacao, comGravacao->run());
                 if (antesDoCommit) antesDoCommit();
                 savepoint.release();
+                if (comCommit && !comCommit->empty()) junto(juntos.respostasCommit, comCommit->run());
                 return r;
             }
             envio.add(kGrava, {wire(doc)});
-            Resultado r = le(envio.run().back());
+            const std::size_t extras = comGravacao ? comGravacao->size() : 0;
+            if (comGravacao) envio.append(*comGravacao);
+            std::vector<db::Result> respostas = envio.run();
+            Resultado r = le(respostas[respostas.size() - 1 - extras]);
+            if (extras) {
+                std::vector<db::Result> deles;
+                for (std::size_t i = respostas.size() - extras; i < respostas.size(); ++i)
+                    deles.push_back(std::move(respostas[i]));
+                junto(juntos.respostasGravacao, std::move(deles));
+            }
             if (antesDoCommit) antesDoCommit();
-            transacao.commit();
+            if (comCommit && !comCommit->empty())
+                junto(juntos.respostasCommit, transacao.commit(*comCommit));
+            else
+                transacao.commit();
             return r;
         } catch (const db::DatabaseError& e) {
             if (e.sqlState() == kLoteJaConsumido) throw LoteJaConsumido(e.message(), e.technicalText());

@@ -13,7 +13,9 @@
 
 namespace db {
 class Database;
-}
+class Pipeline;
+class Result;
+}  // namespace db
 
 namespace confirmacao {
 
@@ -86,6 +88,16 @@ private:
     QString technical_;
 };
 
+// Statements of the caller sent in the recording's own round trips, their answers in order: `comGravacao`
+// right after the recording call (the labels' data, which sees the new rows), `comCommit` right after the
+// commit (the station's list and totals read again). Inside a batch each runs on its own at that point.
+struct Juntos {
+    db::Pipeline* comGravacao = nullptr;
+    std::vector<db::Result>* respostasGravacao = nullptr;
+    db::Pipeline* comCommit = nullptr;
+    std::vector<db::Result>* respostasCommit = nullptr;
+};
+
 // The recording of a weighing confirmation: all its pieces in one server call, inside one transaction.
 class GravacaoPesagem {
 public:
@@ -96,7 +108,8 @@ public:
     // owner's transaction (a hook rack or pallet batch) it works in a savepoint and leaves the commit to the batch.
     // Errors roll the confirmation back and propagate; a lot consumed already is LoteJaConsumido, a connection lost
     // on the way CommitIncerto.
-    Resultado grava(const Confirmacao& c, const std::function<void()>& antesDoCommit = {});
+    Resultado grava(const Confirmacao& c, const std::function<void()>& antesDoCommit = {},
+                    const Juntos& juntos = Juntos());
 
     // Whether a confirmation with this key is recorded (one round trip; reconnects a lost connection first).
     bool gravada(const QUuid& chave);

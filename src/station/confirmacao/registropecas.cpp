@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/pipeline.h"
 #include "labels/etiquetatexto.h"
 #include "labels/portaimpressao.h"
 #include "orders/contexto.h"
@@ -216,9 +217,25 @@ Confirmacao ConfirmacaoPesagem::montaConfirmacao(const FatosBanco& fatos, const 
     return conf;
 }
 
+// The line label's layout is read with the checks' facts when the line prints one (its fields do not change
+// with the weighing); its data is read with the recording, after the new rows.
+void ConfirmacaoPesagem::preparaEtiquetaLinha(db::Pipeline& envio) {
+    etiquetaLinha_.reset();
+    semEtiquetaLinha_ = EtiquetaLayout();
+    if (numero(n_.entrada.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA"))) != 1) return;
+    DadosEtiquetaLinha d;
+    d.idLayout = n_.entrada.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
+    d.etiquetaAtiva = n_.entrada.linha(QStringLiteral("ETIQUETA_ATIVA"));
+    d.descricaoEtiqueta = estacao::texto(n_.entrada.linha(QStringLiteral("DESCRICAO_ETIQUETA")));
+    d.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    etiquetaLinha_ = PreparaEtiquetaLinhaProducao(n_.banco, d, semEtiquetaLinha_);
+    imprimeLinha_ = true;
+    if (etiquetaLinha_) etiquetaLinha_->layout().addTo(envio);
+}
+
 // The labels of the weighing, rendered completely, then written to the station's printer while the
 // transaction is still open: a label that cannot be rendered or written undoes the weighing.
-void ConfirmacaoPesagem::imprimeEtiquetas(const FatosBanco& fatos) {
+void ConfirmacaoPesagem::imprimeEtiquetas(const FatosBanco& fatos, const std::vector<db::Result>& dadosLinha) {
     std::vector<EtiquetaLayout> etiquetas;
     if (fatos.imprimeEtiquetaDestino) {
         DadosEtiquetaDestino d;
@@ -228,13 +245,12 @@ void ConfirmacaoPesagem::imprimeEtiquetas(const FatosBanco& fatos) {
         d.dataAbate = n_.entrada.ordem(QStringLiteral("DATA_ABATE"));
         etiquetas.push_back(ImprimeEtiquetaDestinoAbate(n_.banco, d));
     }
-    if (numero(n_.entrada.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA"))) == 1) {
-        DadosEtiquetaLinha d;
-        d.idLayout = n_.entrada.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
-        d.etiquetaAtiva = n_.entrada.linha(QStringLiteral("ETIQUETA_ATIVA"));
-        d.descricaoEtiqueta = estacao::texto(n_.entrada.linha(QStringLiteral("DESCRICAO_ETIQUETA")));
-        d.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
-        etiquetas.push_back(ImprimeEtiquetaLinhaProducao(n_.banco, d));
+    if (imprimeLinha_ && !etiquetaLinha_) etiquetas.push_back(semEtiquetaLinha_);
+    if (etiquetaLinha_ && formatadaLinha_ && !dadosLinha.empty()) {
+        formatadaLinha_->load(dadosLinha.front());
+        EtiquetaLayout linha;
+        linha.etiqueta = etiquetaLinha_->etiqueta();
+        etiquetas.push_back(std::move(linha));
     }
     const QString porta = portaImpressora ? portaImpressora() : QString();
     for (const EtiquetaLayout& etiqueta : etiquetas) {
@@ -259,15 +275,28 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     const Confirmacao conf = montaConfirmacao(fatos, c);
     avisosEtiqueta_.clear();
     Resultado gravado;
+    // The list and totals are read again in the commit's own round trip, the line label's data in the recording's.
+    db::Pipeline leitura(n_.banco);
+    listas_.prepara(leitura);
+    std::vector<db::Result> lidos;
+    db::Pipeline dadosEtiqueta(n_.banco);
+    std::vector<db::Result> etiquetaLida;
     try {
-        gravado = gravacao_.grava(conf, [&] {
-            // The tag on the carcass is free for the next one, with the weighing.
-            if (e.utiliza_rfid)
-                e.pesouRFID = elegibilidade::RegistroTags(n_.banco).liberaUltimaTag(e.UltimaTag, n_.empresa());
-            t.pesoConfirmado = true;
-            t.mensagemVisivel = false;
-            imprimeEtiquetas(fatos);
-        });
+        // The label's layout error (no statement, an undeclared value) stops the weighing like any other.
+        formatadaLinha_ = etiquetaLinha_ ? &etiquetaLinha_->formatada() : nullptr;
+        if (formatadaLinha_) formatadaLinha_->addTo(dadosEtiqueta);
+        gravado = gravacao_.grava(conf,
+                                  [&] {
+                                      // The tag on the carcass is free for the next one, with the weighing.
+                                      if (e.utiliza_rfid)
+                                          e.pesouRFID = elegibilidade::RegistroTags(n_.banco).liberaUltimaTag(
+                                              e.UltimaTag, n_.empresa());
+                                      t.pesoConfirmado = true;
+                                      t.mensagemVisivel = false;
+                                      imprimeEtiquetas(fatos, etiquetaLida);
+                                  },
+                                  {&dadosEtiqueta, &etiquetaLida, &leitura, &lidos});
+        listas_.carrega(lidos);
     } catch (const CommitIncerto& incerto) {
         // The connection was lost while committing: the operator learns whether this weighing was recorded.
         if (!incerto.gravada) {
@@ -294,6 +323,21 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         proximaPesagem();
         return;
     } catch (const vemra::Error& erro) {
+        // A label statement that failed may come from a layout changed since its columns were learnt.
+        if (etiquetaLinha_) etiquetaLinha_->esqueceColunas();
+        // Whether the commit went through is the database's to say (a failure after it, say).
+        bool gravadaMesmo = false;
+        if (!n_.banco.inTransaction()) try {
+                gravadaMesmo = gravacao_.gravada(conf.chave);
+            } catch (...) {
+            }
+        if (gravadaMesmo) {
+            listas_.atualizaNumero();
+            t.timerPesoConfirmado = true;
+            fechamento();
+            proximaPesagem();
+            return;
+        }
         t.pesoConfirmado = false;
         QString texto = erro.message();
         if (etiquetaEscrita_)

@@ -324,9 +324,15 @@ SELECT op.data_abate AS data_abate_ordem, le.data_abate AS data_abate_lote,
 }
 
 Veredito Elegibilidade::verificaRecepcaoProduto(double codigoProduto, double idOrdemProducao, double idTabelaPcp) {
+    db::Query q(database_);
+    preparaRecepcao(q, codigoProduto, idOrdemProducao, idTabelaPcp);
+    q.open();
+    return vereditoRecepcao(q, idOrdemProducao, idTabelaPcp);
+}
+
+void Elegibilidade::preparaRecepcao(db::Query& q, double codigoProduto, double idOrdemProducao, double idTabelaPcp) {
     // The key list is emptied and refilled by the same statement, so that it never holds another check's ids; the
     // check reads the ids the statement inserted (a statement does not see its own writes to the list).
-    db::Query q(database_);
     q.setSql(QStringLiteral(R"SQL(
 WITH limpa AS (DELETE FROM vemra.clausula_in WHERE chave = 3),
      recepcoes AS (
@@ -350,7 +356,9 @@ SELECT (SELECT json_agg(numero ORDER BY numero) FROM lista) AS recepcoes,
     q.bind(QStringLiteral("ordem"), idOrdemProducao);
     q.bind(QStringLiteral("tabela"), idTabelaPcp);
     q.bind(QStringLiteral("produto"), codigoProduto);
-    q.open();
+}
+
+Veredito Elegibilidade::vereditoRecepcao(const db::Query& q, double idOrdemProducao, double idTabelaPcp) {
     FatosRecepcao f;
     for (const QJsonValue& v : json(q, "recepcoes")) f.recepcoes << QString::number(v.toDouble(), 'f', 0);
     f.produtoRecepcionado = q.field(QStringLiteral("recepcionado")).asBoolean();

@@ -8,7 +8,8 @@
 
 namespace db {
 class Database;
-}
+class Query;
+}  // namespace db
 
 namespace elegibilidade {
 
@@ -62,6 +63,10 @@ public:
     // The product against the receptions of the order's raw material. The reception ids are left in the session's
     // key list 3 (VEMRA.CLAUSULA_IN), replacing whatever it held. 1 statement.
     Veredito verificaRecepcaoProduto(double codigoProduto, double idOrdemProducao, double idTabelaPcp);
+    // The same in two halves, for a caller that sends the statement with others in one round trip: the statement
+    // bound on `q`, then the verdict from its answer.
+    void preparaRecepcao(db::Query& q, double codigoProduto, double idOrdemProducao, double idTabelaPcp);
+    static Veredito vereditoRecepcao(const db::Query& q, double idOrdemProducao, double idTabelaPcp);
 
 private:
     db::Database& database_;
