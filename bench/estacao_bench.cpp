@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "dispositivos.h"
 #include "orders/entradaproducao.h"
+#include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "testdb.h"
 
@@ -9,14 +10,16 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 // Database round trips of the weighing station on its connection, the one it shares with the host: opening it
-// on the demo's order 1001 at workstation TESTE, and a valid raw-material product typed in the product field and
-// left with Enter, as an operator does. Every round trip is a wait on the network, felt on every scan at a
-// terminal far from the server; these are counts, not times.
+// on the demo's order 1001 at workstation TESTE, a valid raw-material product typed in the product field and
+// left with Enter, as an operator does, and a stock box read in the reader mode: its identification and checks
+// (up to the confirmation's first statement) and the whole reading up to the recorded weighing. Every round trip is a
+// wait on the network, felt on every scan at a terminal far from the server; these are counts, not times.
 
 namespace {
 
@@ -36,6 +39,9 @@ public:
         QTest::keyClick(tela_->Edit3, Qt::Key_Return);
     }
     bool ehATela(QWidget* w) const { return w == tela_.get(); }
+    // The reader mode, and a code from the barcode reader.
+    void modoLeitor() { tela_->controlador().modoEscolhido(mLeitor); }
+    void leCodigo(const QString& codigo) { tela_->controlador().codigoLido(codigo); }
 
 private:
     std::unique_ptr<TF_PesagemDesossaDetalhe> tela_;
@@ -90,6 +96,24 @@ int mede() {
     assenta();
     const db::Database::Traffic produto = banco.traffic();
 
+    // A stock box of the demo read twice over: the first reading reads the plant's barcode layouts once per
+    // opening, the second is what every later scan costs.
+    estacao.modoLeitor();
+    assenta();
+    std::uint64_t antesDaConfirmacao = 0;
+    banco.beforeStatement = [&](const QString& sql) {
+        if (antesDaConfirmacao == 0 && sql.contains(QLatin1String("quarteio_peca AS")))
+            antesDaConfirmacao = banco.traffic().roundTrips;
+    };
+    estacao.leCodigo(QStringLiteral("400001"));
+    assenta();
+    antesDaConfirmacao = 0;
+    banco.resetTraffic();
+    estacao.leCodigo(QStringLiteral("400002"));
+    assenta();
+    const db::Database::Traffic etiqueta = banco.traffic();
+    banco.beforeStatement = {};
+
     if (!mensagens.isEmpty()) {
         for (const QString& m : mensagens) std::fprintf(stderr, "the station showed: %s\n", qPrintable(m));
         return 1;
@@ -98,6 +122,9 @@ int mede() {
     std::printf("product entry: %llu statements\n", static_cast<unsigned long long>(produto.statements));
     std::printf("station open round trips: %llu\n", static_cast<unsigned long long>(abertura.roundTrips));
     std::printf("product entry round trips: %llu\n", static_cast<unsigned long long>(produto.roundTrips));
+    std::printf("stock label check round trips: %llu\n", static_cast<unsigned long long>(antesDaConfirmacao));
+    std::printf("stock label to recorded weighing round trips: %llu\n",
+                static_cast<unsigned long long>(etiqueta.roundTrips));
     return 0;
 }
 
