@@ -1,4 +1,5 @@
 #include "db/database.h"
+#include "db/query.h"
 #include "dispositivos.h"
 #include "orders/entradaproducao.h"
 #include "station/controladorestacao.h"
@@ -63,6 +64,11 @@ int mede() {
 
     testsupport::ModuleDatabase database;
     db::Database& banco = database.main();
+    // The boxes' order is read in the reader mode (it skips the check weighing): each box is recorded as read;
+    // the line prints no entry label here (there is no printer to reach).
+    database.admin(QStringLiteral(
+        "UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1 WHERE id_ordem_producao = 1003;"
+        "UPDATE vemra_pcp.linha_producao SET localiza_op_said_prod_codbarra = 0 WHERE id_linha_producao = 1"));
     EntradaProducao entrada(banco);
     entrada.preparaTela();
     entrada.dataDesossa = QDate::currentDate();
@@ -113,6 +119,10 @@ int mede() {
     assenta();
     const db::Database::Traffic etiqueta = banco.traffic();
     banco.beforeStatement = {};
+    db::Query gravadas(banco);
+    gravadas.setSql(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada = 90002"));
+    gravadas.open();
+    if (gravadas.value(0, 0).toInt() != 1 || antesDaConfirmacao == 0) mensagens << QStringLiteral("box not recorded");
 
     if (!mensagens.isEmpty()) {
         for (const QString& m : mensagens) std::fprintf(stderr, "the station showed: %s\n", qPrintable(m));
