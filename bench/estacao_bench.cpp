@@ -1,8 +1,10 @@
 #include "../tests/labels/impressoras.h"
 #include "db/database.h"
+#include "db/query.h"
 #include "dispositivos.h"
 #include "orders/entradaproducao.h"
 #include "proxyatraso.h"
+#include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "testdb.h"
 
@@ -13,6 +15,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -20,10 +23,11 @@
 
 // Database round trips of the weighing station on its connection, the one it shares with the host: opening it
 // on the demo's order 1001 at workstation TESTE, a valid raw-material product typed in the product field and
-// left with Enter, as an operator does, and a weighing confirmed with F5 with its line label printed. Every round
-// trip is a wait on the network, felt on every scan at a terminal far from the server. The confirmation is also
-// timed: as a multiple of one bare round trip on loopback, and through a proxy that delays every packet 5 ms each
-// way (a terminal 10 ms away from the server).
+// left with Enter, as an operator does, a weighing confirmed with F5 with its line label printed, and a stock box
+// read in the reader mode: its identification and checks (up to the confirmation's first statement) and the whole
+// reading up to the recorded weighing. Every round trip is a wait on the network, felt on every scan at a terminal
+// far from the server. The confirmation is also timed: as a multiple of one bare round trip on loopback, and
+// through a proxy that delays every packet 5 ms each way (a terminal 10 ms away from the server).
 
 namespace {
 
@@ -44,6 +48,9 @@ public:
     }
     bool ehATela(QWidget* w) const { return w == tela_.get(); }
     ControladorEstacao& controlador() { return tela_->controlador(); }
+    // The reader mode, and a code from the barcode reader.
+    void modoLeitor() { tela_->controlador().modoEscolhido(mLeitor); }
+    void leCodigo(const QString& codigo) { tela_->controlador().codigoLido(codigo); }
 
 private:
     std::unique_ptr<TF_PesagemDesossaDetalhe> tela_;
@@ -89,6 +96,9 @@ int mede() {
 
     testsupport::ModuleDatabase database;
     db::Database& banco = database.main();
+    // The boxes' order is read in the reader mode (it skips the check weighing): each box is recorded as read.
+    database.admin(QStringLiteral(
+        "UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1 WHERE id_ordem_producao = 1003"));
     EntradaProducao entrada(banco);
     entrada.preparaTela();
     entrada.dataDesossa = QDate::currentDate();
@@ -158,7 +168,28 @@ int mede() {
     banco.attach(perto);
     std::nth_element(distantes.begin(), distantes.begin() + 2, distantes.end());
     const double distante = distantes[2];
-    const int impressas = int(impressora.trabalhos(13, 5000).size());
+    const int impressas = int(impressora.trabalhos(13, 5000).size());  // one per weighing
+    // A stock box of the demo read twice over: the first reading reads the plant's barcode layouts once per
+    // opening, the second is what every later scan costs.
+    estacao.modoLeitor();
+    assenta();
+    std::uint64_t antesDaConfirmacao = 0;
+    banco.beforeStatement = [&](const QString& sql) {
+        if (antesDaConfirmacao == 0 && sql.contains(QLatin1String("quarteio_peca AS")))
+            antesDaConfirmacao = banco.traffic().roundTrips;
+    };
+    estacao.leCodigo(QStringLiteral("400001"));
+    assenta();
+    antesDaConfirmacao = 0;
+    banco.resetTraffic();
+    estacao.leCodigo(QStringLiteral("400002"));
+    assenta();
+    const db::Database::Traffic etiqueta = banco.traffic();
+    banco.beforeStatement = {};
+    db::Query gravadas(banco);
+    gravadas.setSql(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada = 90002"));
+    gravadas.open();
+    if (gravadas.value(0, 0).toInt() != 1 || antesDaConfirmacao == 0) mensagens << QStringLiteral("box not recorded");
 
     if (!mensagens.isEmpty()) {
         for (const QString& m : mensagens) std::fprintf(stderr, "the station showed: %s\n", qPrintable(m));
@@ -175,6 +206,9 @@ int mede() {
     std::printf("confirmation round trips: %llu\n", static_cast<unsigned long long>(confirmacao.roundTrips));
     std::printf("confirmation time / round trip: %.2f\n", local / select1);
     std::printf("confirmation time at 10 ms round trip (ms): %.1f\n", distante);
+    std::printf("stock label check round trips: %llu\n", static_cast<unsigned long long>(antesDaConfirmacao));
+    std::printf("stock label to recorded weighing round trips: %llu\n",
+                static_cast<unsigned long long>(etiqueta.roundTrips));
     return 0;
 }
 

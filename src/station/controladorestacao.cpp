@@ -35,7 +35,8 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
       materia_(nucleo_, modos_, listas_),
       modos_(nucleo_, balanca_, materia_, listas_),
       abertura_(nucleo_, modos_, balanca_, listas_),
-      confirmacao_(nucleo_, modos_, balanca_, listas_, materia_) {
+      confirmacao_(nucleo_, modos_, balanca_, listas_, materia_),
+      etiquetas_(nucleo_, modos_, balanca_, materia_, listas_, confirmacao_) {
     fonteTaras_.usaParametros(&dados_.Q_Parametros);
     modos_.etiquetaManualAlterada = [this] { etiquetaManualAlterada(); };
     // The request/answer scale's pause is a timer whose end is an event of the station like any other.
@@ -228,12 +229,23 @@ void ControladorEstacao::timer() {
     evento([this] { balanca_.apagaPesoConfirmado(); });
 }
 
+// ---------------------------------------------------------------------------------------------- labels
+
+void ControladorEstacao::leituraEtiqueta(const QString& codigo) {
+    etiquetas_.pacote(codigo);
+}
+void ControladorEstacao::etiquetaManualAlterada() {
+    etiquetas_.manualAlterada();
+}
+void ControladorEstacao::etiquetaDigitadaSaiu() {
+    etiquetas_.digitadaSaiu();
+}
+void ControladorEstacao::configuraLeitor() {
+    etiquetas_.configuraLeitor();
+}
+
 // ---------------------------------------------------------------------------------------------- not carried out yet
 
-void ControladorEstacao::leituraEtiqueta(const QString&) {}
-void ControladorEstacao::etiquetaManualAlterada() {}
-void ControladorEstacao::etiquetaDigitadaSaiu() {}
-void ControladorEstacao::configuraLeitor() {}
 void ControladorEstacao::estornaUltimaPesagem() {}
 void ControladorEstacao::estornaEtiqueta() {}
 void ControladorEstacao::buscaEtiquetasAgrupadas() {}

@@ -4,6 +4,7 @@
 #include "station/abertura/modospesagem.h"
 #include "station/balanca/sessaobalanca.h"
 #include "station/confirmacao/confirmacaopesagem.h"
+#include "station/etiquetas/leituraetiquetas.h"
 #include "station/filaeventos.h"
 #include "station/listapesagens.h"
 #include "station/materia/selecaomateria.h"
@@ -132,6 +133,7 @@ public:
     ListaPesagens& listas() { return listas_; }
     ConfirmacaoPesagem& confirmacao() { return confirmacao_; }
     SelecaoMateriaPrima& materia() { return materia_; }
+    etiquetas::LeituraEtiquetas& etiquetas() { return etiquetas_; }
     // A column of the order selected in the station's own list (Null without one).
     QVariant ordemSelecionada(const QString& campo) const { return dados_.ordem(campo); }
     // The entry screen's order as the station copied it.
@@ -153,7 +155,7 @@ private:
     void pedeCodigoBarras();
     void leBalanca(const QString& pacote, bool rede);
 
-    // ---- actions the station offers but does not carry out yet: each does nothing
+    // ---- the label reading
     // A barcode from the reader (or typed with Shift+Ctrl+E).
     void leituraEtiqueta(const QString& codigo);
     // The manual label entry box changed.
@@ -162,6 +164,8 @@ private:
     void etiquetaDigitadaSaiu();
     // The serial reader's port set-up.
     void configuraLeitor();
+
+    // ---- actions the station offers but does not carry out yet: each does nothing
     // Reversal of the last weighing and of a label.
     void estornaUltimaPesagem();
     void estornaEtiqueta();
@@ -192,6 +196,7 @@ private:
     ModosPesagem modos_;
     AberturaEstacao abertura_;
     ConfirmacaoPesagem confirmacao_;
+    etiquetas::LeituraEtiquetas etiquetas_;
     bool mostrada_ = false;
     QObject contexto_;  // the timers of the station's rules end with it
 };

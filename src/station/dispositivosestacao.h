@@ -35,6 +35,9 @@ public:
     virtual void FechaLeitor() = 0;
     virtual void SuspendeLeitor() = 0;
     virtual void LiberaLeitor() = 0;
+    // The serial reader's port set-up dialog, its choice kept in "PORT.INI" for the next opening. A station
+    // without a dialog does nothing.
+    virtual void configuraPortaLeitor() {}
 
     // A request/answer scale is asked for a weight: the character of this code is written to its serial port
     // when it is connected.

@@ -190,4 +190,11 @@ struct EstadoEstacao {
 
     DireitosOperador funcionario;
     ControlesEstacao tela;
+
+    // The label reading: the accepted label's lot is production leftover (1), the carcass's age limits in
+    // months, the type of the reception the lot came by.
+    double sobraProducao = 0;
+    double minimoMesesCronologia = 0;
+    double maximoMesesCronologia = 0;
+    QString v_tipo_recepcao;
 };

@@ -176,21 +176,21 @@ TEST_F(Gravacao, AutomaticQuarteringMakesOneQaLotWithItsBoxNumber) {
                             "SELECT concat_ws('|', codigo_almoxarifado, id_endereco_almoxarifado, sequencial_produto,"
                             " id_carcaca_pesagem, data_movimentacao IS NOT NULL, peso, tara, usuario_criacao,"
                             " id_linha_producao, forma_pesagem, tipo_peca, id_registro_abate, banda, origem,"
-                            " nome_terminal, id_tabela_pcp, id_lote_entrada = %2, numero_caixa = %3::numeric)"
+                            " nome_terminal, id_tabela_pcp, id_lote_entrada = %2, numero_caixa::numeric = %3::numeric)"
                             "  FROM vemra_pcp.quarteio WHERE id_quarteio = %1")
                             .arg(id, lote, caso.caixa)),
                   "11|1|1|9001|t|61.300|-3.300|OPERADOR|1|Q|1|501|1|D|TESTE|101|t|t");
         // The new lot is the weighing's lot, and is consumed by the same call.
-        EXPECT_EQ(
-            admin(QStringLiteral(
-                      "SELECT concat_ws('|', le.origem, le.numero_caixa = %2::numeric, le.peso, le.tipo_movimento,"
-                      " le.especie_movimento, le.data_validade, le.quantidade, le.tipo_embalagem, le.tara_total,"
-                      " le.tara_embalagem, le.tara_caixa, le.codigo_sif, le.quarteio, le.desossa, le.liberado,"
-                      " le.cancelado, pd.id_lote_entrada = le.id_lote_entrada)"
-                      "  FROM vemra_pcp.lote_entrada le, vemra_pec.pesagem_desossa pd"
-                      " WHERE le.id_lote_entrada = %1 AND pd.chave_confirmacao = '%3'")
-                      .arg(lote, caso.caixa, chave(c))),
-            "QA|t|61.300|EQ|QA|2030-01-31|1|1|1.300|0.400|0.900|2145|1|1|0|1|t");
+        EXPECT_EQ(admin(QStringLiteral(
+                            "SELECT concat_ws('|', le.origem, le.numero_caixa::numeric = %2::numeric, le.peso, "
+                            "le.tipo_movimento,"
+                            " le.especie_movimento, le.data_validade, le.quantidade, le.tipo_embalagem, le.tara_total,"
+                            " le.tara_embalagem, le.tara_caixa, le.codigo_sif, le.quarteio, le.desossa, le.liberado,"
+                            " le.cancelado, pd.id_lote_entrada = le.id_lote_entrada)"
+                            "  FROM vemra_pcp.lote_entrada le, vemra_pec.pesagem_desossa pd"
+                            " WHERE le.id_lote_entrada = %1 AND pd.chave_confirmacao = '%3'")
+                            .arg(lote, caso.caixa, chave(c))),
+                  "QA|t|61.300|EQ|QA|2030-01-31|1|1|1.300|0.400|0.900|2145|1|1|0|1|t");
         // Its entry into stock and its exit to the deboning room both belong to the weighing.
         EXPECT_EQ(admin(QStringLiteral("SELECT string_agg(c.operacao || '|' || c.peso, ';' ORDER BY c.operacao)"
                                        "  FROM vemra_ven.conta_corrente_produto c JOIN vemra_pec.pesagem_desossa pd"

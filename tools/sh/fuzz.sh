@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Bounded fuzzing of the scale decoders and the packet framer: a small clang build of their sources alone
+# Bounded fuzzing of the scale decoders and the packet framer, and of the station's code reading: a small clang build of their sources alone
 # (build/fuzz) and about a minute of libFuzzer on them. ./run test calls it after the whole test suite.
 #   VEMRA_FUZZ_SEGUNDOS   fuzzing time in seconds (default 50)
+#   VEMRA_FUZZ_ETIQUETAS_SEGUNDOS   the code reading's fuzzing time (default 20)
 # A failing input is kept as build/fuzz/crash-* (or leak-*, timeout-*); replay it with
 #   build/fuzz/fuzz_decoders build/fuzz/crash-...
 set -euo pipefail
@@ -25,6 +26,19 @@ if "$dir/fuzz_decoders" -max_total_time="${VEMRA_FUZZ_SEGUNDOS:-50}" -timeout=5 
   grep -E '^stat::number_of_executed_units|^Done' "$dir/fuzz.log" || true
 else
   tail -60 "$dir/fuzz.log" >&2
+  echo "fuzzing found a failure; the input is in $dir" >&2
+  exit 1
+fi
+
+etiquetas=$(mktemp -d /tmp/vemra-fuzz.XXXXXX)
+trap 'rm -rf "$corpus" "$etiquetas"' EXIT
+echo "Fuzzing the station's code reading for ${VEMRA_FUZZ_ETIQUETAS_SEGUNDOS:-20} s"
+if "$dir/fuzz_etiquetas" -max_total_time="${VEMRA_FUZZ_ETIQUETAS_SEGUNDOS:-20}" -timeout=5 -rss_limit_mb=2048 \
+     -max_len=20000 -artifact_prefix="$dir/" -print_final_stats=1 "$etiquetas" "$root/tools/fuzz/corpus_etiquetas" \
+     >"$dir/fuzz_etiquetas.log" 2>&1; then
+  grep -E '^stat::number_of_executed_units|^Done' "$dir/fuzz_etiquetas.log" || true
+else
+  tail -60 "$dir/fuzz_etiquetas.log" >&2
   echo "fuzzing found a failure; the input is in $dir" >&2
   exit 1
 fi

@@ -186,7 +186,7 @@ FatosDestino Elegibilidade::fatosDestino(const Leitura& l) {
     f.lote.existe = !campo("id_lote_entrada").isNull();
     f.lote.deOrdemOuRecepcao = campo("de_ordem").asBoolean();
     f.lote.quarteado = !campo("id_quarteio").isNull();
-    f.lote.numeroCaixa = l.numeroCaixa.isEmpty() ? numeroTexto(campo("numero_caixa")) : l.numeroCaixa;
+    f.lote.numeroCaixa = l.numeroCaixa.isEmpty() ? campo("numero_caixa").asString().trimmed() : l.numeroCaixa;
     f.registroAbate = campo("chave_registro").asFloat() != 0 || l.idCarcacaPesagem != 0;
 
     Carcaca& c = f.carcaca;

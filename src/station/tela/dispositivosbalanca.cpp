@@ -6,6 +6,8 @@
 #include "devices/pacotedados.h"
 #include "devices/portas.h"
 #include "devices/portaserial.h"
+#include "devices/rotinas.h"
+#include "devices/tela/configuracaoporta.h"
 #include "devices/tela/seletorbalanca.h"
 
 DispositivosBalanca::DispositivosBalanca(SeletorBalanca& seletor, QObject* parent)
@@ -84,6 +86,12 @@ void DispositivosBalanca::LiberaLeitor() {
     if (!leitorSerial_) return;
     if (portaLeitor_->isOpen()) portaLeitor_->clear(QSerialPort::AllDirections);
     portaLeitor_->setDescartaNulos(false);
+}
+
+void DispositivosBalanca::configuraPortaLeitor() {
+    if (!MostraConfiguracaoPorta(*portaLeitor_)) return;
+    const QString pasta = PastaTemporaria();
+    if (!pasta.isEmpty()) portaLeitor_->gravarConfiguracao(pasta + QStringLiteral("PORT.INI"));
 }
 
 void DispositivosBalanca::fechaTudo() {

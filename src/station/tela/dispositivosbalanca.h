@@ -35,6 +35,7 @@ public:
     void FechaLeitor() override;
     void SuspendeLeitor() override;
     void LiberaLeitor() override;
+    void configuraPortaLeitor() override;
     void fechaTudo() override;
 
     ConexaoBalanca& conexao() { return *conexao_; }

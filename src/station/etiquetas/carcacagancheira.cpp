@@ -1,0 +1,393 @@
+// The label reading's batches and carcass sides: a hook rack's boxes checked and confirmed in one transaction,
+// a carcass side's label (its slaughter record, the pieces on a hook rack, the weighing started), a quartering
+// label resolved to its stock lot; and the manual entry and the reader's port.
+#include "common/numbers.h"
+#include "db/error.h"
+#include "db/query.h"
+#include "db/transaction.h"
+#include "orders/contexto.h"
+#include "station/abertura/modospesagem.h"
+#include "station/apoioestacao.h"
+#include "station/confirmacao/confirmacaopesagem.h"
+#include "station/dispositivosestacao.h"
+#include "station/elegibilidade/banco.h"
+#include "station/etiquetas/leituraetiquetas.h"
+#include "station/listapesagens.h"
+#include "station/nucleoestacao.h"
+
+using estacao::numero;
+
+namespace etiquetas {
+
+namespace {
+
+bool modoLeitor(int modo) {
+    return modo == mLeitor || modo == mLeitorBalanca;
+}
+
+// The hook rack and the box numbers hung on it, in one row.
+const char* const kGancheira = R"SQL(
+SELECT g.id_gancheira, g.data_desmontagem, g.usuario_desmontagem,
+       (SELECT array_to_string(array_agg(le.numero_caixa ORDER BY le.id_lote_entrada), chr(10))
+          FROM vemra_pcp.lote_entrada le WHERE le.id_gancheira = g.id_gancheira) AS caixas
+  FROM vemra_pcp.gancheira g
+ WHERE g.id_gancheira::text = CAST(:ID AS varchar)
+)SQL";
+
+// A carcass side's slaughter record: whether this piece (band and piece type) was read already, whether the
+// label was weighed on this order, the carcass data and age class, and the type of the reception it came by.
+const char* const kCarcaca = R"SQL(
+SELECT ra.id_registro_abate, ra.id_carcaca_pesagem, ra.data_abate, ra.id_especie_gado, ra.id_tipificacao_gado,
+       ra.id_qualidade_carcaca, coalesce(i.minimo_meses, 0) AS idade_minima, coalesce(i.maximo_meses, 0)
+           AS idade_maxima,
+       coalesce(rp.tipo_recepcao, 'X') AS tipo_recepcao,
+       CASE CAST(:PECA AS varchar) WHEN 'a1' THEN ra.a1 WHEN 'a2' THEN ra.a2 WHEN 'a3' THEN ra.a3
+                                   WHEN 'b1' THEN ra.b1 WHEN 'b2' THEN ra.b2 WHEN 'b3' THEN ra.b3 END = 1 AS peca_lida,
+       EXISTS (SELECT 1 FROM vemra_pec.pesagem_desossa pd
+                WHERE pd.etiqueta_rastreabilidade IN (CAST(:C1 AS varchar), CAST(:C2 AS varchar))
+                  AND pd.id_ordem_producao = CAST(:ORDEM AS numeric)) AS duplicada
+  FROM (SELECT 1) um
+  LEFT JOIN vemra_pec.registro_abate ra ON ra.id_registro_abate = CAST(:REGISTRO AS numeric)
+  LEFT JOIN vemra_pec.idade i ON i.id_idade = ra.id_idade
+  LEFT JOIN vemra_pcp.recepcao_item_rastreado rir ON rir.id_recepcao_item_rastreado = ra.id_recepcao_item_rastreado
+  LEFT JOIN vemra_ven.recepcao_produto rp ON rp.id_recepcao_produto = rir.id_recepcao_produto
+)SQL";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------- hook rack
+
+void LeituraEtiquetas::leGancheira() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    db::Query q(n_.banco);
+    q.setSql(QString::fromUtf8(kGancheira));
+    q.bind(QStringLiteral("ID"), e.CodBarra.mid(1, 15).trimmed());
+    q.open();
+    if (q.isEmpty()) {
+        recusaDespacho(tr("A Etiqueta de Gancheira não Encontrada no Sistema! "), 20);
+        e.v_erro = true;
+        return;
+    }
+    if (!q.field(QStringLiteral("data_desmontagem")).isNull()) {
+        recusaDespacho(tr("Etiqueta da Gancheira já foi desmontada em ") +
+                           formatDateTime(q.field(QStringLiteral("data_desmontagem")).asDateTime()) +
+                           tr(" pelo usuário ") + q.field(QStringLiteral("usuario_desmontagem")).asString() +
+                           QStringLiteral("! "),
+                       18);
+        e.v_erro = true;
+        return;
+    }
+    const QStringList caixas =
+        q.field(QStringLiteral("caixas")).asString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (caixas.isEmpty()) {
+        recusaDespacho(tr("A Gancheira não possui etiquetas!"), 20);
+        e.v_erro = true;
+        return;
+    }
+
+    // The rack's transaction: each label is checked and confirmed inside it (the recording of each works in a
+    // savepoint), and one label refused undoes them all.
+    struct Lendo {
+        EstadoEstacao& e;
+        ~Lendo() { e.lendo_gancheira = false; }
+    } lendo{e};
+    db::Transaction transacao(n_.banco);
+    e.lendo_gancheira = true;
+    e.erroEtqGancheira = false;
+    bool recusada = false;
+    try {
+        for (const QString& caixa : caixas) {
+            e.CodBarra = caixa;
+            t.etiqueta.texto = caixa;
+            e.v_erro = false;
+            validaEstoque();
+            // A label whose confirmation did not record it (its lot is still the station's) holds the rack too.
+            if (e.erroEtqGancheira || e.v_erro || e.id_lote_entrada != 0) {
+                if (!e.erroEtqGancheira && !e.v_erro)
+                    n_.operador.mostraMensagem(
+                        tr("A etiqueta ") + caixa + tr(" da Gancheira não foi gravada! Nenhuma etiqueta foi gravada."),
+                        20);
+                recusada = true;
+                break;
+            }
+        }
+    } catch (const vemra::Error& erro) {
+        transacao.rollback();
+        e.v_erro = true;
+        n_.operador.caixaErro(erro.message() + QLatin1Char('\r') +
+                              tr("Problemas ao confirmar processo. Processo cancelado!"));
+        listas_.atualiza();
+        return;
+    }
+    if (recusada) {
+        transacao.rollback();
+        e.v_erro = true;
+        listas_.atualiza();
+        listas_.limpa();
+        return;
+    }
+    transacao.commit();
+    listas_.atualiza();
+}
+
+// ---------------------------------------------------------------------------------------------- carcass sides
+
+void LeituraEtiquetas::validaCarcaca() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    const EtiquetaCarcaca et = leCarcaca(e.CodBarra);
+    e.CodBarra = et.codigo;
+    e.LeuEtiquetaRastreabilidade = true;
+    if (modoLeitor(t.modo)) {
+        if (e.CodBarra.size() != 16) {
+            recusaEtiqueta(tr("Etiqueta inválida!"), 27);
+            t.mensagemVisivel = false;
+            return;
+        }
+        e.tipo_peca = etiquetas::tipoPeca(e.CodBarra, t.modo);
+    }
+    if (!e.ProcessoEtiqueta && modoLeitor(t.modo)) {
+        quarteio(et);
+        return;
+    }
+    // A traceability label of a carcass side.
+    using Erro = EtiquetaCarcaca::Erro;
+    if (t.modo != mLeitorBalanca) {
+        recusaEtiqueta(tr("Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário informar a "
+                          "forma entrada \"Leitor e Balança\"!"),
+                       20);
+        return;
+    }
+    switch (et.erro) {
+        case Erro::Tamanho:
+            recusaEtiqueta(tr("Código de Barras Inválido!\rCodBar deve ter 16 posições!"), 27);
+            return;
+        case Erro::TipoPeca:
+            recusaEtiqueta(tr("Código de Barras com Origem (") + et.tipoLido + tr(") Inválida!"), 23);
+            return;
+        case Erro::Banda:
+            recusaEtiqueta(tr("Código de Barras com Banda (") + et.bandaLida + tr(") Inválida!"), 23);
+            return;
+        case Erro::Registro:
+            recusaEtiqueta(tr("Registro Abate(") + et.registro + tr(") Inválido!"), 20);
+            return;
+        case Erro::Nenhum:
+            break;
+    }
+    const double ordem = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    const QStringList formas = formasCaixa(e.CodBarra);
+    db::Query q(n_.banco);
+    q.setSql(QString::fromUtf8(kCarcaca));
+    q.bind(QStringLiteral("PECA"), QString(QLatin1Char(et.banda == 1 ? 'a' : 'b')) + QString::number(et.tipoPeca));
+    q.bind(QStringLiteral("C1"), formas.value(0));
+    q.bind(QStringLiteral("C2"), formas.value(formas.size() > 1 ? formas.size() - 1 : 0));
+    q.bind(QStringLiteral("ORDEM"), ordem);
+    q.bind(QStringLiteral("REGISTRO"), et.idRegistroAbate);
+    q.open();
+    const auto c = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)); };
+    if (c("peca_lida").asBoolean()) {
+        recusaEtiqueta(tr("A Etiqueta já foi lida!"), 23);
+        return;
+    }
+    e.id_registro_abate = et.idRegistroAbate;
+    e.banda = QString::number(et.banda);
+    // Recorded on this order already, or waiting on the hook rack being read: the same label twice.
+    const bool naGancheira = std::any_of(gancheira_.begin(), gancheira_.end(),
+                                         [&](const EtiquetaLida& l) { return l.codigo == e.CodBarra; });
+    if (c("duplicada").asBoolean() || naGancheira) {
+        recusaEtiqueta(tr("Etiqueta já Lida!"), 30);
+        return;
+    }
+    if (c("id_registro_abate").isNull()) {
+        recusaEtiqueta(tr("Registro Abate (") + et.registro + tr(") não encontrado!"), 20);
+        return;
+    }
+    const QString tipoRecepcao = c("tipo_recepcao").asString().trimmed();
+    e.v_tipo_recepcao = tipoRecepcao;
+    e.id_carcaca_pesagem = c("id_carcaca_pesagem").asFloat();
+    if (e.id_carcaca_pesagem == 0 && (tipoRecepcao == QLatin1String("R") || tipoRecepcao == QLatin1String("E") ||
+                                      tipoRecepcao == QLatin1String("C")))
+        e.id_carcaca_pesagem = 1;
+    e.minimoMesesCronologia = double(c("idade_minima").asInteger());
+    e.maximoMesesCronologia = double(c("idade_maxima").asInteger());
+    if (e.id_carcaca_pesagem == 0) {
+        recusaEtiqueta(tr("Não foi encontrada a pesagem da carcaça para esta etiqueta lida!"), 20);
+        return;
+    }
+    const QDate abate = c("data_abate").asDate();
+    const QDate abateEntrada = n_.entrada.ordem(QStringLiteral("DATA_ABATE")).toDate();
+    if (abateEntrada.isValid() && abate.isValid() && abate != abateEntrada) {
+        recusaEtiqueta(tr("Operação não permitida!\rEsta etiqueta pertence ao abate de ") + QLatin1Char('"') +
+                           formatDate(abate) + QLatin1Char('"') +
+                           tr(", diferente da data de abate informada no lote ") + QLatin1Char('"') +
+                           formatDate(abateEntrada) + QLatin1Char('"') + QLatin1Char('!'),
+                       20);
+        return;
+    }
+    elegibilidade::Leitura l;
+    l.idOrdemProducao = ordem;
+    l.idRegistroAbate = e.id_registro_abate;
+    l.idCarcacaPesagem = e.id_carcaca_pesagem;
+    l.banda = e.banda;
+    l.numeroCaixa = e.CodBarra;
+    l.habilitadoUE = e.habilitadoUE;
+    l.reprocessamento = n_.ordem.reprocesso();
+    l.formaMovimentacao = e.vFormaMovimentacao;
+    if (const elegibilidade::Veredito v = elegibilidade::Elegibilidade(n_.banco).verificaDestinoMercado(l)) {
+        if (v->som) n_.operador.tocaSom(1);
+        n_.operador.mostraMensagem(v->mensagem, v->fonte);
+        if (e.lendo_gancheira) e.erroEtqGancheira = true;
+        e.v_erro = true;
+        return;
+    }
+    if (t.produto.texto.trimmed().isEmpty()) {
+        n_.operador.informacao(tr("É necessário informar o produto!"));
+        n_.foca(CampoEstacao::Produto);
+        e.v_erro = true;
+        return;
+    }
+    EtiquetaLida lida;
+    lida.codigo = e.CodBarra;
+    lida.idRegistroAbate = e.id_registro_abate;
+    lida.idEspecie = c("id_especie_gado").asFloat();
+    lida.idTipificacao = c("id_tipificacao_gado").asFloat();
+    lida.idQualidade = c("id_qualidade_carcaca").asFloat();
+    lida.banda = et.banda;
+    lida.tipoPeca = et.tipoPeca;
+    lida.idEnderecoAlmoxarifado = e.id_endereco_almoxarifado;
+    lida.idCarcacaPesagem = e.id_carcaca_pesagem;
+    lida.sequencialProduto = numero(n_.ordemSelecionada(QStringLiteral("SEQUENCIAL_PRODUTO")));
+    lida.idOrdemProducao = ordem;
+    if (n_.taras.gancheiraMarcada && n_.taras.pecas > 1) {
+        // Several pieces on the hook rack: the labels are collected until the rack is full, then it is weighed.
+        const int esperadas = n_.taras.pecas;
+        if (int(gancheira_.size()) >= esperadas) {
+            n_.operador.mostraMensagem(tr("Já foram lidas todas as ") + QString::number(esperadas) +
+                                           tr(" etiquetas informadas na Gancheira!") + QLatin1Char('\r') +
+                                           tr("Pese o Produto ou aumente a quantidade de Peças da Gancheira."),
+                                       20);
+            if (t.etiquetaManual.marcada && e.parametroPeriferico.TipoLeitor == QLatin1String("L")) e.erroUSB = true;
+            e.v_erro = true;
+            return;
+        }
+        lida.ordem = int(gancheira_.size()) + 1;
+        gancheira_.push_back(lida);
+        if (int(gancheira_.size()) == esperadas) iniciaPesagemCarcaca();
+        return;
+    }
+    if (e.id_registro_abate != 0) {
+        t.idEspecie = lida.idEspecie;
+        t.idTipificacao = lida.idTipificacao;
+        t.idQualidade = lida.idQualidade;
+        t.especieHabilitada = false;
+    }
+    iniciaPesagemCarcaca();
+}
+
+void LeituraEtiquetas::iniciaPesagemCarcaca() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (e.versaoControleEstoque == 2) t.mensagemVisivel = true;
+    if (t.modo == mLeitorBalanca && !t.pesagemManual.marcada) {
+        t.abrirHabilitado = true;
+        if (!t.aberta) modos_.abreOuEncerra();
+    } else if (t.modo == mLeitorBalanca) {
+        n_.foca(CampoEstacao::Peso);
+        e.pesagem.Nova_Pesagem = true;
+    } else if (e.lendo_gancheira) {
+        t.confirmaHabilitado = true;
+        confirmacao_.confirma(ConfirmacaoPesagem::Origem::Botao);
+    }
+}
+
+void LeituraEtiquetas::quarteio(const EtiquetaCarcaca& et) {
+    EstadoEstacao& e = n_.estado;
+    e.id_registro_abate = et.idRegistroAbate;
+    e.banda = et.banda ? QString::number(et.banda) : QString();
+    const std::optional<LoteQuarteio> lote =
+        et.erro == EtiquetaCarcaca::Erro::Nenhum
+            ? leQuarteio(n_.banco, et.idRegistroAbate, et.banda, e.tipo_peca, formasCaixa(e.CodBarra))
+            : std::nullopt;
+    if (!lote) {
+        recusaEtiqueta(tr("Operação não permitida!\rNão foi gerado Quarteio para esta Etiqueta!"), 20);
+        return;
+    }
+    e.CodBarra = lote->numeroCaixa;
+    validaEstoque();
+}
+
+bool LeituraEtiquetas::localizaOrdemTendal() {
+    EstadoEstacao& e = n_.estado;
+    db::Query q(n_.banco);
+    q.setSql(
+        QStringLiteral("SELECT t.id_tabela_pcp FROM vemra_pcp.tabela_pcp t"
+                       "  JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"
+                       " WHERE t.origem = 'T' AND l.codigo_empresa = CAST(:EMPRESA AS numeric)"
+                       "   AND vemra_pcp.pkg_historico_horas_tabela_pcp__situacao_historico(t.id_tabela_pcp) = 'A'"
+                       " ORDER BY t.id_tabela_pcp DESC LIMIT 1"));
+    q.bind(QStringLiteral("EMPRESA"), n_.empresa());
+    q.open();
+    if (q.isEmpty()) {
+        n_.operador.tocaSom(1);
+        n_.operador.mostraMensagem(tr("Não é possível iniciar/estornar a pesagem! \rNão existe Ordem de Produção "
+                                      "Tendal ativa  para a empresa ") +
+                                       formatNumber(n_.empresa(), QStringLiteral("0")) + QStringLiteral(" !"),
+                                   27);
+        e.id_tabela_pcp_tendal = 0;
+        e.v_erro = true;
+        return false;
+    }
+    e.id_tabela_pcp_tendal = q.field(QStringLiteral("id_tabela_pcp")).asFloat();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- manual entry, port
+
+void LeituraEtiquetas::manualAlterada() {
+    ControlesEstacao& t = n_.tela();
+    if (t.etiquetaManual.marcada) {
+        t.etiqueta.habilitado = true;
+        t.etiqueta.somenteLeitura = false;
+        n_.foca(CampoEstacao::Etiqueta);
+    } else if (t.etiqueta.habilitado) {
+        t.etiqueta.texto.clear();
+        t.etiqueta.habilitado = false;
+    }
+}
+
+void LeituraEtiquetas::digitadaSaiu() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    const bool usb =
+        t.etiquetaManual.marcada && modoLeitor(t.modo) && e.parametroPeriferico.TipoLeitor == QLatin1String("L");
+    if (usb) {
+        e.leitor_usb = false;
+        e.erroUSB = false;
+    }
+    const QString texto = t.etiqueta.texto.trimmed();
+    if (texto.isEmpty()) return;
+    t.etiqueta.habilitado = false;
+    pacote(texto);
+    if (e.erroUSB) {
+        t.etiqueta.texto.clear();
+        e.CodBarra.clear();
+        t.etiqueta.habilitado = true;
+    }
+    if (e.leitor_usb || e.erroUSB) {
+        t.etiquetaManual.marcada = false;
+        modos_.marcaEtiquetaManual(true);
+    }
+    if (t.etiqueta.texto.trimmed().isEmpty()) t.etiqueta.habilitado = true;
+}
+
+void LeituraEtiquetas::configuraLeitor() {
+    const TParametrizacaoPeriferico& p = n_.estado.parametroPeriferico;
+    if (p.TipoLeitor != QLatin1String("S")) return;
+    if (n_.dispositivos.leitorConectado()) n_.dispositivos.FechaLeitor();
+    n_.dispositivos.configuraPortaLeitor();
+    n_.dispositivos.AbreLeitor(p);
+    n_.dispositivos.LiberaLeitor();
+}
+
+}  // namespace etiquetas

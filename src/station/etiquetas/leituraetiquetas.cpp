@@ -1,0 +1,497 @@
+// The label reading: the packet's steps around the scale and the reader, the dispatch by kind of code, the stock
+// label's checks and acceptance, the re-validation before recording, and the refusal steps.
+#include "station/etiquetas/leituraetiquetas.h"
+
+#include "common/guard.h"
+#include "common/numbers.h"
+#include "db/query.h"
+#include "orders/contexto.h"
+#include "station/abertura/modospesagem.h"
+#include "station/apoioestacao.h"
+#include "station/balanca/sessaobalanca.h"
+#include "station/confirmacao/confirmacaopesagem.h"
+#include "station/dispositivosestacao.h"
+#include "station/elegibilidade/banco.h"
+#include "station/listapesagens.h"
+#include "station/materia/selecaomateria.h"
+#include "station/nucleoestacao.h"
+
+using estacao::numero;
+
+namespace etiquetas {
+
+namespace {
+bool modoLeitor(int modo) {
+    return modo == mLeitor || modo == mLeitorBalanca;
+}
+bool comBalanca(int modo) {
+    return modo == mBalanca || modo == mLeitorBalanca;
+}
+}  // namespace
+
+LeituraEtiquetas::LeituraEtiquetas(NucleoEstacao& n, ModosPesagem& modos, SessaoBalanca& balanca,
+                                   SelecaoMateriaPrima& materia, ListaPesagens& listas, ConfirmacaoPesagem& confirmacao)
+    : n_(n), modos_(modos), balanca_(balanca), materia_(materia), listas_(listas), confirmacao_(confirmacao) {}
+
+bool LeituraEtiquetas::leitorSerial() const {
+    return n_.estado.parametroPeriferico.TipoLeitor == QLatin1String("S");
+}
+
+// ---------------------------------------------------------------------------------------------- the packet
+
+void LeituraEtiquetas::pacote(const QString& pacote) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    // However the reading ends (accepted, refused, stopped or by an exception), the serial reader listens again
+    // and the scale is re-armed in the modes that weigh: it is never left closed.
+    struct Rearma {
+        LeituraEtiquetas& l;
+        bool suspenso = false;
+        ~Rearma() {
+            vemra::guarded([this] {
+                EstadoEstacao& e = l.n_.estado;
+                if (suspenso) l.n_.dispositivos.LiberaLeitor();
+                if (comBalanca(e.tela.modo)) {
+                    e.pesagem.Pesando = !e.v_erro;
+                    e.pesagem.v_validar_nova_pesagem = true;
+                    l.balanca_.conecta(l.balanca_.abreNoModo());
+                } else {
+                    e.pesagem.Pesando = false;
+                }
+            });
+        }
+    } rearma{*this};
+
+    // No weight interleaves with the label's steps.
+    balanca_.conecta(false);
+    const Codigo codigo = normaliza(pacote);
+    if (!codigo.valido) {
+        e.CodBarra.clear();
+        recusaDespacho(tr("Código de Barras Inválido!"), 24);
+        e.v_erro = true;
+        return;
+    }
+    e.CodBarra = codigo.texto;
+    if (t.etiqueta.texto.trimmed() != e.CodBarra) t.etiqueta.texto = e.CodBarra;
+    if (!e.CodBarra.isEmpty()) {
+        if (leitorSerial()) {
+            n_.dispositivos.SuspendeLeitor();
+            rearma.suspenso = true;
+        }
+        processa();
+        if (!t.etiquetaManual.marcada && t.modo != mLeitor && n_.vista.podeFocar(CampoEstacao::Peso))
+            n_.foca(CampoEstacao::Peso);
+        if (!t.etiquetaManual.marcada && t.modo == mLeitor) {
+            t.etiqueta.habilitado = true;
+            t.etiqueta.texto.clear();
+        }
+        e.CodBarra.clear();
+    }
+    if (t.etiquetaManual.marcada && t.modo == mLeitor && t.etiquetaManual.visivel) modos_.marcaEtiquetaManual(false);
+}
+
+void LeituraEtiquetas::processa() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    e.banda.clear();
+    if (numero(n_.ordemSelecionada(QStringLiteral("IGNORA_LEITURA_ETIQUETA"))) == 1) {
+        n_.operador.tocaSom(1);
+        n_.operador.mostraMensagem(tr("Leitura de Etiqueta desativada na Ordem de Produção (") +
+                                       estacao::texto(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP"))) +
+                                       tr(") para esta Matéria-Prima!"),
+                                   14);
+        if (n_.vista.podeFocar(CampoEstacao::Gancheira)) n_.foca(CampoEstacao::Gancheira);
+        e.v_erro = true;
+        return;
+    }
+    e.v_erro = false;
+    e.lendo_pallet = false;
+    if (e.utiliza_rendimento != 1 && n_.ordem.loteEncerrado()) {
+        n_.operador.aviso(tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "));
+        t.bloqueada = true;
+        e.v_erro = true;
+        return;
+    }
+    limpaLote();
+    e.vLendoPallet = false;
+    const Tipo tipo = classifica(e.CodBarra);
+    const Despacho d = despacha(tipo, t.modo, e.versaoControleEstoque);
+    switch (d.acao) {
+        case Despacho::Acao::Gancheira:
+            leGancheira();
+            break;
+        case Despacho::Acao::Indisponivel:
+        case Despacho::Acao::Recusa:
+            recusaDespacho(d.mensagem, d.fonte);
+            e.v_erro = true;
+            break;
+        case Despacho::Acao::Etiqueta:
+            leEtiqueta(tipo);
+            break;
+    }
+    // The label just recorded, read again on the same load, does not start another weighing.
+    if (!e.v_erro && comBalanca(t.modo) && !e.CodBarra.isEmpty() && e.vUltimoCodigoBarraConfirmado == e.CodBarra)
+        e.pesagem.Nova_Pesagem = false;
+}
+
+void LeituraEtiquetas::limpaLote() {
+    EstadoEstacao& e = n_.estado;
+    e.id_lote_entrada = 0;
+    e.id_endereco_almoxarifado = 0;
+    e.id_carcaca_pesagem = 0;
+    e.id_registro_abate = 0;
+    e.minimoMesesCronologia = 0;
+    e.maximoMesesCronologia = 0;
+    e.sobraProducao = 0;
+    e.tipo_peca = 0;
+}
+
+// ---------------------------------------------------------------------------------------------- stock or carcass
+
+void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    // A carcass-side label is the same label with its band as a letter or as a digit: it is read as the digit
+    // from here on, so both forms take the same checks and find the same lot.
+    if (tipo == Tipo::Carcaca) {
+        e.CodBarra = bandaEmDigito(e.CodBarra);
+        t.etiqueta.texto = e.CodBarra;
+    }
+    e.tipo_peca = etiquetas::tipoPeca(e.CodBarra, t.modo);
+    const QString caixa = tipo == Tipo::Carcaca ? e.CodBarra : numeroCaixa(e.CodBarra, parametros()).numero;
+    const FatosLote f = leLote(n_.banco, pedido(caixa));
+
+    if (const auto r = verificaMovimentacao(f)) {
+        if (f.formaMovimentacao == QLatin1String("S")) {
+            poeProduto(f.codigoProduto, f.descricaoProduto);
+            materia_.confirmaProduto();
+        }
+        recusa(*r);
+        return;
+    }
+    if (tipo == Tipo::Carcaca)
+        if (const auto r = verificaRastreio(f, contexto(false))) {
+            recusa(*r);
+            return;
+        }
+    if (tipo == Tipo::Carcaca && f.quarteioAutomatico && !f.encontrado) {
+        // The station quarters this carcass side at weighing, as the order's product, for the active tendal order.
+        poeProduto(f.produtoOrdem, QString());
+        materia_.confirmaProduto();
+        if (e.v_erro || !localizaOrdemTendal()) return;
+    }
+    if (!f.encontrado && modoLeitor(t.modo) && !f.quarteioAutomatico) {
+        recusaDespacho(tr("Etiqueta não localizada no estoque!"), 27);
+        e.v_erro = true;
+        return;
+    }
+    if (f.encontrado) {
+        QString mensagem;
+        if (f.bloqueiaVencida && f.dataValidade.isValid() && f.hoje > f.dataValidade)
+            mensagem = mensagemVencida(f);
+        else if (f.bloqueado == 1)
+            mensagem = mensagemBloqueio(f);
+        else if (f.almoxarifadoDevolucao)
+            mensagem = tr("Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: ") +
+                       QLatin1Char('"') + f.nomeAlmoxarifado + QStringLiteral("\".\r") +
+                       tr(" É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o "
+                          "Almoxarifado de Produção!");
+        if (!mensagem.isEmpty()) {
+            recusaDespacho(mensagem, f.almoxarifadoDevolucao ? 18 : 20);
+            e.v_erro = true;
+            return;
+        }
+        // The lot's product becomes the one weighed, unless a reclassifying order keeps the product typed.
+        const QString produto = t.produto.texto.trimmed();
+        const bool mantem = n_.ordem.reclassifica && !produto.isEmpty();
+        if (!mantem && produto != f.codigoProduto) {
+            poeProduto(f.codigoProduto, f.descricaoProduto);
+            materia_.confirmaProduto();
+            if (e.v_erro) return;
+        }
+        e.id_lote_entrada = f.idLoteEntrada;
+    }
+    if (tipo != Tipo::Carcaca || n_.ordem.reprocesso() || (t.modo == mLeitor && f.encontrado)) {
+        validaEstoque(f);
+        return;
+    }
+    validaCarcaca();
+}
+
+void LeituraEtiquetas::poeProduto(const QString& codigo, const QString& descricao) {
+    ControlesEstacao& t = n_.tela();
+    t.produto.texto = codigo;
+    if (!descricao.isEmpty()) t.descricaoProduto = descricao;
+}
+
+// ---------------------------------------------------------------------------------------------- stock lot
+
+void LeituraEtiquetas::validaEstoque(std::optional<FatosLote> lido) {
+    EstadoEstacao& e = n_.estado;
+    e.v_tipo_recepcao.clear();
+    const NumeroCaixa caixa = numeroCaixa(e.CodBarra, parametros());
+    if (!caixa.valido) {
+        recusaEtiqueta(tr("Código de Barras Inválido!"), 24);
+        return;
+    }
+    const FatosLote f = lido ? *lido : leLote(n_.banco, pedido(caixa.numero));
+    if (const auto r = verificaLote(f, contexto(false))) {
+        recusa(*r);
+        return;
+    }
+    if (!aceitaLote(f, false)) return;
+    inicia();
+}
+
+bool LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    e.v_apuracao_quantidade_expedida = f.apuracaoQuantidadeExpedida;
+    e.LeuProdutoCompostoBalanca = false;
+    e.id_lote_entrada = f.idLoteEntrada;
+    e.id_endereco_almoxarifado = f.idEndereco;
+    const QString produto = t.produto.texto.trimmed();
+    if (!(n_.ordem.reclassifica && !produto.isEmpty())) poeProduto(f.codigoProduto, f.descricaoProduto);
+    if (t.modo != mLeitorBalanca) n_.taras.edit2 = f.peso;
+    const auto pecas = [&] {
+        n_.taras.pecas = std::max(1, int(f.quantidade));
+        n_.taras.setGancheiraMarcada(f.quantidade > 1, n_.leituraEtiquetasAberta());
+    };
+    if (n_.ordem.reprocesso() || e.vFormaMovimentacao == QLatin1String("S") || f.deOrdemERecepcao) {
+        if (!revalidacao) pecas();
+        return true;
+    }
+    e.id_carcaca_pesagem = f.idCarcacaPesagem;
+    e.banda = f.bandaQuarteio;
+    e.sobraProducao = f.sobraProducao;
+    if (f.peso <= 0) {
+        recusaEtiqueta(tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"), 20);
+        return false;
+    }
+    if (e.versaoControleEstoque == 2) {
+        const QString tabela = estacao::texto(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+        const QString materia = t.produto.texto.trimmed() + t.descricaoProduto;
+        if (!f.existeOrdemAtiva) {
+            recusaEtiqueta(tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! "
+                              "Verifique!"),
+                           20);
+            n_.foca(CampoEstacao::Produto);
+            return false;
+        }
+        if (f.materiaPrimaSobra && f.sobraProducao != 1) {
+            recusaEtiqueta(tr("Operação não permitida! Na OP ") + tabela + tr(" foi indicado que a Materia-Prima ") +
+                               materia + tr(" precisa ser do tipo sobra de produção!"),
+                           20);
+            return false;
+        }
+        if (!f.materiaPrimaSobra && f.sobraProducao == 1) {
+            recusaEtiqueta(tr("Operação não permitida! A etiqueta lida é de sobra de produção e na OP ") + tabela +
+                               tr(" foi indicado que a Materia-Prima ") + materia + tr(" deve ser de produção normal!"),
+                           20);
+            return false;
+        }
+    }
+    if (!revalidacao) {
+        const double maximo = numero(n_.dados.parametro(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")));
+        if (maximo > 0 && f.quantidade > maximo) {
+            recusaEtiqueta(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
+                              "Máxima Configurada nos Parâmetros da Produção."),
+                           20);
+            return false;
+        }
+        pecas();
+    }
+    if (t.produto.texto.trimmed().isEmpty()) {
+        n_.operador.informacao(tr("É necessário informar o produto!"));
+        n_.foca(CampoEstacao::Produto);
+        e.v_erro = true;
+        return false;
+    }
+    dadosCarcaca(f);
+    return !e.v_erro;
+}
+
+void LeituraEtiquetas::dadosCarcaca(const FatosLote& f) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    e.v_tipo_recepcao = f.tipoRecepcao;
+    const bool recebida = f.tipoRecepcao == QLatin1String("R");
+    if ((f.idCarcacaPesagem != 0 || recebida) && f.registroEncontrado) {
+        t.idEspecie = f.idEspecie;
+        t.idTipificacao = f.idTipificacao;
+        t.idQualidade = f.idQualidade;
+        t.especieHabilitada = false;
+        e.id_registro_abate = f.idRegistroAbate;
+        e.minimoMesesCronologia = f.idadeMinima;
+        e.maximoMesesCronologia = f.idadeMaxima;
+        const QDate abateEntrada = n_.entrada.ordem(QStringLiteral("DATA_ABATE")).toDate();
+        if (abateEntrada.isValid() && f.dataAbateRegistro.isValid() && abateEntrada != f.dataAbateRegistro &&
+            elegibilidade::Elegibilidade(n_.banco).destinoExigeDataAbate(
+                numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")))))
+            recusaEtiqueta(tr("Data de Abate lido(") + formatDate(f.dataAbateRegistro) +
+                               tr(") diferente da Matéria-Prima Informada na OP!"),
+                           15);
+    }
+    if (recebida) e.id_carcaca_pesagem = 0;
+}
+
+void LeituraEtiquetas::inicia() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (t.modo == mLeitorBalanca) {
+        t.abrirHabilitado = true;
+        if (!t.aberta) modos_.abreOuEncerra();
+        return;
+    }
+    // Each label accepted in the other modes is a load of its own, confirmed at once with its weight.
+    e.pesagem.Nova_Pesagem = true;
+    t.confirmaHabilitado = true;
+    confirmacao_.confirma(ConfirmacaoPesagem::Origem::Botao);
+}
+
+void LeituraEtiquetas::validarEtiqueta() {
+    EstadoEstacao& e = n_.estado;
+    e.v_erro = false;
+    e.v_tipo_recepcao.clear();
+    const NumeroCaixa caixa = numeroCaixa(e.CodBarra, parametros());
+    if (!caixa.valido) {
+        recusaEtiqueta(tr("Código de Barras Inválido!"), 24);
+        return;
+    }
+    const FatosLote f = leLote(n_.banco, pedido(caixa.numero));
+    if (const auto r = verificaLote(f, contexto(true))) {
+        recusa(*r);
+        return;
+    }
+    aceitaLote(f, true);
+}
+
+// ---------------------------------------------------------------------------------------------- what the checks read
+
+const ParametrosCodigo& LeituraEtiquetas::parametros() {
+    // The plant's layouts, read once per opening of the station.
+    if (!parametros_) {
+        ParametrosCodigo p;
+        db::Query q(n_.banco);
+        q.setSql(
+            QStringLiteral("SELECT p.campo_chave, upper(i.coluna_relacionada) AS coluna, i.posicao, i.qtd_digitos,"
+                           "       (SELECT n.imprime_empresa FROM vemra_pcp.parametro_numero_etiqueta n"
+                           "         WHERE n.codigo_empresa = CAST(:EMPRESA AS numeric)) AS imprime_empresa"
+                           "  FROM (SELECT 1) um"
+                           "  LEFT JOIN vemra_pcp.parametro_codigo_barras p ON true"
+                           "  LEFT JOIN vemra_pcp.item_parametro_codigo_barras i"
+                           "    ON i.id_parametro_codigo_barras = p.id_parametro_codigo_barras"
+                           " ORDER BY p.campo_chave, i.posicao"));
+        q.bind(QStringLiteral("EMPRESA"), n_.empresa());
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            p.imprimeEmpresa = q.field(QStringLiteral("imprime_empresa")).asInteger() == 1;
+            if (q.field(QStringLiteral("campo_chave")).isNull() || q.field(QStringLiteral("coluna")).isNull()) continue;
+            const int tamanho = int(q.field(QStringLiteral("campo_chave")).asInteger());
+            const ItemLayout item{int(q.field(QStringLiteral("posicao")).asInteger()),
+                                  int(q.field(QStringLiteral("qtd_digitos")).asInteger())};
+            const QString coluna = q.field(QStringLiteral("coluna")).asString();
+            if (coluna == QLatin1String("NUMERO_CAIXA") && !p.porTamanho[tamanho].numeroCaixa)
+                p.porTamanho[tamanho].numeroCaixa = item;
+            if (coluna == QLatin1String("CODIGO_FABRICA") && !p.porTamanho[tamanho].codigoFabrica)
+                p.porTamanho[tamanho].codigoFabrica = item;
+        }
+        parametros_ = p;
+    }
+    return *parametros_;
+}
+
+PedidoLote LeituraEtiquetas::pedido(const QString& caixa) const {
+    const ControlesEstacao& t = n_.estado.tela;
+    PedidoLote p;
+    p.caixas = caixa.isEmpty() ? QStringList() : formasCaixa(caixa);
+    p.empresa = n_.empresa();
+    p.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    p.idLinha = n_.ordem.idLinha;
+    p.dataProducao = n_.entrada.dataProducao();
+    if (n_.ordem.reclassifica) p.produtoMantido = t.produto.texto.trimmed();
+    return p;
+}
+
+ContextoVerificacao LeituraEtiquetas::contexto(bool revalidacao) const {
+    const EstadoEstacao& e = n_.estado;
+    ContextoVerificacao c;
+    c.modo = e.tela.modo;
+    c.versao = e.versaoControleEstoque;
+    c.lendoGancheira = e.lendo_gancheira;
+    c.revalidacao = revalidacao;
+    c.ordemAberta = n_.dados.temOrdem();
+    c.rastreioOrdem = numero(n_.ordemSelecionada(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")));
+    c.recepcaoOrdem = numero(n_.ordemSelecionada(QStringLiteral("ID_RECEPCAO_PRODUTO")));
+    c.quebraFrio = numero(n_.dados.parametro(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA"))) == 1;
+    c.idOrdemEntrada = n_.ordem.idOrdemProducao;
+    c.tabelaOrdem = estacao::texto(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------- refusals
+
+void LeituraEtiquetas::recusaEtiqueta(const QString& mensagem, int fonte, bool marcaGancheira) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    n_.operador.tocaSom(1);
+    if (t.etiquetaManual.marcada && modoLeitor(t.modo) && e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
+        e.erroUSB = true;
+    if (e.lendo_gancheira && marcaGancheira) e.erroEtqGancheira = true;
+    n_.operador.mostraMensagem(mensagem, fonte);
+    if (t.etiquetaManual.marcada) {
+        t.etiqueta.habilitado = true;
+        t.etiqueta.texto.clear();
+        e.CodBarra.clear();
+        if (n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
+    }
+    e.v_erro = true;
+}
+
+void LeituraEtiquetas::recusaLote(const QString& mensagem, int fonte) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    n_.operador.mostraMensagem(mensagem, fonte);
+    t.etiqueta.texto.clear();
+    e.CodBarra.clear();
+    t.etiqueta.habilitado = true;
+    listas_.limpa();
+    if (t.produto.somenteLeitura) t.produto.texto.clear();
+    if (e.lendo_gancheira) e.erroEtqGancheira = true;
+    e.v_erro = true;
+}
+
+void LeituraEtiquetas::recusaDespacho(const QString& mensagem, int fonte) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    n_.operador.tocaSom(1);
+    n_.operador.mostraMensagem(mensagem, fonte);
+    t.etiqueta.habilitado = true;
+    t.etiqueta.texto.clear();
+    e.CodBarra.clear();
+    if (n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
+}
+
+void LeituraEtiquetas::recusa(const Recusa& r) {
+    EstadoEstacao& e = n_.estado;
+    switch (r.passos) {
+        case Recusa::Passos::Etiqueta:
+            recusaEtiqueta(r.mensagem, r.fonte);
+            return;
+        case Recusa::Passos::EtiquetaSemLote:
+            recusaEtiqueta(r.mensagem, r.fonte, false);
+            return;
+        case Recusa::Passos::Lote:
+            recusaLote(r.mensagem, r.fonte);
+            return;
+        case Recusa::Passos::Sif:
+            n_.operador.tocaSom(1);
+            e.erroUSB = true;
+            n_.operador.mostraMensagem(r.mensagem, r.fonte);
+            if (e.lendo_gancheira) e.erroEtqGancheira = true;
+            e.v_erro = true;
+            return;
+    }
+}
+
+}  // namespace etiquetas

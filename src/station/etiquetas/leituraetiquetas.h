@@ -1,0 +1,103 @@
+#pragma once
+
+#include "station/etiquetas/codigobarras.h"
+#include "station/etiquetas/loteestoque.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class ConfirmacaoPesagem;
+class ListaPesagens;
+class ModosPesagem;
+class SelecaoMateriaPrima;
+class SessaoBalanca;
+struct NucleoEstacao;
+
+namespace etiquetas {
+
+// One carcass-side label of a hook rack weighed as one load, kept until the rack is weighed.
+struct EtiquetaLida {
+    int ordem = 0;
+    QString codigo;
+    double idRegistroAbate = 0;
+    double idEspecie = 0, idTipificacao = 0, idQualidade = 0;
+    int banda = 0;
+    int tipoPeca = 0;
+    double idEnderecoAlmoxarifado = 0;
+    double idCarcacaPesagem = 0;
+    double sequencialProduto = 0;
+    double idOrdemProducao = 0;
+};
+
+// The label reading of the weighing station: a code from the serial reader, the keyboard reader's field, the
+// manual entry or the code box (Shift+Ctrl+E) is made safe, classified, its stock lot or carcass found and checked
+// in the plant's order, and on acceptance the station's fields hold the piece and the weighing is started or
+// confirmed. A hook rack's labels are checked and confirmed in one transaction. The controller hands it the
+// reader's events and nothing else.
+class LeituraEtiquetas {
+    Q_DECLARE_TR_FUNCTIONS(LeituraEtiquetas)
+
+public:
+    LeituraEtiquetas(NucleoEstacao& n, ModosPesagem& modos, SessaoBalanca& balanca, SelecaoMateriaPrima& materia,
+                     ListaPesagens& listas, ConfirmacaoPesagem& confirmacao);
+
+    // A code read or typed: the whole reading, the scale closed meanwhile and re-armed afterwards, whatever
+    // happens on the way.
+    void pacote(const QString& pacote);
+    // "F12 - Manual " changed.
+    void manualAlterada();
+    // The typed label's field is left.
+    void digitadaSaiu();
+    // "&Leitor": the serial reader's port set-up.
+    void configuraLeitor();
+    // The re-validation of a stock label (the station's code and lot) before it is recorded; the result is
+    // `v_erro`, and on success the station holds the lot's data again.
+    void validarEtiqueta();
+
+    // The carcass-side labels of the hook rack being collected (the rack summary shows them).
+    const std::vector<EtiquetaLida>& etiquetasGancheira() const { return gancheira_; }
+    // The rack's summary is given up: its labels are forgotten.
+    void descartaGancheira() { gancheira_.clear(); }
+
+private:
+    struct Contexto;
+    void processa();
+    void leEtiqueta(Tipo tipo);
+    void leGancheira();
+    void validaEstoque(std::optional<FatosLote> lido = std::nullopt);
+    void validaCarcaca();
+    void quarteio(const EtiquetaCarcaca& etiqueta);
+    bool aceitaLote(const FatosLote& f, bool revalidacao);
+    void dadosCarcaca(const FatosLote& f);
+    void inicia();
+    void iniciaPesagemCarcaca();
+    void poeProduto(const QString& codigo, const QString& descricao);
+    // The active tendal order of the company; false, with the operator told, when there is none.
+    bool localizaOrdemTendal();
+
+    // The refusal steps: of a single label, of a lot that cannot be used at all, of the dispatcher.
+    void recusaEtiqueta(const QString& mensagem, int fonte, bool marcaGancheira = true);
+    void recusaLote(const QString& mensagem, int fonte);
+    void recusaDespacho(const QString& mensagem, int fonte);
+    void recusa(const Recusa& r);
+    void limpaLote();
+
+    const ParametrosCodigo& parametros();
+    PedidoLote pedido(const QString& caixa) const;
+    ContextoVerificacao contexto(bool revalidacao) const;
+    bool leitorSerial() const;
+
+    NucleoEstacao& n_;
+    ModosPesagem& modos_;
+    SessaoBalanca& balanca_;
+    SelecaoMateriaPrima& materia_;
+    ListaPesagens& listas_;
+    ConfirmacaoPesagem& confirmacao_;
+    std::optional<ParametrosCodigo> parametros_;
+    std::vector<EtiquetaLida> gancheira_;
+    int esperadasGancheira_ = 0;
+};
+
+}  // namespace etiquetas
