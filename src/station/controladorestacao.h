@@ -4,6 +4,7 @@
 #include "station/abertura/modospesagem.h"
 #include "station/balanca/sessaobalanca.h"
 #include "station/confirmacao/confirmacaopesagem.h"
+#include "station/estorno/estornoestacao.h"
 #include "station/filaeventos.h"
 #include "station/listapesagens.h"
 #include "station/materia/selecaomateria.h"
@@ -132,6 +133,7 @@ public:
     ListaPesagens& listas() { return listas_; }
     ConfirmacaoPesagem& confirmacao() { return confirmacao_; }
     SelecaoMateriaPrima& materia() { return materia_; }
+    EstornoEstacao& estorno() { return estorno_; }
     // A column of the order selected in the station's own list (Null without one).
     QVariant ordemSelecionada(const QString& campo) const { return dados_.ordem(campo); }
     // The entry screen's order as the station copied it.
@@ -153,6 +155,12 @@ private:
     void pedeCodigoBarras();
     void leBalanca(const QString& pacote, bool rede);
 
+    // Reversal of the last weighing and of a label (EstornoEstacao).
+    void estornaUltimaPesagem();
+    void estornaEtiqueta();
+    // The return weighing of raw material: not available yet, the operator is told so.
+    void retornaMateriaPrima();
+
     // ---- actions the station offers but does not carry out yet: each does nothing
     // A barcode from the reader (or typed with Shift+Ctrl+E).
     void leituraEtiqueta(const QString& codigo);
@@ -162,16 +170,11 @@ private:
     void etiquetaDigitadaSaiu();
     // The serial reader's port set-up.
     void configuraLeitor();
-    // Reversal of the last weighing and of a label.
-    void estornaUltimaPesagem();
-    void estornaEtiqueta();
     // The lot-grouped label search.
     void buscaEtiquetasAgrupadas();
     // The printer-port screen, and the graphics upload for the current order.
     void impressora();
     void carregaGrf();
-    // The return weighing of raw material.
-    void retornaMateriaPrima();
 
     ContextoEntrada& entrada_;
     VistaEstacao& vista_;
@@ -192,6 +195,7 @@ private:
     ModosPesagem modos_;
     AberturaEstacao abertura_;
     ConfirmacaoPesagem confirmacao_;
+    EstornoEstacao estorno_;
     bool mostrada_ = false;
     QObject contexto_;  // the timers of the station's rules end with it
 };
