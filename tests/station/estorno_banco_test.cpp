@@ -50,13 +50,19 @@ TEST_F(Estorno, AStockBoxAndABoxReadTwiceLeaveEveryTableAsBeforeTheWeighing) {
         double lote;
         QString caixa;
         int pecas;
+        bool segundaPelaBalanca;  // the lot's second weighing was not read by label
     };
-    // A box read twice is one lot with two weighings by label: both go with their movements.
-    const Caso casos[] = {{1, QStringLiteral("100001"), 1}, {2, QStringLiteral("100002"), 2}};
+    // A box read twice is one lot with two weighings by label: both go with their movements. Every weighing of the
+    // lot that is deleted takes its movements with it, whatever its entry mode.
+    const Caso casos[] = {{1, QStringLiteral("100001"), 1, false},
+                          {2, QStringLiteral("100002"), 2, false},
+                          {5, QStringLiteral("100005"), 2, true}};
     GravacaoPesagem gravacao(banco());
     for (const Caso& caso : casos) {
         const std::string antes = estado();
-        gravacao.grava(porEtiqueta(caso.lote, caso.caixa, caso.pecas));
+        Confirmacao c = porEtiqueta(caso.lote, caso.caixa, caso.pecas);
+        if (caso.segundaPelaBalanca) c.pecas[1].colunas.insert(QStringLiteral("forma_entrada"), QStringLiteral("B"));
+        gravacao.grava(c);
         ASSERT_NE(estado(), antes);
         const estorno::ResultadoEstorno r = EstornoEtiquetas(banco()).estornarEtiquetas({pedido('C', caso.caixa)});
         EXPECT_EQ(r.pesagens, caso.pecas);

@@ -68,6 +68,11 @@ protected:
 };
 
 TEST_F(EstornoEstacao, F10InTheDemoReversesTheLastWeighingAndItsBoxIsInStockAgain) {
+    // A live lot with the same box number is not the weighing's lot, and stays as it is.
+    database.admin(
+        QStringLiteral("INSERT INTO vemra_pcp.lote_entrada (id_lote_entrada, numero_caixa,"
+                       " sequencial_produto, peso, data_producao, codigo_almoxarifado)"
+                       " VALUES (91, 100090, 1, 50, current_date, 10)"));
     abreComEstorno();
     ASSERT_EQ(cancelado(90), "1");
     responde.resposta = false;
@@ -83,6 +88,7 @@ TEST_F(EstornoEstacao, F10InTheDemoReversesTheLastWeighingAndItsBoxIsInStockAgai
             .toInt(),
         0);
     EXPECT_EQ(cancelado(90), "0");
+    EXPECT_EQ(cancelado(91), "0");
     EXPECT_EQ(database
                   .adminValue(QStringLiteral("SELECT data_cancelamento IS NULL AND usuario_cancelamento IS NULL"
                                              "  FROM vemra_pcp.lote_entrada WHERE id_lote_entrada = 90"))
