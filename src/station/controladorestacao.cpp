@@ -36,7 +36,8 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
       modos_(nucleo_, balanca_, materia_, listas_),
       abertura_(nucleo_, modos_, balanca_, listas_),
       confirmacao_(nucleo_, modos_, balanca_, listas_, materia_),
-      etiquetas_(nucleo_, modos_, balanca_, materia_, listas_, confirmacao_) {
+      etiquetas_(nucleo_, modos_, balanca_, materia_, listas_, confirmacao_),
+      estorno_(nucleo_, modos_, listas_, materia_) {
     fonteTaras_.usaParametros(&dados_.Q_Parametros);
     modos_.etiquetaManualAlterada = [this] { etiquetaManualAlterada(); };
     // The request/answer scale's pause is a timer whose end is an event of the station like any other.
@@ -246,8 +247,12 @@ void ControladorEstacao::configuraLeitor() {
 
 // ---------------------------------------------------------------------------------------------- not carried out yet
 
-void ControladorEstacao::estornaUltimaPesagem() {}
-void ControladorEstacao::estornaEtiqueta() {}
+void ControladorEstacao::estornaUltimaPesagem() {
+    estorno_.estornaUltimaPesagem();
+}
+void ControladorEstacao::estornaEtiqueta() {
+    estorno_.estornaEtiqueta();
+}
 void ControladorEstacao::buscaEtiquetasAgrupadas() {}
 void ControladorEstacao::impressora() {
     vista_.mostraPortaImpressora();
@@ -261,7 +266,9 @@ void ControladorEstacao::carregaGrf() {
 QString ControladorEstacao::portaImpressora() const {
     return vista_.portaImpressora().trimmed();
 }
-void ControladorEstacao::retornaMateriaPrima() {}
+void ControladorEstacao::retornaMateriaPrima() {
+    operador_.informacao(tr("A pesagem de retorno de matéria-prima ainda não está disponível."));
+}
 
 void ControladorEstacao::codigoLido(const QString& pacote) {
     evento([this, pacote] { leituraEtiqueta(pacote); });

@@ -5,6 +5,7 @@
 #include "station/balanca/sessaobalanca.h"
 #include "station/confirmacao/confirmacaopesagem.h"
 #include "station/etiquetas/leituraetiquetas.h"
+#include "station/estorno/estornoestacao.h"
 #include "station/filaeventos.h"
 #include "station/listapesagens.h"
 #include "station/materia/selecaomateria.h"
@@ -134,6 +135,7 @@ public:
     ConfirmacaoPesagem& confirmacao() { return confirmacao_; }
     SelecaoMateriaPrima& materia() { return materia_; }
     etiquetas::LeituraEtiquetas& etiquetas() { return etiquetas_; }
+    EstornoEstacao& estorno() { return estorno_; }
     // A column of the order selected in the station's own list (Null without one).
     QVariant ordemSelecionada(const QString& campo) const { return dados_.ordem(campo); }
     // The entry screen's order as the station copied it.
@@ -155,6 +157,12 @@ private:
     void pedeCodigoBarras();
     void leBalanca(const QString& pacote, bool rede);
 
+    // Reversal of the last weighing and of a label (EstornoEstacao).
+    void estornaUltimaPesagem();
+    void estornaEtiqueta();
+    // The return weighing of raw material: not available yet, the operator is told so.
+    void retornaMateriaPrima();
+
     // ---- the label reading
     // A barcode from the reader (or typed with Shift+Ctrl+E).
     void leituraEtiqueta(const QString& codigo);
@@ -165,17 +173,12 @@ private:
     // The serial reader's port set-up.
     void configuraLeitor();
 
-    // ---- actions the station offers but does not carry out yet: each does nothing
-    // Reversal of the last weighing and of a label.
-    void estornaUltimaPesagem();
-    void estornaEtiqueta();
+    // ---- the printer screens, and the lot-grouped label search (pallets: not carried out yet)
     // The lot-grouped label search.
     void buscaEtiquetasAgrupadas();
     // The printer-port screen, and the graphics upload for the current order.
     void impressora();
     void carregaGrf();
-    // The return weighing of raw material.
-    void retornaMateriaPrima();
 
     ContextoEntrada& entrada_;
     VistaEstacao& vista_;
@@ -197,6 +200,7 @@ private:
     AberturaEstacao abertura_;
     ConfirmacaoPesagem confirmacao_;
     etiquetas::LeituraEtiquetas etiquetas_;
+    EstornoEstacao estorno_;
     bool mostrada_ = false;
     QObject contexto_;  // the timers of the station's rules end with it
 };

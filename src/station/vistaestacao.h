@@ -1,10 +1,12 @@
 #pragma once
 
+#include "station/estorno/etiquetaestorno.h"
 #include "station/operador.h"
 
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 struct ConsultaPesquisa;
 
@@ -57,6 +59,12 @@ public:
     virtual QString portaImpressora() const { return {}; }
     // The graphics upload (packages and files sent to the label printer), shown modally.
     virtual void carregaGraficos(const PedidoGraficos& pedido) { (void)pedido; }
+    // The reversal screen (Alt+F10), shown modally: the requests the operator confirmed (a label, or every box of
+    // a hook rack), none when cancelled. A view without it confirms nothing.
+    virtual std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) {
+        (void)pedido;
+        return {};
+    }
 };
 
 // How the station's rules talk to the operator, beyond the tares' messages.
@@ -82,6 +90,11 @@ public:
     }
     // The error box of a failed recording (".:: Erro ::.").
     virtual void caixaErro(const QString& texto) { erro(texto); }
+    // A Yes/No question; true for Yes. An operator who cannot be asked answers No.
+    virtual bool pergunta(const QString& texto) {
+        (void)texto;
+        return false;
+    }
 };
 
 // The entry screen's production-stop window, which the station uses too.

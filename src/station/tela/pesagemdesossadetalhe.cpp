@@ -18,6 +18,7 @@
 #include "orders/controleparada.h"
 #include "station/controladorestacao.h"
 #include "station/tela/dispositivosbalanca.h"
+#include "station/tela/pesagemdesossadetalheestorno.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -429,6 +430,15 @@ bool TF_PesagemDesossaDetalhe::rejeicao(const QString& texto, int tamanhoFonte, 
 void TF_PesagemDesossaDetalhe::caixaErro(const QString& texto) {
     QMessageBox caixa(QMessageBox::Critical, QStringLiteral(".:: Erro ::."), texto, QMessageBox::Ok, this);
     caixa.exec();
+}
+
+bool TF_PesagemDesossaDetalhe::pergunta(const QString& texto) {
+    return QMessageBox::question(this, windowTitle(), texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::vector<TEtiqueta> TF_PesagemDesossaDetalhe::mostraEstorno(const PedidoEstorno& pedido) {
+    return MostraEstorno(banco_, pedido, this);
 }
 
 void TF_PesagemDesossaDetalhe::tocaSom(int tipo) {

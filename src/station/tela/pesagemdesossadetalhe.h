@@ -54,6 +54,7 @@ public:
     void mostraPortaImpressora() override;
     QString portaImpressora() const override;
     void carregaGraficos(const PedidoGraficos& pedido) override;
+    std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) override;
 
     // ---- OperadorEstacao
     void mostraMensagem(const QString& texto, int tamanhoFonte) override;
@@ -67,6 +68,7 @@ public:
     bool rejeicao(const QString& texto, int tamanhoFonte, bool liberavel,
                   const std::function<void(const QString&)>& gravaLog) override;
     void caixaErro(const QString& texto) override;
+    bool pergunta(const QString& texto) override;
 
     // ---- ParadaEstacao: the entry screen's production-stop window
     void setIdTabelaPCP(double idTabelaPcp) override;
