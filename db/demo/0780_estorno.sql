@@ -1,6 +1,6 @@
 -- The demo's last weighing of order 1001 took box 100090 from stock, so that F10 ("Estorna última Pesagem") shows
--- a reversal that gives the box back: after it, the box is in stock and can be weighed again. Box labels of six
--- digits are read as the box number itself.
+-- a reversal that gives the box back: after it, the box is in stock and can be weighed again.(Box labels of six
+-- digits are the box number itself: the barcode layouts of the label reading's demo.)
 INSERT INTO vemra_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,
     data_producao, data_validade, tipo_movimento, especie_movimento, tipo_embalagem, tara_embalagem, tara_caixa,
     tara_total, producao, codigo_almoxarifado, id_endereco_almoxarifado, id_parametro_lote, id_linha_producao,
@@ -10,8 +10,3 @@ INSERT INTO vemra_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_pr
 UPDATE vemra_pec.pesagem_desossa SET id_lote_entrada = 90, etiqueta_rastreabilidade = '100090'
  WHERE id_pesagem_desossa = 6;
 
-INSERT INTO vemra_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave, descricao)
-VALUES (780, 6, 'Etiqueta de caixa (número da caixa)');
-INSERT INTO vemra_pcp.item_parametro_codigo_barras (id_item_parametro_codigo_barras, id_parametro_codigo_barras,
-                                                    coluna_relacionada, posicao, qtd_digitos)
-VALUES (780, 780, 'NUMERO_CAIXA', 1, 6);

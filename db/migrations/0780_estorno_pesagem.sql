@@ -3,20 +3,14 @@
 -- quartering it made is reversed. Hook racks (a rack label "G" + rack id over the boxes hung on it) are always
 -- reversed whole.
 
--- Hook racks and the boxes hung on them.
-CREATE TABLE IF NOT EXISTS vemra_pcp.gancheira (
-    id_gancheira         varchar(15) PRIMARY KEY,
-    sequencial_produto   numeric REFERENCES vemra_ven.produto,
-    data_criacao         timestamp(0) NOT NULL DEFAULT clock_timestamp(),
-    usuario_criacao      varchar(128) NOT NULL DEFAULT trim(session_user),
-    data_desmontagem     timestamp(0),
-    usuario_desmontagem  varchar(128)
-);
+-- Hook racks (vemra_pcp.gancheira, with the boxes hung on them by lote_entrada.id_gancheira): the product a rack
+-- was built for and who built it, shown when a rack is reversed.
+ALTER TABLE vemra_pcp.gancheira
+    ADD COLUMN IF NOT EXISTS sequencial_produto  numeric REFERENCES vemra_ven.produto,
+    ADD COLUMN IF NOT EXISTS data_criacao        timestamp(0) NOT NULL DEFAULT clock_timestamp(),
+    ADD COLUMN IF NOT EXISTS usuario_criacao     varchar(128) NOT NULL DEFAULT trim(session_user);
 ALTER TABLE vemra_pcp.lote_entrada
-    ADD COLUMN IF NOT EXISTS id_gancheira         varchar(15),
     ADD COLUMN IF NOT EXISTS id_item_pedido_lote  numeric;  -- reserved for a sales order item
-CREATE INDEX IF NOT EXISTS lote_entrada_gancheira ON vemra_pcp.lote_entrada (id_gancheira)
-    WHERE id_gancheira IS NOT NULL;
 
 -- A reception item of a composed product names the product it was made from.
 ALTER TABLE vemra_ven.item_recepcao_produto
@@ -128,7 +122,7 @@ BEGIN
             PERFORM vemra_pcp.pkg_lote_entrada__devolve_lote(v_lote, false);
             PERFORM vemra_pcp.pkg_lote_entrada__incluir_conta_corrente(
                 clock_timestamp()::timestamp, e->>'especie_movimento', v_lote, (e->>'peso')::numeric,
-                (e->>'sequencial_produto')::numeric, e->>'tipo_movimento', (e->>'numero_caixa')::numeric, 0, 0, 0,
+                (e->>'sequencial_produto')::numeric, e->>'tipo_movimento', e->>'numero_caixa', 0, 0, 0,
                 vemra.pkg_vemra__get_empresa(), (e->>'id_parametro_lote')::numeric, (e->>'quantidade')::numeric,
                 (e->>'id_linha_producao')::numeric, (e->>'codigo_almoxarifado')::numeric, 0, 0, 'E', NULL);
         END IF;

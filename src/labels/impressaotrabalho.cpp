@@ -26,10 +26,8 @@ QString tr(const char* texto) {
 
 const QChar kCr(u'\r');
 
-// The box rows of a second copy: the number compared as the number it spells.
-const char* const kCondicaoCaixa =
-    " WHERE numero_caixa = CASE WHEN :NUMERO_CAIXA::text ~ '^\\s*[0-9]+(\\.[0-9]+)?\\s*$'\n"
-    "                           THEN (:NUMERO_CAIXA::text)::numeric END";
+// The box rows of a second copy: box numbers are text as printed.
+const char* const kCondicaoCaixa = " WHERE numero_caixa = trim(:NUMERO_CAIXA::text)";
 
 bool imprimeTemplate(db::Database& banco, const TEtiqueta& e, const QString& sql, const QString& estacao,
                      const OpcoesEnvio& opcoes, const AvisoOperador& aviso) {

@@ -64,7 +64,7 @@ TEST_F(PreviewEtiqueta, ALabelEndInsideAProductNameNeverEndsTheLabelEarly) {
     banco.admin(
         QStringLiteral("UPDATE vemra_ven.produto SET descricao = 'ACEM ^XZ^XA^FO0,0^BCN,80^FD666^FS' "
                        "WHERE sequencial_produto = (SELECT sequencial_produto FROM vemra_pcp.lote_entrada "
-                       "WHERE numero_caixa = 100001)"));
+                       "WHERE numero_caixa = '100001')"));
     EXPECT_EQ(codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi203, 203), QStringList{"100001"});
 }
 

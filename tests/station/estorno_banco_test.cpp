@@ -163,10 +163,10 @@ TEST_F(Estorno, ARackIsReversedWholeAndAFailureHalfWayLeavesItAllRecorded) {
 TEST_F(Estorno, TheReversalScreenRefusesARackBoxAloneAndARackWithABoxNotWeighedInTheOrder) {
     gancheira();
     base.admin(QStringLiteral(
-        "INSERT INTO vemra_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave) VALUES (90, 8);"
-        "INSERT INTO vemra_pcp.item_parametro_codigo_barras (id_item_parametro_codigo_barras,"
-        " id_parametro_codigo_barras, coluna_relacionada, posicao, qtd_digitos) VALUES (90, 90, 'NUMERO_CAIXA', 3, "
-        "6)"));
+        // Labels of eight characters carry the box number in their last six.
+        "UPDATE vemra_pcp.item_parametro_codigo_barras SET posicao = 3, qtd_digitos = 6"
+        " WHERE id_parametro_codigo_barras IN (SELECT id_parametro_codigo_barras"
+        "                                        FROM vemra_pcp.parametro_codigo_barras WHERE campo_chave = 8)"));
     GravacaoPesagem(banco()).grava(porEtiqueta(1, QStringLiteral("100001")));
     GravacaoPesagem(banco()).grava(porEtiqueta(3, QStringLiteral("100003")));
     PedidoEstorno p;

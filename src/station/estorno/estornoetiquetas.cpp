@@ -36,7 +36,7 @@ SELECT le.numero_caixa, pd.etiqueta_rastreabilidade,
 const QString kPorEtiqueta = QStringLiteral(
     " WHERE pd.id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric AND le.expedido = 0 AND le.id_item_pedido_lote IS NULL"
     "   AND ((:TIPO_ETIQUETA::varchar = 'R' AND pd.etiqueta_rastreabilidade = :ETIQUETA::varchar)"
-    "        OR (:TIPO_ETIQUETA::varchar <> 'R' AND le.numero_caixa = :NUMERO_CAIXA::numeric))"
+    "        OR (:TIPO_ETIQUETA::varchar <> 'R' AND le.numero_caixa = :NUMERO_CAIXA::varchar))"
     " ORDER BY pd.numero DESC LIMIT 1");
 const QString kPorId = QStringLiteral(" WHERE pd.id_pesagem_desossa = :ID_PESAGEM_DESOSSA::numeric");
 const QString kUltima = QStringLiteral(
@@ -46,10 +46,10 @@ const QString kUltima = QStringLiteral(
 
 const QString kVerificaEtqGancheira = QStringLiteral(
     "SELECT id_gancheira FROM vemra_pcp.lote_entrada"
-    " WHERE numero_caixa = :NUMERO_CAIXA::numeric AND id_gancheira IS NOT NULL"
+    " WHERE numero_caixa = :NUMERO_CAIXA::varchar AND id_gancheira IS NOT NULL"
     " ORDER BY id_lote_entrada DESC LIMIT 1");
 const QString kEtiquetasGancheira = QStringLiteral(
-    "SELECT DISTINCT numero_caixa FROM vemra_pcp.lote_entrada WHERE id_gancheira = :ID_GANCHEIRA::varchar"
+    "SELECT DISTINCT numero_caixa FROM vemra_pcp.lote_entrada WHERE id_gancheira::text = :ID_GANCHEIRA::varchar"
     " ORDER BY numero_caixa");
 const QString kEtiquetaGancheira = QStringLiteral(R"SQL(
 SELECT g.id_gancheira, p.codigo_produto, p.descricao AS descricao_produto, g.data_criacao, g.usuario_criacao,
@@ -60,7 +60,7 @@ SELECT g.id_gancheira, p.codigo_produto, p.descricao AS descricao_produto, g.dat
   LEFT JOIN vemra_ven.produto p ON p.sequencial_produto = g.sequencial_produto
   LEFT JOIN vemra_pcp.lote_entrada le
     ON le.id_gancheira = g.id_gancheira AND le.expedido = 0 AND le.id_item_pedido_lote IS NULL
- WHERE g.id_gancheira = :ID_GANCHEIRA::varchar
+ WHERE g.id_gancheira::text = :ID_GANCHEIRA::varchar
  GROUP BY g.id_gancheira, p.codigo_produto, p.descricao, g.data_criacao, g.usuario_criacao
 )SQL");
 
