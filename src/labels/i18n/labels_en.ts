@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>RenderizacaoLayout</name>
+    <message>
+        <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
+        <translation>Label Layout (%1) has no SQL command. Please check.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).</source>
+        <translation>Parameter (%1) not given in the SQL of Label Layout (%2).</translation>
+    </message>
+</context>
+<context>
     <name>TF_ImpressaoEtiquetaInternaGRF</name>
     <message>
         <source>A porta de impressão não foi selecionada!</source>
@@ -184,14 +195,6 @@
         <translation>Field &quot;%1&quot; not found in the SQL of Label Layout (%2).</translation>
     </message>
     <message>
-        <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
-        <translation>Label Layout (%1) has no SQL command. Please check.</translation>
-    </message>
-    <message>
-        <source>Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).</source>
-        <translation>Parameter (%1) not given in the SQL of Label Layout (%2).</translation>
-    </message>
-    <message>
         <source>Endereço de impressora inválido: &quot;%1&quot; (use tcp://endereço:porta).</source>
         <translation>Invalid printer address: &quot;%1&quot; (use tcp://address:port).</translation>
     </message>
@@ -218,22 +221,6 @@
     <message>
         <source>Não foi possível enviar os dados para a porta de impressão &quot;%1&quot;: %2</source>
         <translation>The data could not be sent to print port &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>a impressora não recebeu os dados no tempo limite</source>
-        <translation>the printer did not take the data within the time limit</translation>
-    </message>
-    <message>
-        <source>o servidor de impressão não respondeu</source>
-        <translation>the print server did not answer</translation>
-    </message>
-    <message>
-        <source>nenhuma impressora &quot;Generic&quot; nem impressora padrão</source>
-        <translation>no &quot;Generic&quot; printer and no default printer</translation>
-    </message>
-    <message>
-        <source>nenhuma impressora padrão</source>
-        <translation>no default printer</translation>
     </message>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
@@ -266,14 +253,6 @@
     <message>
         <source>Nenhuma etiqueta impressa: o SQL do Layout Etiqueta (%1) não retornou dados para imprimir. Por favor verifique.</source>
         <translation>No label printed: the SQL of Label Layout (%1) returned no data to print. Please check.</translation>
-    </message>
-    <message>
-        <source>nenhuma impressora com &quot;%1&quot; no nome</source>
-        <translation>no printer with &quot;%1&quot; in its name</translation>
-    </message>
-    <message>
-        <source>Falha na impressão pelo servidor de impressão: %1</source>
-        <translation>Printing through the print server failed: %1</translation>
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
@@ -314,6 +293,43 @@
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
+    </message>
+</context>
+<context>
+    <name>labels::SaidaDescritor</name>
+    <message>
+        <source>a impressora não recebeu os dados no tempo limite</source>
+        <translation>the printer did not take the data within the time limit</translation>
+    </message>
+</context>
+<context>
+    <name>labels::SaidaSpooler</name>
+    <message>
+        <source>o servidor de impressão não respondeu</source>
+        <translation>the print server did not respond</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora &quot;Generic&quot; nem impressora padrão</source>
+        <translation>no &quot;Generic&quot; printer and no default printer</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora padrão</source>
+        <translation>no default printer</translation>
+    </message>
+</context>
+<context>
+    <name>labels::TrabalhoCups</name>
+    <message>
+        <source>o servidor de impressão não respondeu</source>
+        <translation>the print server did not respond</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora com &quot;%1&quot; no nome</source>
+        <translation>no printer with &quot;%1&quot; in its name</translation>
+    </message>
+    <message>
+        <source>Falha na impressão pelo servidor de impressão: %1</source>
+        <translation>Printing through the print server failed: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>RenderizacaoLayout</name>
+    <message>
+        <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
+        <translation>El Layout de Etiqueta (%1) no tiene comando SQL. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).</source>
+        <translation>Parámetro (%1) no informado en el SQL del Layout de Etiqueta (%2).</translation>
+    </message>
+</context>
+<context>
     <name>TF_ImpressaoEtiquetaInternaGRF</name>
     <message>
         <source>A porta de impressão não foi selecionada!</source>
@@ -184,14 +195,6 @@
         <translation>Campo &quot;%1&quot; no encontrado en el SQL del Layout de Etiqueta (%2).</translation>
     </message>
     <message>
-        <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
-        <translation>El Layout de Etiqueta (%1) no tiene comando SQL. Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>Parâmetro (%1) não informado no SQL do Layout de Etiqueta (%2).</source>
-        <translation>Parámetro (%1) no informado en el SQL del Layout de Etiqueta (%2).</translation>
-    </message>
-    <message>
         <source>Endereço de impressora inválido: &quot;%1&quot; (use tcp://endereço:porta).</source>
         <translation>Dirección de impresora inválida: &quot;%1&quot; (use tcp://dirección:puerto).</translation>
     </message>
@@ -218,22 +221,6 @@
     <message>
         <source>Não foi possível enviar os dados para a porta de impressão &quot;%1&quot;: %2</source>
         <translation>No fue posible enviar los datos al puerto de impresión &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>a impressora não recebeu os dados no tempo limite</source>
-        <translation>la impresora no recibió los datos en el tiempo límite</translation>
-    </message>
-    <message>
-        <source>o servidor de impressão não respondeu</source>
-        <translation>el servidor de impresión no respondió</translation>
-    </message>
-    <message>
-        <source>nenhuma impressora &quot;Generic&quot; nem impressora padrão</source>
-        <translation>ninguna impresora &quot;Generic&quot; ni impresora predeterminada</translation>
-    </message>
-    <message>
-        <source>nenhuma impressora padrão</source>
-        <translation>ninguna impresora predeterminada</translation>
     </message>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
@@ -266,14 +253,6 @@
     <message>
         <source>Nenhuma etiqueta impressa: o SQL do Layout Etiqueta (%1) não retornou dados para imprimir. Por favor verifique.</source>
         <translation>Ninguna etiqueta impresa: el SQL del Diseño de Etiqueta (%1) no devolvió datos para imprimir. Por favor verifique.</translation>
-    </message>
-    <message>
-        <source>nenhuma impressora com &quot;%1&quot; no nome</source>
-        <translation>ninguna impresora con &quot;%1&quot; en el nombre</translation>
-    </message>
-    <message>
-        <source>Falha na impressão pelo servidor de impressão: %1</source>
-        <translation>Falla en la impresión por el servidor de impresión: %1</translation>
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
@@ -314,6 +293,43 @@
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Diseño Informado(%1)!</translation>
+    </message>
+</context>
+<context>
+    <name>labels::SaidaDescritor</name>
+    <message>
+        <source>a impressora não recebeu os dados no tempo limite</source>
+        <translation>la impresora no recibió los datos en el tiempo límite</translation>
+    </message>
+</context>
+<context>
+    <name>labels::SaidaSpooler</name>
+    <message>
+        <source>o servidor de impressão não respondeu</source>
+        <translation>el servidor de impresión no respondió</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora &quot;Generic&quot; nem impressora padrão</source>
+        <translation>ninguna impresora &quot;Generic&quot; ni impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora padrão</source>
+        <translation>ninguna impresora predeterminada</translation>
+    </message>
+</context>
+<context>
+    <name>labels::TrabalhoCups</name>
+    <message>
+        <source>o servidor de impressão não respondeu</source>
+        <translation>el servidor de impresión no respondió</translation>
+    </message>
+    <message>
+        <source>nenhuma impressora com &quot;%1&quot; no nome</source>
+        <translation>ninguna impresora con &quot;%1&quot; en el nombre</translation>
+    </message>
+    <message>
+        <source>Falha na impressão pelo servidor de impressão: %1</source>
+        <translation>Falla en la impresión por el servidor de impresión: %1</translation>
     </message>
 </context>
 </TS>

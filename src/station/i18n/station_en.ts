@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CodigoBarras</name>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
+        <translation>The Reader Entry Mode must be set to read a Hook-rack Label! </translation>
+    </message>
+    <message>
+        <source>Leitura de pallet ainda não disponível nesta estação!</source>
+        <translation>Pallet reading is not available on this station yet!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>The Reader Entry Mode must be set to read a Pallet! </translation>
+    </message>
+    <message>
+        <source>Leitura de produtos agrupados por lote ainda não disponível nesta estação!</source>
+        <translation>Reading products grouped by lot is not available on this station yet!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
+        <translation>The Reader and Scale Entry Mode must be set to read Products Grouped by Lot! </translation>
+    </message>
+</context>
+<context>
     <name>ConfirmacaoPesagem</name>
     <message>
         <source>Valor da tara gancheira não pode ser menor que zero!</source>
@@ -44,7 +67,7 @@
     </message>
     <message>
         <source>Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva!</source>
-        <translation>The product's tare cannot be less than zero! Check the packaging registered on the product, individual and collective!</translation>
+        <translation>The product&apos;s tare cannot be less than zero! Check the packaging registered on the product, individual and collective!</translation>
     </message>
     <message>
         <source>A etiqueta impressa desta pesagem não vale: descarte-a.</source>
@@ -69,6 +92,342 @@
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
     </message>
+    <message>
+        <source>A pesagem de retorno de matéria-prima ainda não está disponível.</source>
+        <translation>Raw-material return weighing is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>EstornoEstacao</name>
+    <message>
+        <source>Deseja estornar a ultima pesagem?</source>
+        <translation>Do you want to reverse the last weighing?</translation>
+    </message>
+    <message>
+        <source>Não há pesagem para estornar nesta Ordem de Produção!</source>
+        <translation>There is no weighing to reverse in this Production Order!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está na gancheira </source>
+        <translation>This label is on hook rack </translation>
+    </message>
+    <message>
+        <source>. Serão estornadas todas as etiquetas desta gancheira.</source>
+        <translation>. All the labels of this hook rack will be reversed.</translation>
+    </message>
+    <message>
+        <source>Deseja continuar?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>Hook-rack Label not found in this Weighing !</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraEstorno</name>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>Label not Found !</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid barcode !</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira </source>
+        <translation>The Label read belongs to Hook Rack </translation>
+    </message>
+    <message>
+        <source>Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>To reverse, enter the Hook-rack label!</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>Hook-rack Label not found in this Weighing !</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraEtiquetas</name>
+    <message>
+        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
+        <translation>Hook-rack Label not Found in the System! </translation>
+    </message>
+    <message>
+        <source>Etiqueta da Gancheira já foi desmontada em </source>
+        <translation>The Hook-rack Label was already dismantled on </translation>
+    </message>
+    <message>
+        <source> pelo usuário </source>
+        <translation> by user </translation>
+    </message>
+    <message>
+        <source>A Gancheira não possui etiquetas!</source>
+        <translation>The Hook Rack has no labels!</translation>
+    </message>
+    <message>
+        <source>A etiqueta </source>
+        <translation>Hook-rack label </translation>
+    </message>
+    <message>
+        <source> da Gancheira não foi gravada! Nenhuma etiqueta foi gravada.</source>
+        <translation> was not recorded! No label was recorded.</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problems confirming the process. Process cancelled!</translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida!</source>
+        <translation>Invalid label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada &quot;Leitor e Balança&quot;!</source>
+        <translation>Operation not allowed!<byte value="xd"/>To read a Traceability label the &quot;Reader and Scale&quot; entry mode must be set!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!<byte value="xd"/>CodBar deve ter 16 posições!</source>
+        <translation>Invalid Barcode!<byte value="xd"/>CodBar must have 16 characters!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Origem (</source>
+        <translation>Barcode with Origin (</translation>
+    </message>
+    <message>
+        <source>) Inválida!</source>
+        <translation>) is invalid!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Banda (</source>
+        <translation>Barcode with Side (</translation>
+    </message>
+    <message>
+        <source>Registro Abate(</source>
+        <translation>Slaughter Record(</translation>
+    </message>
+    <message>
+        <source>) Inválido!</source>
+        <translation>) is invalid!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta já foi lida!</source>
+        <translation>The Label was already read!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>Label already Read!</translation>
+    </message>
+    <message>
+        <source>Registro Abate (</source>
+        <translation>Slaughter Record (</translation>
+    </message>
+    <message>
+        <source>) não encontrado!</source>
+        <translation>) not found!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>The carcass weighing for the label read was not found!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Esta etiqueta pertence ao abate de </source>
+        <translation>Operation not allowed!<byte value="xd"/>This label belongs to the slaughter of </translation>
+    </message>
+    <message>
+        <source>, diferente da data de abate informada no lote </source>
+        <translation>, which differs from the slaughter date given in the lot </translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>The product must be given!</translation>
+    </message>
+    <message>
+        <source>Já foram lidas todas as </source>
+        <translation>All </translation>
+    </message>
+    <message>
+        <source> etiquetas informadas na Gancheira!</source>
+        <translation> labels given for the Hook Rack have already been read!</translation>
+    </message>
+    <message>
+        <source>Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
+        <translation>Weigh the Product or increase the number of Pieces on the Hook Rack.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
+        <translation>Operation not allowed!<byte value="xd"/>No Quartering was generated for this Label!</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa </source>
+        <translation>The weighing cannot be started/reversed! <byte value="xd"/>There is no active Tendal Production Order for company </translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!</source>
+        <translation>Invalid Barcode!</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta desativada na Ordem de Produção (</source>
+        <translation>Label reading is disabled in Production Order (</translation>
+    </message>
+    <message>
+        <source>) para esta Matéria-Prima!</source>
+        <translation>) for this Raw Material!</translation>
+    </message>
+    <message>
+        <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
+        <translation>Weighing cannot be opened! Raw-Material Lot already closed! </translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada no estoque!</source>
+        <translation>Label not found in stock!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: </source>
+        <translation>Operation not Allowed! The Label is in the Return Warehouse: </translation>
+    </message>
+    <message>
+        <source> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation> Quality Control must be Finished to Transfer this Label to the Production Warehouse!</translation>
+    </message>
+    <message>
+        <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
+        <translation>Attention, the product weight cannot be less than or equal to zero! Please check!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
+        <translation>This Product is not registered as Raw Material in any of the Active POs! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Na OP </source>
+        <translation>Operation not allowed! In PO </translation>
+    </message>
+    <message>
+        <source> foi indicado que a Materia-Prima </source>
+        <translation> it was stated that Raw Material </translation>
+    </message>
+    <message>
+        <source> precisa ser do tipo sobra de produção!</source>
+        <translation> must be of the production-leftover type!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP </source>
+        <translation>Operation not allowed! The label read is a production leftover and in PO </translation>
+    </message>
+    <message>
+        <source> deve ser de produção normal!</source>
+        <translation> must be normal production!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima Configurada nos Parâmetros da Produção.</source>
+        <translation>Operation not Allowed! The Label&apos;s Number of Pieces is greater than the Maximum Quantity Set in the Production Parameters.</translation>
+    </message>
+    <message>
+        <source>Data de Abate lido(</source>
+        <translation>Slaughter Date read(</translation>
+    </message>
+    <message>
+        <source>) diferente da Matéria-Prima Informada na OP!</source>
+        <translation>) differs from the Raw Material Given in the PO!</translation>
+    </message>
+</context>
+<context>
+    <name>LoteEstoque</name>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (</source>
+        <translation>Operation not allowed! Product past its expiry date (</translation>
+    </message>
+    <message>
+        <source>)! Verifique!</source>
+        <translation>)! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção! Verifique!</source>
+        <translation>Operation not allowed! This product was blocked by the Production Blocking process! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo Setor: </source>
+        <translation>Operation not allowed! This product was blocked by Sector: </translation>
+    </message>
+    <message>
+        <source>! Pelo motivo: </source>
+        <translation>! Reason: </translation>
+    </message>
+    <message>
+        <source>! Verifique!</source>
+        <translation>! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
+        <translation>Operation not allowed! Product not set up to use production movement with Label!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem &quot;Devolução&quot; e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>Operation not allowed! This label comes from a &quot;Return&quot; that is still open! The Return must be concluded before this label can be issued!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta lida não possui o Rastreio informado !</source>
+        <translation>Operation not allowed! The label read does not have the given Tracking !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( </source>
+        <translation>Operation not allowed! The Production Order Tracking differs from the tracking of the Label read ( </translation>
+    </message>
+    <message>
+        <source> ) !</source>
+        <translation> ) !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira </source>
+        <translation>Operation not allowed.<byte value="xd"/> The Label read belongs to Hook Rack </translation>
+    </message>
+    <message>
+        <source>Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!</source>
+        <translation>This quartering label can only be read with the Reader/Scale option!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gravar o SIF </source>
+        <translation>Recording is not allowed for SIF </translation>
+    </message>
+    <message>
+        <source>O lote de Matéria-Prima </source>
+        <translation>Raw-Material Lot </translation>
+    </message>
+    <message>
+        <source>, da Ordem de Produção </source>
+        <translation>, of Production Order </translation>
+    </message>
+    <message>
+        <source> pertence ao SIF </source>
+        <translation> belongs to SIF </translation>
+    </message>
+    <message>
+        <source>Etiqueta já lida na Desossa!</source>
+        <translation>Label already read in Deboning!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema!</source>
+        <translation>This label is cancelled in the system!</translation>
+    </message>
+    <message>
+        <source>Produto já expedido!</source>
+        <translation>Product already shipped!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>Nonexistent Label!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta possui entrada de Recepção Física (</source>
+        <translation>This label has a Physical reception entry (</translation>
+    </message>
+    <message>
+        <source>) e a matéria-prima Informada está com à ( </source>
+        <translation>) and the raw material Given is on Reception ( </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( </source>
+        <translation>This label has no Physical reception entry and the raw material is on Reception ( </translation>
+    </message>
 </context>
 <context>
     <name>ModosPesagem</name>
@@ -91,6 +450,25 @@
     <message>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>Weighing cannot be opened! Raw-Material Lot already closed! </translation>
+    </message>
+</context>
+<context>
+    <name>ResumoEtiquetas</name>
+    <message>
+        <source>Foram lidas </source>
+        <translation>You read </translation>
+    </message>
+    <message>
+        <source> etiquetas. Porém foi informado </source>
+        <translation> labels. However, </translation>
+    </message>
+    <message>
+        <source> peças na gancheira!</source>
+        <translation> pieces were entered for the hook rack!</translation>
+    </message>
+    <message>
+        <source>Cancele a operação ou complete a leitura!</source>
+        <translation>Cancel the operation or complete the reading!</translation>
     </message>
 </context>
 <context>
@@ -458,6 +836,108 @@
     </message>
 </context>
 <context>
+    <name>TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the Label Number....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configure</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Caixa:</source>
+        <translation>Box:</translation>
+    </message>
+    <message>
+        <source>Peso Bruto:</source>
+        <translation>Gross Weight:</translation>
+    </message>
+    <message>
+        <source>Tara:</source>
+        <translation>Tare:</translation>
+    </message>
+    <message>
+        <source>Peso Líquido:</source>
+        <translation>Net Weight:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Label:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaLeituraEtiqueta</name>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Labels Read</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook Rack</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
+        <translation>You must confirm with the &quot;OK&quot; button or cancel the process with the &quot;Cancel&quot; button to leave this screen!</translation>
+    </message>
+</context>
+<context>
     <name>Taras</name>
     <message>
         <source>A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!</source>
@@ -510,7 +990,7 @@ Finish that process to change the hook rack!</translation>
     </message>
     <message>
         <source>É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com produto composto!</source>
-        <translation>The Reader/Scale entry mode is needed to read a third party's label with a composed product!</translation>
+        <translation>The Reader/Scale entry mode is needed to read a third party&apos;s label with a composed product!</translation>
     </message>
     <message>
         <source>É necessário informar o produto!</source>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CodigoBarras</name>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! </source>
+        <translation>¡Es necesario informar la Forma de Entrada Lector para la lectura de Etiqueta de Gancho! </translation>
+    </message>
+    <message>
+        <source>Leitura de pallet ainda não disponível nesta estação!</source>
+        <translation>¡La lectura de pallet aún no está disponible en esta estación!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>¡Es necesario informar la Forma de Entrada Lector para la lectura de Pallet! </translation>
+    </message>
+    <message>
+        <source>Leitura de produtos agrupados por lote ainda não disponível nesta estação!</source>
+        <translation>¡La lectura de productos agrupados por lote aún no está disponible en esta estación!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
+        <translation>¡Es necesario informar la Forma de Entrada Lector y Balanza para la lectura de Productos Agrupados por Lote! </translation>
+    </message>
+</context>
+<context>
     <name>ConfirmacaoPesagem</name>
     <message>
         <source>Valor da tara gancheira não pode ser menor que zero!</source>
@@ -69,6 +92,342 @@
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
+    <message>
+        <source>A pesagem de retorno de matéria-prima ainda não está disponível.</source>
+        <translation>El pesaje de devolución de materia prima aún no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>EstornoEstacao</name>
+    <message>
+        <source>Deseja estornar a ultima pesagem?</source>
+        <translation>¿Desea revertir el último pesaje?</translation>
+    </message>
+    <message>
+        <source>Não há pesagem para estornar nesta Ordem de Produção!</source>
+        <translation>¡No hay pesaje para revertir en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está na gancheira </source>
+        <translation>Esta etiqueta está en el gancho </translation>
+    </message>
+    <message>
+        <source>. Serão estornadas todas as etiquetas desta gancheira.</source>
+        <translation>. Se revertirán todas las etiquetas de este gancho.</translation>
+    </message>
+    <message>
+        <source>Deseja continuar?</source>
+        <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>¡Etiqueta de Gancho no encontrada en este Pesaje !</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraEstorno</name>
+    <message>
+        <source>Etiqueta não Encontrada !</source>
+        <translation>¡Etiqueta no Encontrada !</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras inválido !</translation>
+    </message>
+    <message>
+        <source>A Etiqueta lida pertence à Gancheira </source>
+        <translation>La Etiqueta leída pertenece al Gancho </translation>
+    </message>
+    <message>
+        <source>Para estornar informe a etiqueta da Gancheira!</source>
+        <translation>¡Para revertir informe la etiqueta del Gancho!</translation>
+    </message>
+    <message>
+        <source>Etiqueta de Gancheira não encontrada nessa Pesagem !</source>
+        <translation>¡Etiqueta de Gancho no encontrada en este Pesaje !</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraEtiquetas</name>
+    <message>
+        <source>A Etiqueta de Gancheira não Encontrada no Sistema! </source>
+        <translation>¡Etiqueta de Gancho no Encontrada en el Sistema! </translation>
+    </message>
+    <message>
+        <source>Etiqueta da Gancheira já foi desmontada em </source>
+        <translation>¡La Etiqueta del Gancho ya fue desmontada el </translation>
+    </message>
+    <message>
+        <source> pelo usuário </source>
+        <translation> por el usuario </translation>
+    </message>
+    <message>
+        <source>A Gancheira não possui etiquetas!</source>
+        <translation>¡El Gancho no tiene etiquetas!</translation>
+    </message>
+    <message>
+        <source>A etiqueta </source>
+        <translation>¡La etiqueta </translation>
+    </message>
+    <message>
+        <source> da Gancheira não foi gravada! Nenhuma etiqueta foi gravada.</source>
+        <translation> del Gancho no fue grabada! Ninguna etiqueta fue grabada.</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
+    </message>
+    <message>
+        <source>Etiqueta inválida!</source>
+        <translation>¡Etiqueta inválida!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Para ler etiqueta da Rastreabilidade é necessário informar a forma entrada &quot;Leitor e Balança&quot;!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡Para leer una etiqueta de Trazabilidad es necesario informar la forma de entrada &quot;Lector y Balanza&quot;!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!<byte value="xd"/>CodBar deve ter 16 posições!</source>
+        <translation>¡Código de Barras Inválido!<byte value="xd"/>¡CodBar debe tener 16 posiciones!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Origem (</source>
+        <translation>¡Código de Barras con Origen (</translation>
+    </message>
+    <message>
+        <source>) Inválida!</source>
+        <translation>) Inválido!</translation>
+    </message>
+    <message>
+        <source>Código de Barras com Banda (</source>
+        <translation>¡Código de Barras con Banda (</translation>
+    </message>
+    <message>
+        <source>Registro Abate(</source>
+        <translation>¡Registro de Faena(</translation>
+    </message>
+    <message>
+        <source>) Inválido!</source>
+        <translation>) Inválido!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta já foi lida!</source>
+        <translation>¡La Etiqueta ya fue leída!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>¡Etiqueta ya Leída!</translation>
+    </message>
+    <message>
+        <source>Registro Abate (</source>
+        <translation>¡Registro de Faena (</translation>
+    </message>
+    <message>
+        <source>) não encontrado!</source>
+        <translation>) no encontrado!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>¡No se encontró el pesaje de la canal para esta etiqueta leída!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Esta etiqueta pertence ao abate de </source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡Esta etiqueta pertenece a la faena del </translation>
+    </message>
+    <message>
+        <source>, diferente da data de abate informada no lote </source>
+        <translation>, diferente de la fecha de faena informada en el lote </translation>
+    </message>
+    <message>
+        <source>É necessário informar o produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Já foram lidas todas as </source>
+        <translation>¡Ya fueron leídas todas las </translation>
+    </message>
+    <message>
+        <source> etiquetas informadas na Gancheira!</source>
+        <translation> etiquetas informadas en el Gancho!</translation>
+    </message>
+    <message>
+        <source>Pese o Produto ou aumente a quantidade de Peças da Gancheira.</source>
+        <translation>Pese el Producto o aumente la cantidad de Piezas del Gancho.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Não foi gerado Quarteio para esta Etiqueta!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>¡No se generó Cuarteo para esta Etiqueta!</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar/estornar a pesagem! <byte value="xd"/>Não existe Ordem de Produção Tendal ativa  para a empresa </source>
+        <translation>¡No es posible iniciar/revertir el pesaje! <byte value="xd"/>¡No existe Orden de Producción Tendal activa para la empresa </translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!</source>
+        <translation>¡Código de Barras Inválido!</translation>
+    </message>
+    <message>
+        <source>Leitura de Etiqueta desativada na Ordem de Produção (</source>
+        <translation>¡Lectura de Etiqueta desactivada en la Orden de Producción (</translation>
+    </message>
+    <message>
+        <source>) para esta Matéria-Prima!</source>
+        <translation>) para esta Materia Prima!</translation>
+    </message>
+    <message>
+        <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
+        <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada no estoque!</source>
+        <translation>¡Etiqueta no encontrada en el inventario!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta se Encontra no Almoxarifado Devolução: </source>
+        <translation>¡Operación no Permitida! La Etiqueta se Encuentra en el Almacén Devolución: </translation>
+    </message>
+    <message>
+        <source> É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o Almoxarifado de Produção!</source>
+        <translation> ¡Es Necesario Finalizar el Control de Calidad para Transferir esta Etiqueta al Almacén de Producción!</translation>
+    </message>
+    <message>
+        <source>Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!</source>
+        <translation>Atención, ¡el peso del producto no puede ser menor o igual a cero! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!</source>
+        <translation>¡Este Producto no está registrado como Materia Prima en ninguna de las OP Activas! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Na OP </source>
+        <translation>¡Operación no permitida! ¡En la OP </translation>
+    </message>
+    <message>
+        <source> foi indicado que a Materia-Prima </source>
+        <translation> se indicó que la Materia Prima </translation>
+    </message>
+    <message>
+        <source> precisa ser do tipo sobra de produção!</source>
+        <translation> debe ser del tipo sobrante de producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A etiqueta lida é de sobra de produção e na OP </source>
+        <translation>¡Operación no permitida! ¡La etiqueta leída es de sobrante de producción y en la OP </translation>
+    </message>
+    <message>
+        <source> deve ser de produção normal!</source>
+        <translation> debe ser de producción normal!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade Máxima Configurada nos Parâmetros da Produção.</source>
+        <translation>¡Operación no Permitida! La Cantidad de Piezas de la Etiqueta es mayor que la Cantidad Máxima Configurada en los Parámetros de Producción.</translation>
+    </message>
+    <message>
+        <source>Data de Abate lido(</source>
+        <translation>¡Fecha de Faena leída(</translation>
+    </message>
+    <message>
+        <source>) diferente da Matéria-Prima Informada na OP!</source>
+        <translation>) diferente de la Materia Prima Informada en la OP!</translation>
+    </message>
+</context>
+<context>
+    <name>LoteEstoque</name>
+    <message>
+        <source>Operação não permitida! Produto com data validade vencida (</source>
+        <translation>¡Operación no permitida! ¡Producto con fecha de validez vencida (</translation>
+    </message>
+    <message>
+        <source>)! Verifique!</source>
+        <translation>)! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo processo de Bloqueio Produção! Verifique!</source>
+        <translation>¡Operación no permitida! ¡Este producto fue bloqueado por el proceso de Bloqueo de Producción! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esse produto foi bloqueado pelo Setor: </source>
+        <translation>¡Operación no permitida! ¡Este producto fue bloqueado por el Sector: </translation>
+    </message>
+    <message>
+        <source>! Pelo motivo: </source>
+        <translation>! ¡Por el motivo: </translation>
+    </message>
+    <message>
+        <source>! Verifique!</source>
+        <translation>! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Produto não configurado para utilizar movimentação da produção com Etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Producto no configurado para utilizar movimiento de producción con Etiqueta!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta etiqueta é de origem &quot;Devolução&quot; e a mesma encontra-se em aberto! É necessário concluir a Devolução para efetuar a saida desta etiqueta!</source>
+        <translation>¡Operación no permitida! ¡Esta etiqueta es de origen &quot;Devolución&quot; y la misma se encuentra abierta! ¡Es necesario concluir la Devolución para efectuar la salida de esta etiqueta!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta lida não possui o Rastreio informado !</source>
+        <translation>¡Operación no permitida! ¡La etiqueta leída no tiene el Rastreo informado !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Rastreio da Ordem de Produção esta divergente do rastreio da etiqueta Lida ( </source>
+        <translation>¡Operación no permitida! ¡El Rastreo de la Orden de Producción es diferente del rastreo de la etiqueta Leída ( </translation>
+    </message>
+    <message>
+        <source> ) !</source>
+        <translation> ) !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida.<byte value="xd"/> A Etiqueta lida pertence à Gancheira </source>
+        <translation>Operación no permitida.<byte value="xd"/> ¡La Etiqueta leída pertenece al Gancho </translation>
+    </message>
+    <message>
+        <source>Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!</source>
+        <translation>¡Esta etiqueta de cuarteo solo puede ser leída en la opción Lector/Balanza!</translation>
+    </message>
+    <message>
+        <source>Não é permitido gravar o SIF </source>
+        <translation>¡No está permitido grabar el SIF </translation>
+    </message>
+    <message>
+        <source>O lote de Matéria-Prima </source>
+        <translation>¡El lote de Materia Prima </translation>
+    </message>
+    <message>
+        <source>, da Ordem de Produção </source>
+        <translation>, de la Orden de Producción </translation>
+    </message>
+    <message>
+        <source> pertence ao SIF </source>
+        <translation> pertenece al SIF </translation>
+    </message>
+    <message>
+        <source>Etiqueta já lida na Desossa!</source>
+        <translation>¡Etiqueta ya leída en el Deshuese!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema!</source>
+        <translation>¡Esta etiqueta está cancelada en el sistema!</translation>
+    </message>
+    <message>
+        <source>Produto já expedido!</source>
+        <translation>¡Producto ya expedido!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>¡Etiqueta Inexistente!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta possui entrada de Recepção Física (</source>
+        <translation>Esta etiqueta tiene entrada de Recepción Física (</translation>
+    </message>
+    <message>
+        <source>) e a matéria-prima Informada está com à ( </source>
+        <translation>) y la materia prima Informada está con la Recepción ( </translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não possui entrada de Recepção Física e a matéria-prima está com a Recepção ( </source>
+        <translation>Esta etiqueta no tiene entrada de Recepción Física y la materia prima está con la Recepción ( </translation>
+    </message>
 </context>
 <context>
     <name>ModosPesagem</name>
@@ -91,6 +450,25 @@
     <message>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
+    </message>
+</context>
+<context>
+    <name>ResumoEtiquetas</name>
+    <message>
+        <source>Foram lidas </source>
+        <translation>Se leyeron </translation>
+    </message>
+    <message>
+        <source> etiquetas. Porém foi informado </source>
+        <translation> etiquetas. ¡Pero se informaron </translation>
+    </message>
+    <message>
+        <source> peças na gancheira!</source>
+        <translation> piezas en el gancho!</translation>
+    </message>
+    <message>
+        <source>Cancele a operação ou complete a leitura!</source>
+        <translation>¡Cancele la operación o complete la lectura!</translation>
     </message>
 </context>
 <context>
@@ -455,6 +833,108 @@
     <message>
         <source>Entrada</source>
         <translation>Entrada</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaDetalheEstorno</name>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Informe el Número de la Etiqueta....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lote:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Fecha Producción:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Caixa:</source>
+        <translation>Caja:</translation>
+    </message>
+    <message>
+        <source>Peso Bruto:</source>
+        <translation>Peso Bruto:</translation>
+    </message>
+    <message>
+        <source>Tara:</source>
+        <translation>Tara:</translation>
+    </message>
+    <message>
+        <source>Peso Líquido:</source>
+        <translation>Peso Neto:</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Etiqueta:</source>
+        <translation>Etiqueta:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaLeituraEtiqueta</name>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Etiquetas Leídas</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Leídas</translation>
+    </message>
+    <message>
+        <source>Restantes</source>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>F12 - Manual </source>
+        <translation>F12 - Manual </translation>
+    </message>
+    <message>
+        <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
+        <translation>¡Debe confirmar en el botón &quot;OK&quot; o cancelar el proceso en el botón &quot;Cancela&quot; para salir de esta pantalla!</translation>
     </message>
 </context>
 <context>
