@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>RenderizacaoLayout</name>
+    <name>labels</name>
     <message>
         <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
         <translation>Label Layout (%1) has no SQL command. Please check.</translation>
@@ -296,14 +296,14 @@
     </message>
 </context>
 <context>
-    <name>labels::SaidaDescritor</name>
+    <name>labels</name>
     <message>
         <source>a impressora não recebeu os dados no tempo limite</source>
         <translation>the printer did not take the data within the time limit</translation>
     </message>
 </context>
 <context>
-    <name>labels::SaidaSpooler</name>
+    <name>labels</name>
     <message>
         <source>o servidor de impressão não respondeu</source>
         <translation>the print server did not respond</translation>
@@ -318,7 +318,7 @@
     </message>
 </context>
 <context>
-    <name>labels::TrabalhoCups</name>
+    <name>labels</name>
     <message>
         <source>o servidor de impressão não respondeu</source>
         <translation>the print server did not respond</translation>
