@@ -175,7 +175,7 @@ int mede() {
     assenta();
     std::uint64_t antesDaConfirmacao = 0;
     banco.beforeStatement = [&](const QString& sql) {
-        if (antesDaConfirmacao == 0 && sql.contains(QLatin1String("quarteio_peca AS")))
+        if (antesDaConfirmacao == 0 && sql.contains(QLatin1String("fatos_confirmacao")))
             antesDaConfirmacao = banco.traffic().roundTrips;
     };
     estacao.leCodigo(QStringLiteral("400001"));

@@ -7,87 +7,13 @@ namespace confirmacao {
 
 namespace {
 
-// One row, whatever is missing. The product is found by its code only when the typed code is a number; every
-// value from the station travels as a bind.
+// One row, whatever is missing (vemra_pec.fatos_confirmacao). The product is found by its code only when the
+// typed code is a number; every value from the station travels as an argument.
 constexpr const char* kFatos = R"SQL(
-WITH prod AS (
-    SELECT p.sequencial_produto, p.codigo_produto, p.codigo_material, coalesce(p.peso_bruto, 0) AS peso_bruto,
-           coalesce(p.dias_validade, 0) AS dias_validade
-      FROM vemra_ven.produto p
-     WHERE p.codigo_produto = :CODIGO_PRODUTO::numeric
-), quarteio_peca AS (
-    -- The lot of an earlier quartering of this carcass side, still in stock.
-    SELECT l2.id_lote_entrada
-      FROM vemra_pcp.quarteio q
-      JOIN vemra_pcp.lote_entrada l ON l.id_lote_entrada = q.id_lote_entrada
-      JOIN vemra_pcp.lote_entrada l2 ON l2.numero_caixa = l.numero_caixa
-     WHERE :ID_REGISTRO_ABATE::numeric <> 0
-       AND q.id_registro_abate = :ID_REGISTRO_ABATE::numeric AND q.banda = :BANDA::numeric
-       AND q.tipo_peca = :TIPO_PECA::numeric
-       AND q.data_estorno IS NULL AND q.usuario_estorno IS NULL
-       AND l2.expedido = 0 AND l2.cancelado = 0
-     ORDER BY l2.id_lote_entrada DESC
-     LIMIT 1
-)
-SELECT (SELECT t.situacao FROM vemra_pcp.tabela_pcp t WHERE t.id_tabela_pcp = :ID_TABELA_PCP::numeric)
-           AS situacao_tabela,
-       prod.sequencial_produto, prod.peso_bruto, prod.dias_validade,
-       coalesce(par.limite_peso_minimo, 0) AS limite_peso_minimo,
-       coalesce(par.limite_peso_maximo, 0) AS limite_peso_maximo,
-       CASE WHEN NOT :RENDIMENTO::boolean THEN true
-            ELSE EXISTS (SELECT 1
-                           FROM vemra_pcp.parametro_lote pl
-                          WHERE pl.codigo_empresa = :EMPRESA::numeric
-                            AND (:ID_PARAMETRO_LOTE::numeric = 0 OR pl.id_parametro_lote = :ID_PARAMETRO_LOTE::numeric)
-                            AND EXISTS (SELECT 1 FROM vemra_pcp.parametro_lote_usuario pu
-                                         WHERE pu.id_parametro_lote = pl.id_parametro_lote
-                                           AND :USUARIO::varchar LIKE pu.usuario)
-                            AND EXISTS (SELECT 1 FROM vemra_pcp.parametro_lote_especie pe
-                                         WHERE pe.id_parametro_lote = pl.id_parametro_lote
-                                           AND pe.id_especie_gado = :ID_ESPECIE::numeric)
-                            AND EXISTS (SELECT 1 FROM vemra_pcp.familia_lote fl
-                                         WHERE fl.id_parametro_lote = pl.id_parametro_lote
-                                           AND fl.id_familia = :ID_FAMILIA::numeric)) END AS lote_valido,
-       nextval('vemra_pec.sq_pesagem_desossa') AS id_pesagem_reservado,
-       coalesce(d.imprime_etiqueta, 0) AS imprime_etiqueta, d.layout, d.ativo,
-       EXISTS (SELECT 1
-                 FROM vemra_pcp.quarteio q
-                 JOIN vemra_pcp.lote_entrada l ON l.id_lote_entrada = q.id_lote_entrada
-                 JOIN vemra_mat.almoxarifado a ON a.codigo_almoxarifado = l.codigo_almoxarifado
-                WHERE :ID_REGISTRO_ABATE::numeric <> 0
-                  AND q.id_registro_abate = :ID_REGISTRO_ABATE::numeric AND q.banda = :BANDA::numeric
-                  AND q.tipo_peca = :TIPO_PECA::numeric
-                  AND q.data_estorno IS NULL AND q.usuario_estorno IS NULL
-                  AND l.expedido = 1 AND l.cancelado = 0
-                  AND a.codigo_empresa = (SELECT lp.codigo_empresa FROM vemra_pcp.linha_producao lp
-                                           WHERE lp.id_linha_producao = :ID_LINHA::numeric)
-                  AND (:ID_LOTE_ENTRADA::numeric = 0 OR l.id_lote_entrada = :ID_LOTE_ENTRADA::numeric))
-           AS etiqueta_expedida,
-       CASE WHEN :TIPO_PECA::numeric = 0 THEN true
-            ELSE EXISTS (SELECT 1
-                           FROM vemra_pcp.familia f
-                           JOIN vemra_pcp.familia_materia_prima fm ON fm.id_familia = f.id_familia
-                          WHERE f.referencia_rastreabilidade = CASE WHEN :TIPO_PECA::numeric = 9 THEN 2
-                                                                    ELSE :TIPO_PECA::numeric END
-                            AND fm.codigo_material = prod.codigo_material) END AS familia_rendimento,
-       CASE WHEN NOT :FAMILIA_EXIGIDA::boolean THEN true
-            ELSE EXISTS (SELECT 1 FROM vemra_pcp.familia_materia_prima fm
-                          WHERE fm.id_familia = :ID_FAMILIA::numeric
-                            AND fm.codigo_material = prod.codigo_material) END AS produto_da_familia,
-       CASE WHEN (SELECT cv.gerar_estoque_abate FROM vemra.config_vemra cv LIMIT 1) = 'X'
-            THEN coalesce(vemra_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico(prod.codigo_produto), 0)
-            ELSE 0 END AS quarteio_automatico,
-       (SELECT id_lote_entrada FROM quarteio_peca) AS id_lote_quarteado,
-       coalesce(e.embalagem_individual, 0) AS embalagem_individual,
-       coalesce(e.embalagem_coletiva, 0) AS embalagem_coletiva,
-       coalesce(vemra_ven.peso_bruto_produto(prod.sequencial_produto, 0, 1, 1), 0) AS tara_total,
-       coalesce(e.peso_embalagem, 0) AS peso_embalagem
-  FROM (SELECT 1) um
-  LEFT JOIN prod ON true
-  LEFT JOIN vemra_pcp.parametros par ON par.codigo_empresa = :EMPRESA::numeric
-  LEFT JOIN LATERAL (SELECT x.imprime_etiqueta, nullif(x.layout, 0) AS layout, x.ativo
-                       FROM vemra_pec.exigencias_destino_ordem(:ID_ORDEM_PRODUCAO::numeric) x) d ON true
-  LEFT JOIN LATERAL vemra_ven.embalagens_produto(prod.sequencial_produto) e ON true
+SELECT * FROM vemra_pec.fatos_confirmacao(:CODIGO_PRODUTO::numeric, :ID_TABELA_PCP::numeric, :EMPRESA::numeric,
+    :RENDIMENTO::boolean, :ID_PARAMETRO_LOTE::numeric, :USUARIO::varchar, :ID_ESPECIE::numeric, :ID_FAMILIA::numeric,
+    :ID_ORDEM_PRODUCAO::numeric, :ID_REGISTRO_ABATE::numeric, :BANDA::numeric, :TIPO_PECA::numeric, :ID_LINHA::numeric,
+    :ID_LOTE_ENTRADA::numeric, :FAMILIA_EXIGIDA::boolean)
 )SQL";
 
 }  // namespace

@@ -331,28 +331,10 @@ Veredito Elegibilidade::verificaRecepcaoProduto(double codigoProduto, double idO
 }
 
 void Elegibilidade::preparaRecepcao(db::Query& q, double codigoProduto, double idOrdemProducao, double idTabelaPcp) {
-    // The key list is emptied and refilled by the same statement, so that it never holds another check's ids; the
-    // check reads the ids the statement inserted (a statement does not see its own writes to the list).
-    q.setSql(QStringLiteral(R"SQL(
-WITH limpa AS (DELETE FROM vemra.clausula_in WHERE chave = 3),
-     recepcoes AS (
-        SELECT DISTINCT op.id_recepcao_produto
-          FROM vemra_pcp.ordem_producao op
-         WHERE op.id_ordem_producao = CAST(:ordem AS numeric) AND op.id_tabela_pcp = CAST(:tabela AS numeric)
-           AND op.id_recepcao_produto IS NOT NULL),
-     lista AS (INSERT INTO vemra.clausula_in (chave, numero) SELECT 3, id_recepcao_produto FROM recepcoes
-               RETURNING numero)
-SELECT (SELECT json_agg(numero ORDER BY numero) FROM lista) AS recepcoes,
-       EXISTS (SELECT 1 FROM vemra_ven.produto p
-                WHERE p.codigo_produto = CAST(:produto AS numeric)
-                  AND (EXISTS (SELECT 1 FROM vemra_ven.item_recepcao_material im
-                                WHERE im.codigo_material = p.codigo_material
-                                  AND im.id_recepcao_produto IN (SELECT id_recepcao_produto FROM recepcoes))
-                       OR EXISTS (SELECT 1 FROM vemra_ven.item_recepcao_produto ip
-                                   WHERE ip.sequencial_produto = p.sequencial_produto
-                                     AND ip.id_recepcao_produto IN (SELECT id_recepcao_produto FROM recepcoes))))
-           AS recepcionado
-)SQL"));
+    // The key list is emptied and refilled by the same call, so that it never holds another check's ids.
+    q.setSql(
+        QStringLiteral("SELECT * FROM vemra_pec.recepcoes_produto_ordem(CAST(:produto AS numeric),"
+                       " CAST(:ordem AS numeric), CAST(:tabela AS numeric))"));
     q.bind(QStringLiteral("ordem"), idOrdemProducao);
     q.bind(QStringLiteral("tabela"), idTabelaPcp);
     q.bind(QStringLiteral("produto"), codigoProduto);
