@@ -65,83 +65,16 @@ const QStringList kPrincipal{
         "        OR coalesce(pd.id_local_producao, :ID_LOCAL_PRODUCAO::numeric) = :ID_LOCAL_PRODUCAO::numeric)"),
     QStringLiteral(" ORDER BY pd.numero DESC, pd.id_pesagem_desossa DESC")};
 
-// Registered, target and remaining quantity and weight of three groups of orders: the order table (not for
-// industry tables), the product weighed (the order's raw material or, when the line lets production replace
-// it, the main product's table orders) and the day's planned tables. An order's target weight is its quantity
-// in kilograms, or the quantity times the product's gross weight; its target count the quantity in pieces, or
+// Registered, target and remaining quantity and weight (vemra_pec.totais_estacao) of three groups of orders: the
+// order table (not for industry tables), the product weighed (the order's raw material or, when the line lets
+// production replace it, the main product's table orders) and the day's planned tables. An order's target weight is its
+// quantity in kilograms, or the quantity times the product's gross weight; its target count the quantity in pieces, or
 // the kilograms over that weight. Only orders with a positive target count in a group: the registered
 // quantity over the orders with a quantity target, the registered weight over those with a weight target.
 const QStringList kTotais{
-    QStringLiteral("WITH ordens AS ("),
-    QStringLiteral("SELECT o.id_tabela_pcp, t.origem, t.data_programacao, p.codigo_produto,"),
-    QStringLiteral("       upper(coalesce(o.codigo_unidade_medida, p.codigo_unidade_medida, '')) AS unidade,"),
-    QStringLiteral("       coalesce(o.quantidade, 0) AS quantidade, coalesce(p.peso_bruto, 1) AS peso_bruto,"),
-    QStringLiteral("       pes.qtde_registrada, pes.peso_registrado"),
-    QStringLiteral("  FROM vemra_pcp.ordem_producao o"),
-    QStringLiteral("  JOIN vemra_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp"),
-    QStringLiteral("  LEFT JOIN vemra_ven.produto p ON p.sequencial_produto = o.sequencial_produto"),
-    QStringLiteral(
-        "  CROSS JOIN LATERAL (SELECT count(*) AS qtde_registrada, coalesce(sum(pd.peso), 0) AS peso_registrado"),
-    QStringLiteral("                        FROM vemra_pec.pesagem_desossa pd"),
-    QStringLiteral("                       WHERE pd.id_ordem_producao = o.id_ordem_producao) pes"),
-    QStringLiteral(" WHERE o.id_tabela_pcp = :ID_TABELA_PCP::numeric"),
-    QStringLiteral("    OR (t.origem = 'P' AND t.data_programacao = :DATA_PRODUCAO::date)"),
-    QStringLiteral("), metas AS ("),
-    QStringLiteral("SELECT ordens.*,"),
-    QStringLiteral("       greatest(round(CASE WHEN origem = 'I' THEN quantidade"),
-    QStringLiteral("                           WHEN unidade = 'KG' THEN quantidade"),
-    QStringLiteral("                           ELSE quantidade * peso_bruto END, 3), 0) AS peso_meta,"),
-    QStringLiteral("       greatest(round(CASE WHEN origem = 'I' THEN 0"),
-    QStringLiteral(
-        "                           WHEN unidade = 'KG' THEN coalesce(quantidade / nullif(peso_bruto, 0), 0)"),
-    QStringLiteral("                           ELSE quantidade END, 3), 0) AS qtde_meta"),
-    QStringLiteral("  FROM ordens"),
-    QStringLiteral("), substituicao AS ("),
-    QStringLiteral("SELECT coalesce(max(l.permitir_subst_mp_ent_prod), 0) AS permite"),
-    QStringLiteral(
-        "  FROM vemra_pcp.tabela_pcp t JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"),
-    QStringLiteral(" WHERE t.id_tabela_pcp = :ID_TABELA_PCP::numeric"),
-    QStringLiteral("), op AS ("),
-    QStringLiteral("SELECT coalesce(sum(qtde_registrada) FILTER (WHERE qtde_meta > 0), 0) AS qr,"),
-    QStringLiteral("       coalesce(sum(peso_registrado) FILTER (WHERE peso_meta > 0), 0) AS pr,"),
-    QStringLiteral("       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm"),
-    QStringLiteral("  FROM metas WHERE id_tabela_pcp = :ID_TABELA_PCP::numeric AND coalesce(origem, ' ') <> 'I'"),
-    QStringLiteral("), produto AS ("),
-    QStringLiteral("SELECT coalesce(sum(qtde_registrada) FILTER (WHERE qtde_meta > 0), 0) AS qr,"),
-    QStringLiteral("       coalesce(sum(peso_registrado) FILTER (WHERE peso_meta > 0), 0) AS pr,"),
-    QStringLiteral(
-        "       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm, max(unidade) AS unidade"),
-    QStringLiteral("  FROM metas, substituicao"),
-    QStringLiteral(" WHERE id_tabela_pcp = :ID_TABELA_PCP::numeric"),
-    QStringLiteral("   AND CASE WHEN substituicao.permite = 1"),
-    QStringLiteral("            THEN coalesce(:CODIGO_PRODUTO_PRINCIPAL::numeric, 0) = 0"),
-    QStringLiteral("                 OR codigo_produto = :CODIGO_PRODUTO_PRINCIPAL::numeric"),
-    QStringLiteral("            ELSE codigo_produto = :CODIGO_PRODUTO::numeric END"),
-    QStringLiteral("), dia AS ("),
-    QStringLiteral("SELECT coalesce(sum(qtde_registrada) FILTER (WHERE qtde_meta > 0), 0) AS qr,"),
-    QStringLiteral("       coalesce(sum(peso_registrado) FILTER (WHERE peso_meta > 0), 0) AS pr,"),
-    QStringLiteral("       coalesce(sum(qtde_meta), 0) AS qm, coalesce(sum(peso_meta), 0) AS pm"),
-    QStringLiteral("  FROM metas"),
-    QStringLiteral(" WHERE origem = 'P' AND data_programacao = :DATA_PRODUCAO::date"),
-    QStringLiteral("   AND coalesce(:TIPO_LINHA::varchar, ' ') <> 'I'"),
-    QStringLiteral(")"),
-    QStringLiteral("SELECT op.qr AS qtde_registrada_op, op.pr AS peso_registrado_op,"),
-    QStringLiteral("       op.qm AS qtde_programada_op, op.pm AS peso_programado_op,"),
-    QStringLiteral("       op.qm - op.qr AS qtde_restante_op, op.pm - op.pr AS peso_restante_op, 'PC' AS unidade_op,"),
-    QStringLiteral("       produto.qr AS qtde_registrada_produto, produto.pr AS peso_registrado_produto,"),
-    QStringLiteral("       produto.qm AS qtde_programada_produto, produto.pm AS peso_programado_produto,"),
-    QStringLiteral(
-        "       produto.qm - produto.qr AS qtde_restante_produto, produto.pm - produto.pr AS peso_restante_produto,"),
-    QStringLiteral("       coalesce(unidade_ordem.unidade, produto.unidade, 'PC') AS unidade_produto,"),
-    QStringLiteral("       coalesce(unidade_ordem.unidade, produto.unidade, 'PC') AS unidade_registrada_produto,"),
-    QStringLiteral("       dia.qr AS qtde_registrada_dia, dia.pr AS peso_registrado_dia,"),
-    QStringLiteral("       dia.qm AS qtde_programada_dia, dia.pm AS peso_programado_dia,"),
-    QStringLiteral(
-        "       dia.qm - dia.qr AS qtde_restante_dia, dia.pm - dia.pr AS peso_restante_dia, 'PC' AS unidade_dia,"),
-    QStringLiteral("       produto.pm - produto.pr AS restantes"),
-    QStringLiteral("  FROM op, produto, dia"),
-    QStringLiteral("  LEFT JOIN (SELECT upper(codigo_unidade_medida) AS unidade FROM vemra_pcp.ordem_producao"),
-    QStringLiteral("              WHERE id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric) unidade_ordem ON true")};
+    QStringLiteral("SELECT * FROM vemra_pec.totais_estacao(:ID_TABELA_PCP::numeric, :ID_ORDEM_PRODUCAO::numeric,"),
+    QStringLiteral("       :CODIGO_PRODUTO::numeric, :CODIGO_PRODUTO_PRINCIPAL::numeric, :TIPO_LINHA::varchar,"),
+    QStringLiteral("       :DATA_PRODUCAO::date)")};
 
 // The company's production settings, with what else the station reads once when it opens, in one statement:
 // the installation's configuration, the connected user with his rights at the station, the company's
