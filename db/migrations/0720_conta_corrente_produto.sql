@@ -12,7 +12,7 @@ CREATE TABLE vemra_ven.conta_corrente_produto (
     sequencial_produto         numeric REFERENCES vemra_ven.produto,
     tipo_movimento             varchar(10),
     especie_movimento          varchar(10),
-    numero_caixa               numeric,
+    numero_caixa               varchar(100),  -- as printed on the box's label
     id_ordem_venda             numeric,
     id_item_ordem_venda        numeric,
     id_nota_fiscal             numeric,
@@ -48,7 +48,7 @@ ALTER TABLE vemra_pcp.parametros
 -- references mean "none".
 CREATE FUNCTION vemra_pcp.pkg_lote_entrada__incluir_conta_corrente(
     p_data timestamp, p_especie_movimento varchar, p_id_lote_entrada numeric, p_peso numeric,
-    p_sequencial_produto numeric, p_tipo_movimento varchar, p_numero_caixa numeric, p_id_ordem_venda numeric,
+    p_sequencial_produto numeric, p_tipo_movimento varchar, p_numero_caixa varchar, p_id_ordem_venda numeric,
     p_id_item_ordem_venda numeric, p_id_nota_fiscal numeric, p_codigo_empresa numeric, p_id_parametro_lote numeric,
     p_quantidade numeric, p_id_linha_producao numeric, p_codigo_almoxarifado numeric,
     p_id_endereco_almoxarifado numeric, p_id_pallet numeric, p_operacao varchar, p_id_pesagem_desossa numeric)
@@ -67,7 +67,7 @@ BEGIN
         codigo_almoxarifado, id_endereco_almoxarifado, id_pallet, id_pesagem_desossa)
     VALUES (v_id, coalesce(p_data, clock_timestamp()), p_operacao, nullif(p_id_lote_entrada, 0),
         coalesce(p_peso, 0), nullif(p_sequencial_produto, 0), p_tipo_movimento, p_especie_movimento,
-        nullif(p_numero_caixa, 0), nullif(p_id_ordem_venda, 0), nullif(p_id_item_ordem_venda, 0),
+        nullif(nullif(p_numero_caixa, ''), '0'), nullif(p_id_ordem_venda, 0), nullif(p_id_item_ordem_venda, 0),
         nullif(p_id_nota_fiscal, 0), p_codigo_empresa, nullif(p_id_parametro_lote, 0), coalesce(p_quantidade, 0),
         nullif(p_id_linha_producao, 0), nullif(p_codigo_almoxarifado, 0), nullif(p_id_endereco_almoxarifado, 0),
         nullif(p_id_pallet, 0), p_id_pesagem_desossa);

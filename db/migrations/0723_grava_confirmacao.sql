@@ -158,7 +158,7 @@ BEGIN
             PERFORM vemra_pcp.pkg_lote_entrada__incluir_conta_corrente(
                 clock_timestamp()::timestamp, v_c->>'especie_movimento', (v_c->>'id_lote_entrada')::numeric,
                 (v_c->>'peso')::numeric, r.sequencial_produto, v_c->>'tipo_movimento',
-                (v_c->>'numero_caixa')::numeric, 0, 0, 0, vemra.pkg_vemra__get_empresa(),
+                v_c->>'numero_caixa', 0, 0, 0, vemra.pkg_vemra__get_empresa(),
                 (v_c->>'id_parametro_lote')::numeric, (v_c->>'quantidade')::numeric,
                 (v_c->>'id_linha_producao')::numeric, (v_c->>'codigo_almoxarifado')::numeric, 0, 0, 'S', NULL);
         END IF;
@@ -187,7 +187,7 @@ BEGIN
                 producao, reprocessamento, tara_embalagem, tara_caixa, data_impressa, codigo_sif,
                 codigo_almoxarifado, id_endereco_almoxarifado, id_linha_producao, quarteio, desossa, origem,
                 data_etiqueta, nome_terminal, id_tabela_pcp, liberado)
-            VALUES (v_id_lote_qa, v_caixa::numeric, clock_timestamp()::date, r.sequencial_produto, r.peso,
+            VALUES (v_id_lote_qa, v_caixa, clock_timestamp()::date, r.sequencial_produto, r.peso,
                 v_q->>'tipo_movimento', v_q->>'especie_movimento', (v_q->>'data_validade')::date, 1, 1,
                 (v_q->>'tara_total')::numeric, 0, 1, 0, (v_q->>'tara_embalagem')::numeric,
                 (v_q->>'tara_caixa')::numeric, clock_timestamp()::date, (v_q->>'codigo_sif')::numeric,

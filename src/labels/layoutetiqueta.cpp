@@ -4,6 +4,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "labels/ansi.h"
+#include "labels/camposlayout.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -32,128 +33,18 @@ const char* const kSqlLayout =
     " WHERE l.id_layout_exp = :ID_LAYOUT_EXP\n"
     " ORDER BY r.ordem, r.id_layout_exp_registro, c.ordem, c.id_layout_exp_campo";
 
-// Oracle's TO_CHAR of numbers with the comma as decimal separator, as a server function (see the migration).
-const char* const kNls = "'NLS_NUMERIC_CHARACTERS='',.'''";
-
-// One field of a layout.
-struct CampoLayout {
-    QString tipo;  // "V": CONTEUDO names a column of the base query; anything else: a constant
-    QVariant formato;
-    QVariant tamanho;
-    QString conteudo;
-    QString nome;
-    bool fixo = false;  // the record is fixed-width
-};
-
-enum class Classe { Numero, DataHora, Texto, Outro };
-
-Classe classeDe(db::FieldType tipo) {
-    switch (tipo) {
-        case db::FieldType::Integer:
-        case db::FieldType::LargeInt:
-        case db::FieldType::Float:
-            return Classe::Numero;
-        case db::FieldType::Date:
-        case db::FieldType::DateTime:
-            return Classe::DataHora;
-        case db::FieldType::String:
-            return Classe::Texto;
-        default:
-            return Classe::Outro;
-    }
-}
-
-QString literal(const QString& texto) {
-    QString t = texto;
-    return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-}
-
-QString identificador(const QString& nome) {
-    QString n = nome;
-    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
-// Oracle reads an empty text as NULL: an empty constant or format is NULL here too.
-QString literalOuNulo(const QVariant& valor) {
-    const QString texto = valor.isNull() ? QString() : valor.toString();
-    return texto.isEmpty() ? QStringLiteral("NULL::text") : literal(texto);
-}
-
-QString nomeDoCampo(const CampoLayout& campo) {
-    return campo.nome.trimmed().isEmpty() ? campo.conteudo : campo.nome.trimmed();
-}
-
-struct Coluna {
-    QString nome;
-    Classe classe;
-};
-
-// The base column a variable field names: the same name first, else the same name in another letter case.
-std::optional<Coluna> colunaDaBase(const std::vector<Coluna>& base, const QString& conteudo) {
-    for (const Coluna& c : base)
-        if (c.nome == conteudo) return c;
-    for (const Coluna& c : base)
-        if (c.nome.compare(conteudo, Qt::CaseInsensitive) == 0) return c;
-    return std::nullopt;
-}
-
-// The width of a field in a fixed record (as Oracle's RPAD reads it, the fraction dropped).
-qint64 larguraDe(const CampoLayout& campo, double idLayout) {
-    bool ok = false;
-    const double largura = campo.tamanho.isNull() ? 0 : campo.tamanho.toDouble(&ok);
-    if (!ok)
-        throw vemra::Error(tr("O campo \"%1\" do Layout de Etiqueta (%2) não tem tamanho, e o registro é de tamanho "
-                              "fixo. Por favor, verifique.")
-                               .arg(nomeDoCampo(campo), db::numberText(idLayout)));
-    return qint64(largura);
-}
-
-// The select-list expression of one field, or nothing when the base column's type cannot be printed.
-std::optional<QString> expressao(const CampoLayout& campo, const std::vector<Coluna>& base, double idLayout) {
-    const auto larga = [&](const QString& valor) {
-        return QStringLiteral("rpad(NULLIF(%1, ''), %2)").arg(valor).arg(larguraDe(campo, idLayout));
-    };
-    if (campo.tipo != QLatin1String("V")) {
-        const QString k = literalOuNulo(campo.conteudo);
-        return campo.fixo ? larga(k) : k;
-    }
-    const std::optional<Coluna> coluna = colunaDaBase(base, campo.conteudo);
-    if (!coluna)
-        throw vemra::Error(tr("Campo \"%1\" não encontrado no SQL do Layout de Etiqueta (%2).")
-                               .arg(campo.conteudo, db::numberText(idLayout)));
-    const QString c = identificador(coluna->nome);
-    const QString f = literalOuNulo(campo.formato);
-    switch (coluna->classe) {
-        case Classe::Numero: {
-            const QString t = QStringLiteral("vemra.to_char_nls((%1)::numeric, %2, %3)").arg(c, f, QLatin1String(kNls));
-            return campo.fixo ? larga(QStringLiteral("trim(%1)").arg(t)) : t;
-        }
-        case Classe::DataHora: {
-            const QString t = QStringLiteral("to_char((%1)::timestamp, %2)").arg(c, f);
-            return campo.fixo ? larga(t) : t;
-        }
-        case Classe::Texto: {
-            const QString t = QStringLiteral("(%1)::text").arg(c);
-            return campo.fixo ? larga(t) : t;
-        }
-        case Classe::Outro:
-            break;
-    }
-    return std::nullopt;
-}
-
 // The columns of the base queries already described, by connection and query text. A station prints the same
 // layout all day: after its first label, a label costs the layout's read and the formatted query only. A base
 // query whose columns changed since (the schema was altered) fails once and is described again.
 class DescricoesBase {
 public:
-    std::optional<std::vector<Coluna>> busca(const QString& banco, const QString& sql) {
+    std::optional<std::vector<ColunaBase>> busca(const QString& banco, const QString& sql) {
         QMutexLocker trava(&mutex_);
         const auto i = colunas_.find({banco, sql});
         if (i == colunas_.end()) return std::nullopt;
         return i->second;
     }
-    void guarda(const QString& banco, const QString& sql, std::vector<Coluna> colunas) {
+    void guarda(const QString& banco, const QString& sql, std::vector<ColunaBase> colunas) {
         QMutexLocker trava(&mutex_);
         if (colunas_.size() >= 256) colunas_.clear();
         colunas_[{banco, sql}] = std::move(colunas);
@@ -165,21 +56,12 @@ public:
 
 private:
     QMutex mutex_;
-    std::map<std::pair<QString, QString>, std::vector<Coluna>> colunas_;
+    std::map<std::pair<QString, QString>, std::vector<ColunaBase>> colunas_;
 };
 
 DescricoesBase& descricoes() {
     static DescricoesBase d;
     return d;
-}
-
-// Blanks and control characters leave both ends of a printed line; those inside it stay.
-QString aparaLinha(const QString& linha) {
-    qsizetype inicio = 0;
-    qsizetype fim = linha.size();
-    while (inicio < fim && linha.at(inicio).unicode() <= 0x20) ++inicio;
-    while (fim > inicio && linha.at(fim - 1).unicode() <= 0x20) --fim;
-    return linha.mid(inicio, fim - inicio);
 }
 
 void bindTodos(db::Query& q, const ParametrosLayout& parametros) {
@@ -240,7 +122,7 @@ db::Query& RenderizacaoLayout::formatada() {
 
     // The base query's columns and their types, without fetching its rows (once per query text).
     const QString derivada = QStringLiteral("(\n%1\n) AS layout_base").arg(sqlBase);
-    std::vector<Coluna> colunas;
+    std::vector<ColunaBase> colunas;
     if (auto conhecidas = descricoes().busca(e.banco.databaseName(), sqlBase)) {
         colunas = std::move(*conhecidas);
     } else {
@@ -262,7 +144,7 @@ db::Query& RenderizacaoLayout::formatada() {
         campo.conteudo = layout.field(QStringLiteral("CONTEUDO")).asString();
         campo.nome = layout.field(QStringLiteral("NOME")).asString();
         campo.fixo = layout.field(QStringLiteral("FIXO")).asFloat() == 1;
-        const std::optional<QString> x = expressao(campo, colunas, e.idLayout);
+        const std::optional<QString> x = expressaoCampo(campo, colunas, id);
         if (!x) continue;
         selecao << QStringLiteral("%1 AS c%2").arg(*x).arg(selecao.size() + 1);
         e.registroDaColuna.push_back(layout.field(QStringLiteral("ORDEM_REGISTRO")).asFloat());

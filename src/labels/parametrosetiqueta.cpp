@@ -1,8 +1,10 @@
 #include "labels/parametrosetiqueta.h"
 
 #include "db/error.h"
+#include "db/query.h"
 #include "db/values.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cmath>
 
@@ -117,6 +119,21 @@ QString TextoDoValor(const QVariant& valor) {
             return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         default:
             return valor.toString();
+    }
+}
+
+void BindParametrosLayout(db::Query& consulta, const TParametrosEtiquetaList& parametros, const QString& idLayout,
+                          const QString& semParametro) {
+    for (const QString& nome : consulta.paramNames()) {
+        const std::optional<TParametrosEtiqueta> p = parametros.GetParam(nome);
+        if (!p) throw vemra::Error(semParametro.arg(nome, idLayout));
+        const std::optional<QVariant> valor = ValorTipado(*p);
+        if (!valor)
+            throw vemra::Error(QCoreApplication::translate(
+                                   "labels", "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                                   .arg(nome, TextoDoValor(p->valor))
+                                   .arg(int(p->tipoDados)));
+        consulta.bind(nome, *valor);
     }
 }
 

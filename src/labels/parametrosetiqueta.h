@@ -8,6 +8,10 @@
 // The named values a label job hands to a template layout's data query. A name is written as in the query,
 // without its colon; the type code says what the value is bound as (the codes of the ERP's data layer).
 
+namespace db {
+class Query;
+}
+
 namespace labels {
 
 enum TipoDadoEtiqueta : quint8 { TipoTexto = 1, TipoInteiro = 3, TipoReal = 6, TipoDataHora = 11 };
@@ -43,5 +47,11 @@ std::optional<QVariant> ValorTipado(const TParametrosEtiqueta& parametro);
 
 // The value as a message shows it.
 QString TextoDoValor(const QVariant& valor);
+
+// Binds every parameter a layout's data query declares from the list, each typed by its code. A declared name the
+// list does not offer is refused with `semParametro` (%1 the name, %2 the layout), a value that cannot be read as
+// its type with the typed-parameter message.
+void BindParametrosLayout(db::Query& consulta, const TParametrosEtiquetaList& parametros, const QString& idLayout,
+                          const QString& semParametro);
 
 }  // namespace labels

@@ -158,19 +158,9 @@ QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiqueta
 
     db::Query dados(banco);
     dados.setSql(sql);
-    for (const QString& nome : dados.paramNames()) {
-        const std::optional<TParametrosEtiqueta> p = parametros.GetParam(nome);
-        if (!p)
-            throw vemra::Error(
-                tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
-                    .arg(nome, id));
-        const std::optional<QVariant> valor = ValorTipado(*p);
-        if (!valor)
-            throw vemra::Error(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
-                                   .arg(nome, TextoDoValor(p->valor))
-                                   .arg(int(p->tipoDados)));
-        dados.bind(nome, *valor);
-    }
+    BindParametrosLayout(
+        dados, parametros, id,
+        tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão"));
     dados.open();
 
     std::vector<ColunaEtiqueta> colunas(size_t(dados.fieldCount()));

@@ -1,23 +1,8 @@
 #include "station/estorno/codigoestorno.h"
 
-#include "db/database.h"
-#include "db/query.h"
-
 namespace estorno {
 
-namespace {
-
-const QString kLayout = QStringLiteral(
-    "SELECT upper(i.coluna_relacionada) AS coluna, i.posicao, i.qtd_digitos,"
-    "       (SELECT n.imprime_empresa FROM vemra_pcp.parametro_numero_etiqueta n"
-    "         WHERE n.codigo_empresa = :CODIGO_EMPRESA::numeric) AS imprime_empresa"
-    "  FROM vemra_pcp.parametro_codigo_barras p"
-    "  JOIN vemra_pcp.item_parametro_codigo_barras i ON i.id_parametro_codigo_barras = p.id_parametro_codigo_barras"
-    " WHERE p.campo_chave = :CAMPO_CHAVE::numeric");
-
-}  // namespace
-
-CodigoEstorno classificaCodigo(const QString& lido, const std::optional<LayoutCodigo>& layout) {
+CodigoEstorno classificaCodigo(const QString& lido, const etiquetas::ParametrosCodigo& parametros) {
     const QString codigo = lido.trimmed();
     CodigoEstorno c;
     if (codigo.isEmpty()) return c;
@@ -27,43 +12,23 @@ CodigoEstorno classificaCodigo(const QString& lido, const std::optional<LayoutCo
         if (c.chave.isEmpty()) c.tipo = CodigoEstorno::Ignorado;
         return c;
     }
-    if (!layout) return c;
+    const auto layout = parametros.porTamanho.find(int(codigo.size()));
+    if (layout == parametros.porTamanho.end()) return c;
     if (codigo.startsWith(QLatin1Char('R'))) {
         c.tipo = CodigoEstorno::Rastreabilidade;
         c.chave = codigo;
         return c;
     }
-    if (layout->posicaoCaixa < 1 || layout->digitosCaixa < 1) {
+    if (!layout->second.numeroCaixa || layout->second.numeroCaixa->posicao < 1 ||
+        layout->second.numeroCaixa->digitos < 1) {
         c.tipo = CodigoEstorno::Invalido;
         return c;
     }
-    const int tamanho = layout->digitosCaixa + (layout->imprimeEmpresa ? layout->digitosFabrica : 0);
-    const QString caixa = codigo.mid(layout->posicaoCaixa - 1, tamanho);
-    if (caixa.size() != tamanho) return c;
+    const etiquetas::NumeroCaixa caixa = etiquetas::numeroCaixa(codigo, parametros);
+    if (!caixa.valido) return c;
     c.tipo = CodigoEstorno::Caixa;
-    c.chave = caixa;
+    c.chave = caixa.numero;
     return c;
-}
-
-std::optional<LayoutCodigo> layoutCodigo(db::Database& banco, int tamanho, double empresa) {
-    db::Query q(banco);
-    q.setSql(kLayout);
-    q.bind(QStringLiteral("CAMPO_CHAVE"), tamanho);
-    q.bind(QStringLiteral("CODIGO_EMPRESA"), empresa);
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    LayoutCodigo l;
-    for (q.first(); !q.eof(); q.next()) {
-        const QString coluna = q.field(QStringLiteral("coluna")).asString().trimmed();
-        l.imprimeEmpresa = q.field(QStringLiteral("imprime_empresa")).asInteger() == 1;
-        if (coluna == QLatin1String("NUMERO_CAIXA")) {
-            l.posicaoCaixa = int(q.field(QStringLiteral("posicao")).asInteger());
-            l.digitosCaixa = int(q.field(QStringLiteral("qtd_digitos")).asInteger());
-        } else if (coluna == QLatin1String("CODIGO_FABRICA")) {
-            l.digitosFabrica = int(q.field(QStringLiteral("qtd_digitos")).asInteger());
-        }
-    }
-    return l;
 }
 
 }  // namespace estorno

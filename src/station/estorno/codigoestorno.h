@@ -1,21 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <optional>
+#include "station/etiquetas/codigobarras.h"
 
-namespace db {
-class Database;
-}
+#include <QString>
 
 namespace estorno {
-
-// The barcode layout for codes of one length: where the box number is and how long the plant's code is.
-struct LayoutCodigo {
-    int posicaoCaixa = 0;  // 1-based; 0: the layout has no box number
-    int digitosCaixa = 0;
-    int digitosFabrica = 0;  // the plant's code after the box number (0: none)
-    bool imprimeEmpresa = false;
-};
 
 // What a code read or typed in the reversal screen asks for.
 struct CodigoEstorno {
@@ -30,11 +19,9 @@ struct CodigoEstorno {
     QString chave;
 };
 
-// Classifies a code by its first letter and, for a stock label, takes its box number as the layout for the code's
-// length says (no layout: nullopt). Rack codes need no layout.
-CodigoEstorno classificaCodigo(const QString& codigo, const std::optional<LayoutCodigo>& layout);
-
-// The layout for codes of `tamanho` characters, with the company's box numbering (nullopt: none for that length).
-std::optional<LayoutCodigo> layoutCodigo(db::Database& banco, int tamanho, double empresa);
+// Classifies a code by its first letter and, for a stock label, takes its box number as the plant's barcode
+// layout for the code's length says (the label reading's layouts and box-number rule). Rack codes need no layout;
+// other codes are read only when a layout exists for their length.
+CodigoEstorno classificaCodigo(const QString& codigo, const etiquetas::ParametrosCodigo& parametros);
 
 }  // namespace estorno

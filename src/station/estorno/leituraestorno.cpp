@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "station/estorno/codigoestorno.h"
+#include "station/etiquetas/loteestoque.h"
 
 namespace {
 
@@ -25,10 +26,11 @@ LeituraEstorno::Leitura LeituraEstorno::naoEncontrada() {
 LeituraEstorno::Leitura LeituraEstorno::processa(const QString& lido) {
     const QString codigo = lido.trimmed();
     if (codigo.isEmpty()) return {};
-    std::optional<estorno::LayoutCodigo> layout;
-    if (!codigo.startsWith(QLatin1Char('G')))
-        layout = estorno::layoutCodigo(banco_, int(codigo.size()), pedido_.empresa);
-    const estorno::CodigoEstorno c = estorno::classificaCodigo(codigo, layout);
+    // The plant's barcode layouts, read once per opening of the screen (a rack code needs none).
+    if (!parametros_ && !codigo.startsWith(QLatin1Char('G')))
+        parametros_ = etiquetas::leParametrosCodigo(banco_, pedido_.empresa);
+    const estorno::CodigoEstorno c =
+        estorno::classificaCodigo(codigo, parametros_ ? *parametros_ : etiquetas::ParametrosCodigo());
     switch (c.tipo) {
         case estorno::CodigoEstorno::Ignorado:
             return {};

@@ -2,9 +2,11 @@
 
 #include "station/estorno/estornoetiquetas.h"
 #include "station/estorno/etiquetaestorno.h"
+#include "station/etiquetas/codigobarras.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -52,6 +54,7 @@ private:
 
     db::Database& banco_;
     PedidoEstorno pedido_;
+    std::optional<etiquetas::ParametrosCodigo> parametros_;
     estorno::EstornoEtiquetas estorno_;
     TEtiqueta etiqueta_;
     QString etiqueta_gancheira_;

@@ -370,34 +370,7 @@ void LeituraEtiquetas::validarEtiqueta() {
 
 const ParametrosCodigo& LeituraEtiquetas::parametros() {
     // The plant's layouts, read once per opening of the station.
-    if (!parametros_) {
-        ParametrosCodigo p;
-        db::Query q(n_.banco);
-        q.setSql(
-            QStringLiteral("SELECT p.campo_chave, upper(i.coluna_relacionada) AS coluna, i.posicao, i.qtd_digitos,"
-                           "       (SELECT n.imprime_empresa FROM vemra_pcp.parametro_numero_etiqueta n"
-                           "         WHERE n.codigo_empresa = CAST(:EMPRESA AS numeric)) AS imprime_empresa"
-                           "  FROM (SELECT 1) um"
-                           "  LEFT JOIN vemra_pcp.parametro_codigo_barras p ON true"
-                           "  LEFT JOIN vemra_pcp.item_parametro_codigo_barras i"
-                           "    ON i.id_parametro_codigo_barras = p.id_parametro_codigo_barras"
-                           " ORDER BY p.campo_chave, i.posicao"));
-        q.bind(QStringLiteral("EMPRESA"), n_.empresa());
-        q.open();
-        for (q.first(); !q.eof(); q.next()) {
-            p.imprimeEmpresa = q.field(QStringLiteral("imprime_empresa")).asInteger() == 1;
-            if (q.field(QStringLiteral("campo_chave")).isNull() || q.field(QStringLiteral("coluna")).isNull()) continue;
-            const int tamanho = int(q.field(QStringLiteral("campo_chave")).asInteger());
-            const ItemLayout item{int(q.field(QStringLiteral("posicao")).asInteger()),
-                                  int(q.field(QStringLiteral("qtd_digitos")).asInteger())};
-            const QString coluna = q.field(QStringLiteral("coluna")).asString();
-            if (coluna == QLatin1String("NUMERO_CAIXA") && !p.porTamanho[tamanho].numeroCaixa)
-                p.porTamanho[tamanho].numeroCaixa = item;
-            if (coluna == QLatin1String("CODIGO_FABRICA") && !p.porTamanho[tamanho].codigoFabrica)
-                p.porTamanho[tamanho].codigoFabrica = item;
-        }
-        parametros_ = p;
-    }
+    if (!parametros_) parametros_ = leParametrosCodigo(n_.banco, n_.empresa());
     return *parametros_;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "station/etiquetas/codigobarras.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -86,6 +88,10 @@ std::optional<LoteQuarteio> leQuarteio(db::Database& banco, double idRegistroAba
 
 // One statement; database errors propagate.
 FatosLote leLote(db::Database& banco, const PedidoLote& pedido);
+
+// The plant's barcode layouts by code length, and whether the company prints its factory code after the box
+// number. 1 statement.
+ParametrosCodigo leParametrosCodigo(db::Database& banco, double empresa);
 
 // What the station knows about the label and the order when the checks run.
 struct ContextoVerificacao {
