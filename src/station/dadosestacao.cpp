@@ -81,7 +81,8 @@ const QStringList kTotais{
 // deboning settings. One row, also when the company has no production settings (TEM_PARAMETROS = 0).
 const QStringList kParametros{
     QStringLiteral("SELECT p.hora_inicio_dia, to_char(clock_timestamp(), 'HH24:MI') AS hora_atual,"),
-    QStringLiteral("       p.limite_peso_minimo, p.limite_peso_maximo, p.pecas_maxima_gancheira,"),
+    QStringLiteral("       p.limite_peso_minimo, p.limite_peso_maximo, p.pecas_maxima_gancheira, "
+                   "p.localiza_materia_prima_desossa,"),
     QStringLiteral("       p.tipo_mov_quarteio_entrada, tm.especie_relacionada AS especie_relacionada_quarteio,"),
     QStringLiteral(
         "       p.utiliza_quebra_frio_desossa, p.data_abate_mercado_destino, p.exige_produto_materia_prima_op,"),

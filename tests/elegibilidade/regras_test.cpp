@@ -286,6 +286,10 @@ TEST(VerificaDataAbate, LabelAndLot) {
     e.loteAbateEtiqueta = true;
     EXPECT_EQ(verificaDataAbateEtiqueta(e)->mensagem.toStdString(),
               "Data de Abate lido(13/12/2026) diferente da Matéria-Prima Informada na OP!");
+    const QDate ordem = e.dataAbateOrdem;
+    e.dataAbateOrdem = {};
+    EXPECT_FALSE(verificaDataAbateEtiqueta(e).has_value()) << "an order without a slaughter date holds no label to one";
+    e.dataAbateOrdem = ordem;
     e.dataAbateRegistro = e.dataAbateOrdem;
     e.versaoControleEstoque = 2;
     e.numeroLote = QStringLiteral("LA-1"), e.sequencia = QStringLiteral("7"), e.idTabelaPcp = QStringLiteral("101");

@@ -214,7 +214,8 @@ Veredito verificaProcedencia(const FatosProcedencia& f) {
 
 Veredito verificaDataAbateEtiqueta(const FatosDataAbateEtiqueta& f) {
     if (!f.loteAbateEtiqueta || !f.destinoExigeDataAbate) return std::nullopt;
-    if (f.dataAbateRegistro != f.dataAbateOrdem) {
+    // An order without a slaughter date has none to hold the label to (the market check asks for the date).
+    if (f.dataAbateOrdem.isValid() && f.dataAbateRegistro != f.dataAbateOrdem) {
         return rejeita(
             1, tr("Data de Abate lido(%1) diferente da Matéria-Prima Informada na OP!").arg(data(f.dataAbateRegistro)),
             15, true);

@@ -45,7 +45,15 @@ SELECT ra.id_registro_abate, ra.id_carcaca_pesagem, ra.data_abate, ra.id_especie
                                    WHEN 'b1' THEN ra.b1 WHEN 'b2' THEN ra.b2 WHEN 'b3' THEN ra.b3 END = 1 AS peca_lida,
        EXISTS (SELECT 1 FROM vemra_pec.pesagem_desossa pd
                 WHERE pd.etiqueta_rastreabilidade IN (CAST(:C1 AS varchar), CAST(:C2 AS varchar))
-                  AND pd.id_ordem_producao = CAST(:ORDEM AS numeric)) AS duplicada
+                  AND pd.id_ordem_producao = CAST(:ORDEM AS numeric)) AS duplicada,
+       EXISTS (SELECT 1 FROM vemra_ven.composicao_rastreabilidade cr
+                 JOIN vemra_ven.produto p ON p.sequencial_produto = cr.sequencial_produto
+                 JOIN vemra_pcp.familia f ON f.id_familia = cr.id_familia
+                WHERE p.codigo_produto::text = CAST(:PRODUTO AS varchar)
+                  AND f.referencia_rastreabilidade <> CAST(:TIPO AS numeric)
+                  AND CASE CAST(:BANDA AS varchar) || f.referencia_rastreabilidade::integer
+                           WHEN 'a1' THEN ra.a1 WHEN 'a2' THEN ra.a2 WHEN 'a3' THEN ra.a3
+                           WHEN 'b1' THEN ra.b1 WHEN 'b2' THEN ra.b2 WHEN 'b3' THEN ra.b3 END = 1) AS componente_lido
   FROM (SELECT 1) um
   LEFT JOIN vemra_pec.registro_abate ra ON ra.id_registro_abate = CAST(:REGISTRO AS numeric)
   LEFT JOIN vemra_pec.idade i ON i.id_idade = ra.id_idade
@@ -133,7 +141,7 @@ void LeituraEtiquetas::leGancheira() {
 
 // ---------------------------------------------------------------------------------------------- carcass sides
 
-void LeituraEtiquetas::validaCarcaca() {
+void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     const EtiquetaCarcaca et = leCarcaca(e.CodBarra);
@@ -146,6 +154,10 @@ void LeituraEtiquetas::validaCarcaca() {
             return;
         }
         e.tipo_peca = etiquetas::tipoPeca(e.CodBarra, t.modo);
+    }
+    if (const auto r = verificaSif(lote, contexto(false))) {
+        recusa(*r);
+        return;
     }
     if (!e.ProcessoEtiqueta && modoLeitor(t.modo)) {
         quarteio(et);
@@ -184,9 +196,12 @@ void LeituraEtiquetas::validaCarcaca() {
     q.bind(QStringLiteral("C2"), formas.value(formas.size() > 1 ? formas.size() - 1 : 0));
     q.bind(QStringLiteral("ORDEM"), ordem);
     q.bind(QStringLiteral("REGISTRO"), et.idRegistroAbate);
+    q.bind(QStringLiteral("BANDA"), QString(QLatin1Char(et.banda == 1 ? 'a' : 'b')));
+    q.bind(QStringLiteral("TIPO"), et.tipoPeca);
+    q.bind(QStringLiteral("PRODUTO"), t.produto.texto.trimmed());
     q.open();
     const auto c = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)); };
-    if (c("peca_lida").asBoolean()) {
+    if (c("peca_lida").asBoolean() || c("componente_lido").asBoolean()) {
         recusaEtiqueta(tr("A Etiqueta já foi lida!"), 23);
         return;
     }

@@ -159,7 +159,7 @@ void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
     }
     e.tipo_peca = etiquetas::tipoPeca(e.CodBarra, t.modo);
     const QString caixa = tipo == Tipo::Carcaca ? e.CodBarra : numeroCaixa(e.CodBarra, parametros()).numero;
-    const FatosLote f = leLote(n_.banco, pedido(caixa));
+    FatosLote f = leLote(n_.banco, pedido(caixa));
 
     if (const auto r = verificaMovimentacao(f)) {
         if (f.formaMovimentacao == QLatin1String("S")) {
@@ -185,6 +185,8 @@ void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
         e.v_erro = true;
         return;
     }
+    if (f.encontrado || (tipo == Tipo::Carcaca && modoLeitor(t.modo) && f.quarteioAutomatico))
+        if (!verificaOrigem(tipo, f)) return;
     if (f.encontrado) {
         QString mensagem;
         if (f.bloqueiaVencida && f.dataValidade.isValid() && f.hoje > f.dataValidade)
@@ -215,7 +217,7 @@ void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
         validaEstoque(f);
         return;
     }
-    validaCarcaca();
+    validaCarcaca(f);
 }
 
 void LeituraEtiquetas::poeProduto(const QString& codigo, const QString& descricao) {
@@ -290,6 +292,8 @@ bool LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
                            20);
             return false;
         }
+        // The order's raw-material flags say how this product is entered (reader, or reader and scale).
+        if (!revalidacao) materia_.ajustaFormaEntrada();
     }
     if (!revalidacao) {
         const double maximo = numero(n_.dados.parametro(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")));

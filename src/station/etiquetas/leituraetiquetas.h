@@ -67,13 +67,18 @@ private:
     void leEtiqueta(Tipo tipo);
     void leGancheira();
     void validaEstoque(std::optional<FatosLote> lido = std::nullopt);
-    void validaCarcaca();
+    void validaCarcaca(const FatosLote& lote);
     void quarteio(const EtiquetaCarcaca& etiqueta);
     bool aceitaLote(const FatosLote& f, bool revalidacao);
     void dadosCarcaca(const FatosLote& f);
     void inicia();
     void iniciaPesagemCarcaca();
     void poeProduto(const QString& codigo, const QString& descricao);
+    // Before the dispatch, on the lot read: the slaughter date of an "R" label, the procedência, the order that
+    // takes the lot's product. False when the label was refused; `f` is read again when another order was chosen.
+    bool verificaOrigem(Tipo tipo, FatosLote& f);
+    bool localizaOrdemMateriaPrima(const FatosLote& f);
+    void selecionaOrdem(double idOrdemProducao);
     // The active tendal order of the company; false, with the operator told, when there is none.
     bool localizaOrdemTendal();
 

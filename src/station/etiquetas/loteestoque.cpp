@@ -56,7 +56,9 @@ SELECT l.id_lote_entrada, l.numero_caixa, l.sequencial_produto, l.codigo_produto
        CASE WHEN (SELECT cv.gerar_estoque_abate FROM vemra.config_vemra cv LIMIT 1) = 'X'
             THEN coalesce(vemra_pcp.pkg_regra_quarteio_automatico__produto_quarteio_automatico(pop.codigo_produto), 0)
             ELSE 0 END AS quarteio_automatico,
-       pop.codigo_produto AS produto_ordem, pop.sequencial_produto AS sequencial_ordem
+       pop.codigo_produto AS produto_ordem, pop.sequencial_produto AS sequencial_ordem,
+       coalesce(ln.ativar_validacao_procedencia, 0) AS valida_procedencia,
+       coalesce(mp.qtde, 0) AS ordens_materia_prima, mp.primeira AS ordem_materia_prima
   FROM (SELECT 1) um
   LEFT JOIN lote l ON true
   LEFT JOIN vemra_ven.parametros pv ON pv.codigo_empresa = CAST(:EMPRESA AS numeric)
@@ -86,6 +88,14 @@ SELECT l.id_lote_entrada, l.numero_caixa, l.sequencial_produto, l.codigo_produto
                         AND vemra_pcp.situacao_tabela_entrada(t.id_tabela_pcp) = 'Iniciada'
                       ORDER BY (o.id_ordem_producao = CAST(:ORDEM AS numeric)) DESC, o.id_ordem_producao
                       LIMIT 1) om ON true
+  LEFT JOIN LATERAL (SELECT count(*) AS qtde, min(o.id_ordem_producao) AS primeira
+                       FROM vemra_pcp.ordem_producao o
+                       JOIN vemra_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp
+                      WHERE t.id_linha_producao = CAST(:LINHA AS numeric)
+                        AND t.data_programacao = CAST(:DATA AS date)
+                        AND o.sequencial_produto = l.sequencial_produto
+                        AND (ln.tipo_processo <> 'T' OR t.operacao = 'R')
+                        AND vemra_pcp.situacao_tabela_entrada(t.id_tabela_pcp) = 'Iniciada') mp ON true
 )SQL";
 
 QString texto(const db::Field& f) {
@@ -115,7 +125,10 @@ FatosLote leLote(db::Database& banco, const PedidoLote& p) {
     f.quarteioAutomatico = c("quarteio_automatico").asInteger() == 1;
     f.produtoOrdem = texto(c("produto_ordem"));
     f.sequencialOrdem = c("sequencial_ordem").asFloat();
+    f.validaProcedencia = c("valida_procedencia").asInteger() == 1;
     if (!f.encontrado) return f;
+    f.ordensMateriaPrima = int(c("ordens_materia_prima").asInteger());
+    f.ordemMateriaPrima = c("ordem_materia_prima").asFloat();
     f.usavel = c("usavel").asBoolean();
     f.idLoteEntrada = c("id_lote_entrada").asFloat();
     f.numeroCaixa = texto(c("numero_caixa"));
@@ -205,6 +218,18 @@ std::optional<Recusa> verificaRastreio(const FatosLote& f, const ContextoVerific
     return std::nullopt;
 }
 
+std::optional<Recusa> verificaSif(const FatosLote& f, const ContextoVerificacao& c) {
+    if (!f.encontrado || f.codigoSif.isNull() || f.sifOrdem.isNull() || f.codigoSif.toDouble() == f.sifOrdem.toDouble())
+        return std::nullopt;
+    return Recusa{LoteEstoque::tr("Não é permitido gravar o SIF ") +
+                      formatNumber(f.codigoSif.toDouble(), QStringLiteral("0")) + QStringLiteral("!\r") +
+                      LoteEstoque::tr("O lote de Matéria-Prima ") +
+                      formatNumber(c.idOrdemEntrada, QStringLiteral("0")) + LoteEstoque::tr(", da Ordem de Produção ") +
+                      c.tabelaOrdem + LoteEstoque::tr(" pertence ao SIF ") +
+                      formatNumber(f.sifOrdem.toDouble(), QStringLiteral("0")) + QStringLiteral("!"),
+                  25, Recusa::Passos::Sif};
+}
+
 std::optional<Recusa> verificaLote(const FatosLote& f, const ContextoVerificacao& c) {
     using P = Recusa::Passos;
     const bool completa = !c.revalidacao;
@@ -218,15 +243,7 @@ std::optional<Recusa> verificaLote(const FatosLote& f, const ContextoVerificacao
     if (f.encontrado && c.quebraFrio && c.modo == 2 && f.quarteado && c.versao == 1)
         return Recusa{LoteEstoque::tr("Essa etiqueta de quarteio só pode ser lida na opção Leitor/Balança!"), 18,
                       P::Etiqueta};
-    if (f.encontrado && !f.codigoSif.isNull() && !f.sifOrdem.isNull() &&
-        f.codigoSif.toDouble() != f.sifOrdem.toDouble())
-        return Recusa{
-            LoteEstoque::tr("Não é permitido gravar o SIF ") +
-                formatNumber(f.codigoSif.toDouble(), QStringLiteral("0")) + QStringLiteral("!\r") +
-                LoteEstoque::tr("O lote de Matéria-Prima ") + formatNumber(c.idOrdemEntrada, QStringLiteral("0")) +
-                LoteEstoque::tr(", da Ordem de Produção ") + c.tabelaOrdem + LoteEstoque::tr(" pertence ao SIF ") +
-                formatNumber(f.sifOrdem.toDouble(), QStringLiteral("0")) + QStringLiteral("!"),
-            25, P::Sif};
+    if (auto r = verificaSif(f, c)) return r;
     if (f.encontrado && f.jaPesado) return Recusa{LoteEstoque::tr("Etiqueta já lida na Desossa!"), 24, P::Etiqueta};
     if (f.encontrado && f.cancelado == 1)
         return Recusa{LoteEstoque::tr("Esta etiqueta está cancelada no sistema!"), 24, P::Etiqueta};

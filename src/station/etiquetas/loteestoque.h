@@ -74,6 +74,11 @@ struct FatosLote {
     bool quarteioAutomatico = false;
     QString produtoOrdem;
     double sequencialOrdem = 0;
+    // The line checks the procedência of the carcasses it takes.
+    bool validaProcedencia = false;
+    // The started orders of the line and day that take the lot's product: how many, and the first of them.
+    int ordensMateriaPrima = 0;
+    double ordemMateriaPrima = 0;
 };
 
 // The stock lot of a quartered piece: the quartering of that slaughter record, band and piece type whose lot is
@@ -127,6 +132,8 @@ std::optional<Recusa> verificaLote(const FatosLote& f, const ContextoVerificacao
 // not move by label, an open return, the trace origin.
 std::optional<Recusa> verificaMovimentacao(const FatosLote& f);
 std::optional<Recusa> verificaRastreio(const FatosLote& f, const ContextoVerificacao& c);
+// The lot's SIF against the order's, when both have one.
+std::optional<Recusa> verificaSif(const FatosLote& f, const ContextoVerificacao& c);
 
 // The messages of an expired and of a blocked lot.
 QString mensagemVencida(const FatosLote& f);
