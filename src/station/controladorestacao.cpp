@@ -241,6 +241,9 @@ void ControladorEstacao::etiquetaManualAlterada() {
 void ControladorEstacao::etiquetaDigitadaSaiu() {
     etiquetas_.digitadaSaiu();
 }
+void ControladorEstacao::resumoGancheiraCancelado() {
+    evento([this] { etiquetas_.descartaGancheira(); });
+}
 void ControladorEstacao::configuraLeitor() {
     etiquetas_.configuraLeitor();
 }

@@ -122,6 +122,7 @@ public:
     void quantidadeSaiu();                     // leaving the typed quantity (manual mode)
     void etiquetaManualClicada(bool marcada);  // "F12 - Manual "
     void etiquetaSaiu();                       // leaving the label field
+    void resumoGancheiraCancelado();           // the hook rack's label summary is cancelled
     void leitorPressionado();                  // "&Leitor"
     void ultimaPressionada();                  // "F10-&Ultima"
     void etiquetasPressionada();               // "Alt+F10-Et&iq."

@@ -3,6 +3,7 @@
 #include "devices/aceitacao.h"
 #include "devices/leiturabalanca.h"
 #include "devices/parametrizacao.h"
+#include "station/estorno/resumoetiquetas.h"
 
 #include <QString>
 #include <optional>
@@ -187,6 +188,9 @@ struct EstadoEstacao {
     double id_endereco_almoxarifado = 0;
     QString banda;
     int tipo_peca = 0;
+    // The summary of the carcass-side labels read from a hook rack of several pieces, while it exists: the
+    // weighing records one piece per label, then frees it.
+    std::optional<ResumoEtiquetas> resumoGancheira;
 
     DireitosOperador funcionario;
     ControlesEstacao tela;

@@ -41,6 +41,12 @@ struct NucleoEstacao {
     // Sends the operator to a control (nothing for none).
     void foca(CampoEstacao campo);
     void foca(Taras::Campo campo);
-    // The label summary screen of the label reversal is open (it locks the hook rack); not offered yet.
-    bool leituraEtiquetasAberta() const { return false; }
+    // The summary of a hook rack's carcass-side labels exists (it locks the hook rack's pieces).
+    bool leituraEtiquetasAberta() const { return estado.resumoGancheira.has_value(); }
+    // The summary is freed: its labels forgotten, its window closed.
+    void liberaResumoGancheira() {
+        if (!estado.resumoGancheira) return;
+        estado.resumoGancheira.reset();
+        vista.fechaResumoGancheira();
+    }
 };

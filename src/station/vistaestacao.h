@@ -1,6 +1,7 @@
 #pragma once
 
 #include "station/estorno/etiquetaestorno.h"
+#include "station/estorno/resumoetiquetas.h"
 #include "station/operador.h"
 
 #include <QString>
@@ -59,6 +60,13 @@ public:
     virtual QString portaImpressora() const { return {}; }
     // The graphics upload (packages and files sent to the label printer), shown modally.
     virtual void carregaGraficos(const PedidoGraficos& pedido) { (void)pedido; }
+    // The summary of a hook rack's carcass-side labels ("Etiquetas Lidas"), shown beside the station or hidden,
+    // with the labels read so far; and freed.
+    virtual void mostraResumoGancheira(const ResumoEtiquetas& resumo, bool visivel) {
+        (void)resumo;
+        (void)visivel;
+    }
+    virtual void fechaResumoGancheira() {}
     // The reversal screen (Alt+F10), shown modally: the requests the operator confirmed (a label, or every box of
     // a hook rack), none when cancelled. A view without it confirms nothing.
     virtual std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) {

@@ -81,6 +81,10 @@ struct VistaGravada : VistaEstacao {
     void fecha() override { fechada = true; }
     QString porta;  // the station's label printer
     QString portaImpressora() const override { return porta; }
+    int resumosMostrados = 0;  // the hook rack's summary shown with a new label
+    int resumosFechados = 0;
+    void mostraResumoGancheira(const ResumoEtiquetas&, bool visivel) override { resumosMostrados += visivel; }
+    void fechaResumoGancheira() override { ++resumosFechados; }
 };
 
 struct ParadaGravada : ParadaEstacao {

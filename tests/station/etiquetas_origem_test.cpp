@@ -124,3 +124,35 @@ TEST_F(OrigemTest, TwoStationsReadingOneBoxRecordItOnceAndTheLaterIsToldItIsTake
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrigemTest, TwoCarcassSidesOnOneHookRackAreWeighedOnceAndRecordedAsTwoPiecesWithTheirOwnLabels) {
+    estacaoLeitor(mLeitorBalanca, 1001);
+    t().automatica.marcada = false;
+    c->gancheiraClicada(true);
+    c->campoEditado(CampoEstacao::Pecas, 2);
+    c->codigoLido(QStringLiteral("R0000000000501A1"));
+    ASSERT_FALSE(e().v_erro) << mensagens();
+    ASSERT_TRUE(e().resumoGancheira.has_value());
+    EXPECT_EQ(e().resumoGancheira->lidas(), 1);
+    EXPECT_EQ(vista.resumosMostrados, 1);
+    // The same label again is refused while the rack is read.
+    c->codigoLido(QStringLiteral("R000000000050111"));
+    EXPECT_TRUE(operador.mensagens.contains("Etiqueta já Lida!")) << mensagens();
+    c->codigoLido(QStringLiteral("R0000000000501B1"));
+    ASSERT_FALSE(e().v_erro) << mensagens();
+    EXPECT_TRUE(t().aberta);
+    pesa(130.0, false);
+    pesa(130.0);
+    c->confirmaPressionado();
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(etiqueta_rastreabilidade || '/' || banda, ',' ORDER BY numero)"
+                                   " FROM vemra_pec.pesagem_desossa WHERE id_registro_abate = 501"))
+                  .toString(),
+              "R000000000050111/1,R000000000050121/2")
+        << mensagens();
+    EXPECT_FALSE(e().resumoGancheira.has_value());
+    EXPECT_EQ(vista.resumosFechados, 1);
+}
+
+}  // namespace

@@ -323,6 +323,7 @@ void ConfirmacaoPesagem::fechamento() {
         t.etiqueta.habilitado = true;
         n_.foca(CampoEstacao::Etiqueta);
     }
+    n_.liberaResumoGancheira();
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
     listas_.limpa();

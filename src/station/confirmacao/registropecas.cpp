@@ -152,7 +152,13 @@ Confirmacao ConfirmacaoPesagem::montaConfirmacao(const FatosBanco& fatos, const 
     const std::vector<qint64> pesos = confirmacao::dividePeso(c.pesoGravarGramas, c.pecas);
     const Recipiente* recipiente =
         taras.painelRecipiente && !taras.listaRecipientes.empty() ? taras.recipiente() : nullptr;
+    // A hook rack of carcass sides read one label per piece: each piece is recorded with its own label.
+    const bool porEtiqueta = modo == 3 && c.pecas > 1 && e.resumoGancheira.has_value();
     for (int i = 0; i < c.pecas; ++i) {
+        const EtiquetaLida* lida = nullptr;
+        if (porEtiqueta)
+            for (const EtiquetaLida& l : e.resumoGancheira->linhas())
+                if (l.idEtiqueta == i + 1) lida = &l;
         PecaPesagem p;
         p.pesoGramas = pesos[size_t(i)];
         QVariantMap& col = p.colunas;
@@ -169,8 +175,18 @@ Confirmacao ConfirmacaoPesagem::montaConfirmacao(const FatosBanco& fatos, const 
             col[QStringLiteral("etiqueta_rastreabilidade")] = t.etiqueta.texto.trimmed();
             col[QStringLiteral("id_registro_abate")] = semZero(e.id_registro_abate);
         }
-        const double banda = numeroDigitado(e.banda).value_or(0);
+        const double banda = lida ? lida->banda : numeroDigitado(e.banda).value_or(0);
         if (banda == 1 || banda == 2) col[QStringLiteral("banda")] = banda;
+        if (lida) {
+            col[QStringLiteral("sequencial_produto")] = semZero(lida->sequencialProduto);
+            if (t.dadosEspecie) {
+                col[QStringLiteral("id_qualidade_carcaca")] = semZero(lida->idQualidade);
+                col[QStringLiteral("id_tipificacao_gado")] = semZero(lida->idTipificacao);
+                col[QStringLiteral("id_especie_gado")] = semZero(lida->idEspecie);
+            }
+            col[QStringLiteral("etiqueta_rastreabilidade")] = lida->codbarEtiqueta;
+            col[QStringLiteral("id_registro_abate")] = semZero(lida->idRegistroAbate);
+        }
         col[QStringLiteral("tara_gancheira")] = decimal(taras.gancheira / c.pecas);
         col[QStringLiteral("tara_carretilha")] = decimal(taras.carretilha);
         col[QStringLiteral("tara_balancim")] = decimal(taras.balancim);
@@ -192,10 +208,10 @@ Confirmacao ConfirmacaoPesagem::montaConfirmacao(const FatosBanco& fatos, const 
             QuarteioAutomatico q;
             q.codigoAlmoxarifado = semZero(n_.ordem.almoxarifadoProducao);
             q.idEnderecoAlmoxarifado = enderecoAbate.isNull() ? endereco : enderecoAbate;
-            q.idCarcacaPesagem = semZero(e.id_carcaca_pesagem);
+            q.idCarcacaPesagem = semZero(lida ? lida->idCarcacaPesagem : e.id_carcaca_pesagem);
             q.idLinhaProducao = n_.ordem.idLinha;
-            q.tipoPeca = e.tipo_peca;
-            q.idRegistroAbate = semZero(e.id_registro_abate);
+            q.tipoPeca = lida ? int(lida->tipoPeca) : e.tipo_peca;
+            q.idRegistroAbate = semZero(lida ? lida->idRegistroAbate : e.id_registro_abate);
             if (banda == 1 || banda == 2) q.banda = banda;
             q.idTabelaPcp = semZero(e.id_tabela_pcp_tendal);
             q.tipoMovimento = n_.dados.parametro(QStringLiteral("TIPO_MOV_QUARTEIO_ENTRADA"));

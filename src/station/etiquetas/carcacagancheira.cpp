@@ -208,8 +208,7 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
     e.id_registro_abate = et.idRegistroAbate;
     e.banda = QString::number(et.banda);
     // Recorded on this order already, or waiting on the hook rack being read: the same label twice.
-    const bool naGancheira = std::any_of(gancheira_.begin(), gancheira_.end(),
-                                         [&](const EtiquetaLida& l) { return l.codigo == e.CodBarra; });
+    const bool naGancheira = e.resumoGancheira && e.resumoGancheira->contem(e.CodBarra);
     if (c("duplicada").asBoolean() || naGancheira) {
         recusaEtiqueta(tr("Etiqueta já Lida!"), 30);
         return;
@@ -263,7 +262,7 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
         return;
     }
     EtiquetaLida lida;
-    lida.codigo = e.CodBarra;
+    lida.codbarEtiqueta = e.CodBarra;
     lida.idRegistroAbate = e.id_registro_abate;
     lida.idEspecie = c("id_especie_gado").asFloat();
     lida.idTipificacao = c("id_tipificacao_gado").asFloat();
@@ -275,10 +274,13 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
     lida.sequencialProduto = numero(n_.ordemSelecionada(QStringLiteral("SEQUENCIAL_PRODUTO")));
     lida.idOrdemProducao = ordem;
     if (n_.taras.gancheiraMarcada && n_.taras.pecas > 1) {
-        // Several pieces on the hook rack: the labels are collected until the rack is full, then it is weighed.
-        const int esperadas = n_.taras.pecas;
-        if (int(gancheira_.size()) >= esperadas) {
-            n_.operador.mostraMensagem(tr("Já foram lidas todas as ") + QString::number(esperadas) +
+        // Several pieces on the hook rack: the labels are collected in the rack's summary until the rack is full,
+        // then it is weighed and each label becomes one piece of the weighing.
+        if (!e.resumoGancheira) e.resumoGancheira.emplace();
+        ResumoEtiquetas& resumo = *e.resumoGancheira;
+        resumo.qtd_registros = n_.taras.pecas;
+        if (resumo.lidas() >= resumo.qtd_registros) {
+            n_.operador.mostraMensagem(tr("Já foram lidas todas as ") + QString::number(resumo.qtd_registros) +
                                            tr(" etiquetas informadas na Gancheira!") + QLatin1Char('\r') +
                                            tr("Pese o Produto ou aumente a quantidade de Peças da Gancheira."),
                                        20);
@@ -286,9 +288,9 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
             e.v_erro = true;
             return;
         }
-        lida.ordem = int(gancheira_.size()) + 1;
-        gancheira_.push_back(lida);
-        if (int(gancheira_.size()) == esperadas) iniciaPesagemCarcaca();
+        resumo.adiciona(lida);
+        n_.vista.mostraResumoGancheira(resumo, true);
+        if (resumo.lidas() == resumo.qtd_registros) iniciaPesagemCarcaca();
         return;
     }
     if (e.id_registro_abate != 0) {
@@ -300,10 +302,15 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
     iniciaPesagemCarcaca();
 }
 
+void LeituraEtiquetas::descartaGancheira() {
+    n_.liberaResumoGancheira();
+}
+
 void LeituraEtiquetas::iniciaPesagemCarcaca() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     if (e.versaoControleEstoque == 2) t.mensagemVisivel = true;
+    if (e.resumoGancheira) n_.vista.mostraResumoGancheira(*e.resumoGancheira, false);
     if (t.modo == mLeitorBalanca && !t.pesagemManual.marcada) {
         t.abrirHabilitado = true;
         if (!t.aberta) modos_.abreOuEncerra();

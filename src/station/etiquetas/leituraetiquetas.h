@@ -17,20 +17,6 @@ struct NucleoEstacao;
 
 namespace etiquetas {
 
-// One carcass-side label of a hook rack weighed as one load, kept until the rack is weighed.
-struct EtiquetaLida {
-    int ordem = 0;
-    QString codigo;
-    double idRegistroAbate = 0;
-    double idEspecie = 0, idTipificacao = 0, idQualidade = 0;
-    int banda = 0;
-    int tipoPeca = 0;
-    double idEnderecoAlmoxarifado = 0;
-    double idCarcacaPesagem = 0;
-    double sequencialProduto = 0;
-    double idOrdemProducao = 0;
-};
-
 // The label reading of the weighing station: a code from the serial reader, the keyboard reader's field, the
 // manual entry or the code box (Shift+Ctrl+E) is made safe, classified, its stock lot or carcass found and checked
 // in the plant's order, and on acceptance the station's fields hold the piece and the weighing is started or
@@ -55,11 +41,8 @@ public:
     // The re-validation of a stock label (the station's code and lot) before it is recorded; the result is
     // `v_erro`, and on success the station holds the lot's data again.
     void validarEtiqueta();
-
-    // The carcass-side labels of the hook rack being collected (the rack summary shows them).
-    const std::vector<EtiquetaLida>& etiquetasGancheira() const { return gancheira_; }
-    // The rack's summary is given up: its labels are forgotten.
-    void descartaGancheira() { gancheira_.clear(); }
+    // The rack's summary is cancelled: its labels are forgotten.
+    void descartaGancheira();
 
 private:
     struct Contexto;
@@ -101,8 +84,6 @@ private:
     ListaPesagens& listas_;
     ConfirmacaoPesagem& confirmacao_;
     std::optional<ParametrosCodigo> parametros_;
-    std::vector<EtiquetaLida> gancheira_;
-    int esperadasGancheira_ = 0;
 };
 
 }  // namespace etiquetas

@@ -19,6 +19,7 @@
 #include "station/controladorestacao.h"
 #include "station/tela/dispositivosbalanca.h"
 #include "station/tela/pesagemdesossadetalheestorno.h"
+#include "station/tela/pesagemdesossaleituraetiqueta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -439,6 +440,26 @@ bool TF_PesagemDesossaDetalhe::pergunta(const QString& texto) {
 
 std::vector<TEtiqueta> TF_PesagemDesossaDetalhe::mostraEstorno(const PedidoEstorno& pedido) {
     return MostraEstorno(banco_, pedido, this);
+}
+
+void TF_PesagemDesossaDetalhe::mostraResumoGancheira(const ResumoEtiquetas& resumo, bool visivel) {
+    if (!resumoGancheira_) {
+        resumoGancheira_ = new TF_PesagemDesossaLeituraEtiqueta(this);
+        resumoGancheira_->setModal(false);
+        // A code typed in the summary is read as any other; cancelling the summary forgets the rack's labels.
+        connect(resumoGancheira_, &TF_PesagemDesossaLeituraEtiqueta::codigoManual, this,
+                [this](const QString& codigo) { controlador_->codigoLido(codigo); });
+        connect(resumoGancheira_, &QDialog::rejected, this, [this] { controlador_->resumoGancheiraCancelado(); });
+    }
+    resumoGancheira_->desenha(resumo);
+    resumoGancheira_->setVisible(visivel);
+}
+
+void TF_PesagemDesossaDetalhe::fechaResumoGancheira() {
+    if (!resumoGancheira_) return;
+    resumoGancheira_->hide();
+    resumoGancheira_->deleteLater();
+    resumoGancheira_ = nullptr;
 }
 
 void TF_PesagemDesossaDetalhe::tocaSom(int tipo) {

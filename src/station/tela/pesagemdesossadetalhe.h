@@ -10,6 +10,7 @@ class ControladorEstacao;
 class DispositivosBalanca;
 class QFocusEvent;
 class QTimer;
+class TF_PesagemDesossaLeituraEtiqueta;
 class TF_PesagemQuarteioImpressora;
 class TPlayerSom;
 namespace db {
@@ -55,6 +56,8 @@ public:
     QString portaImpressora() const override;
     void carregaGraficos(const PedidoGraficos& pedido) override;
     std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) override;
+    void mostraResumoGancheira(const ResumoEtiquetas& resumo, bool visivel) override;
+    void fechaResumoGancheira() override;
 
     // ---- OperadorEstacao
     void mostraMensagem(const QString& texto, int tamanhoFonte) override;
@@ -107,4 +110,5 @@ private:
     bool refazOrdens_ = true;
     bool refazCadastros_ = true;
     int recipientes_ = -1;
+    TF_PesagemDesossaLeituraEtiqueta* resumoGancheira_ = nullptr;  // the hook rack's labels, while read
 };

@@ -72,6 +72,20 @@ void TF_PesagemDesossaLeituraEtiqueta::adiciona(const EtiquetaLida& etiqueta) {
     AtualizaResumoEtiquetas();
 }
 
+void TF_PesagemDesossaLeituraEtiqueta::desenha(const ResumoEtiquetas& atual) {
+    resumo = atual;
+    grdEtiquetas->setRowCount(0);
+    for (const EtiquetaLida& l : resumo.linhas()) {
+        const int linha = grdEtiquetas->rowCount();
+        grdEtiquetas->insertRow(linha);
+        grdEtiquetas->setItem(linha, 0, new QTableWidgetItem(QString::number(l.idEtiqueta)));
+        grdEtiquetas->setItem(linha, 1, new QTableWidgetItem(l.codbarEtiqueta));
+    }
+    lblGancheira->setText(resumo.textoGancheira());
+    lblLidas->setText(resumo.textoLidas());
+    lblRestantes->setText(resumo.textoRestantes());
+}
+
 void TF_PesagemDesossaLeituraEtiqueta::AtualizaResumoEtiquetas() {
     lblGancheira->setText(resumo.textoGancheira());
     lblLidas->setText(resumo.textoLidas());

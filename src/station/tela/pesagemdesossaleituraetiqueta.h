@@ -31,6 +31,8 @@ public:
     void adiciona(const EtiquetaLida& etiqueta);
     // Starts a new rack of `pecas` pieces: the list emptied.
     void inicia(int pecas);
+    // Shows the station's summary as it stands: its rows and counters.
+    void desenha(const ResumoEtiquetas& atual);
     // Refreshes the counters and lets pending window messages run.
     void AtualizaResumoEtiquetas();
     // When the station reads labels by a keyboard reader with its manual entry on, manual entry here is fixed on.
