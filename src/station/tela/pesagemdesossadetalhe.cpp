@@ -19,6 +19,7 @@
 #include "station/controladorestacao.h"
 #include "station/tela/dispositivosbalanca.h"
 #include "station/tela/pesagemdesossadetalheestorno.h"
+#include "station/tela/pesagemretorno.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,11 +141,18 @@ void TF_PesagemDesossaDetalhe::liga() {
     vemra::on(CheckBox2, &QCheckBox::clicked, this,
               [this](bool marcada) { comControlador([marcada](auto& c) { c.etiquetaManualClicada(marcada); }); });
     vemra::on(Timer1, &QTimer::timeout, this, [this] { comControlador([](auto& c) { c.timer(); }); });
+    // While the return weighing is open over the station, the scale and the reader are its own.
     vemra::on(dispositivos_.get(), &DispositivosBalanca::leitura, this, [this](const QString& pacote, bool rede) {
-        if (controlador_) controlador_->leituraBalanca(pacote, rede);
+        if (retorno_)
+            retorno_->leituraBalanca(pacote, rede);
+        else if (controlador_)
+            controlador_->leituraBalanca(pacote, rede);
     });
     vemra::on(dispositivos_.get(), &DispositivosBalanca::codigo, this, [this](const QString& pacote) {
-        if (controlador_) controlador_->codigoLido(pacote);
+        if (retorno_)
+            retorno_->codigoLido(pacote);
+        else if (controlador_)
+            controlador_->codigoLido(pacote);
     });
     vemra::on(dispositivos_.get(), &DispositivosBalanca::conexaoConcluida, this,
               [this](bool conectada, const QString& mensagem) {
@@ -439,6 +447,17 @@ bool TF_PesagemDesossaDetalhe::pergunta(const QString& texto) {
 
 std::vector<TEtiqueta> TF_PesagemDesossaDetalhe::mostraEstorno(const PedidoEstorno& pedido) {
     return MostraEstorno(banco_, pedido, this);
+}
+
+TF_PesagemDesossaRetorno* TF_PesagemDesossaDetalhe::retorno() const {
+    return retorno_;
+}
+
+void TF_PesagemDesossaDetalhe::mostraRetorno(const AberturaRetorno& abertura) {
+    TF_PesagemDesossaRetorno tela(banco_, controlador_->entrada(), abertura, *dispositivos_, this);
+    retorno_ = &tela;
+    tela.exec();
+    retorno_ = nullptr;
 }
 
 void TF_PesagemDesossaDetalhe::tocaSom(int tipo) {

@@ -3,6 +3,7 @@
 #include "station/tela/telaestacao.h"
 #include "station/vistaestacao.h"
 
+#include <QPointer>
 #include <memory>
 
 class ContextoEntrada;
@@ -10,6 +11,7 @@ class ControladorEstacao;
 class DispositivosBalanca;
 class QFocusEvent;
 class QTimer;
+class TF_PesagemDesossaRetorno;
 class TF_PesagemQuarteioImpressora;
 class TPlayerSom;
 namespace db {
@@ -55,6 +57,9 @@ public:
     QString portaImpressora() const override;
     void carregaGraficos(const PedidoGraficos& pedido) override;
     std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) override;
+    void mostraRetorno(const AberturaRetorno& abertura) override;
+    // The return weighing while it is open over the station: it gets the scale's readings and the reader's codes.
+    TF_PesagemDesossaRetorno* retorno() const;
 
     // ---- OperadorEstacao
     void mostraMensagem(const QString& texto, int tamanhoFonte) override;
@@ -103,6 +108,7 @@ private:
     QObject* vigia_ = nullptr;
     std::unique_ptr<DispositivosBalanca> dispositivos_;
     std::unique_ptr<ControladorEstacao> controlador_;
+    QPointer<TF_PesagemDesossaRetorno> retorno_;
     bool desenhando_ = false;
     bool refazOrdens_ = true;
     bool refazCadastros_ = true;
