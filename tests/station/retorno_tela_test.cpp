@@ -219,3 +219,17 @@ TEST_F(RetornoControlador, NothingIsRecordedWhileTheReversalDialogIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RetornoControlador, ClosingLeavesTheStationsReaderAsTheStationHadIt) {
+    dispositivos.AbreLeitor(CarregaParametrizacaoPeriferico(1, QStringLiteral("TESTE"), 0, &database.main()));
+    ASSERT_TRUE(dispositivos.leitorConectado());
+    abre();
+    c->manualClicado(true);  // typed labels: the serial reader rests meanwhile
+    EXPECT_FALSE(dispositivos.leitorConectado());
+    c->fechada();
+    EXPECT_TRUE(dispositivos.leitorConectado());
+}
+
+}  // namespace

@@ -97,9 +97,10 @@ void ControladorRetorno::mostrada() {
         dispositivos_.setTempoEspera(parametros_.TipoRotinaBalanca == QLatin1String("G") ? parametros_.TempoEspera : 0);
         dispositivos_.ConectaBalanca(parametros_, true);
     }
+    // The reader is the station's: it is left as the station had it when the screen closes.
+    leitorDaEstacao_ = dispositivos_.leitorConectado();
     tela_.manual = parametros_.TipoLeitor == QLatin1String("L");
-    manualClicado(tela_.manual);
-    if (leitorSerial()) dispositivos_.AbreLeitor(parametros_);
+    manualClicado(tela_.manual);  // a serial reader opened unless labels are typed
     reinicia();
     fechaPesagem();
     tela_.automaticaHabilitada = !pedidoResposta();
@@ -108,7 +109,11 @@ void ControladorRetorno::mostrada() {
 
 void ControladorRetorno::fechada() {
     sessao_->interlock.reinicia();
-    if (leitorSerial()) dispositivos_.FechaLeitor();
+    if (!leitorSerial() || dispositivos_.leitorConectado() == leitorDaEstacao_) return;
+    if (leitorDaEstacao_)
+        dispositivos_.AbreLeitor(parametros_);
+    else
+        dispositivos_.FechaLeitor();
 }
 
 // Ready for the next label: nothing read, readings not processed, the display back to zero.

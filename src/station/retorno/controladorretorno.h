@@ -120,7 +120,8 @@ private:
     std::unique_ptr<SessaoRetorno> sessao_;
     db::Query retornos_;
     TelaRetorno tela_;
-    QObject contexto_;  // the request/answer scale's pause ends with the controller
+    bool leitorDaEstacao_ = false;  // the station's serial reader was open when the screen opened
+    QObject contexto_;              // the request/answer scale's pause ends with the controller
 };
 
 }  // namespace retorno

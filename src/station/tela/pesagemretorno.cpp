@@ -215,7 +215,7 @@ QWidget* TF_PesagemDesossaRetorno::grupoEtiqueta() {
 
 void TF_PesagemDesossaRetorno::colunasGrade() {
     grdRetornos->setDataSet(&controlador_->retornos());
-    grdRetornos->horizontalHeader()->setStretchLastSection(true);
+    grdRetornos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const auto data = [](const QVariant& v) { return v.toDate().toString(QStringLiteral("dd/MM/yyyy")); };
     const auto peso = [](const QVariant& v) {
         return v.isNull() ? QString() : formatNumber(v.toDouble(), QStringLiteral("##,###,##0.000"));

@@ -82,10 +82,11 @@ TF_PesagemDesossaRetornoEstorno::TF_PesagemDesossaRetornoEstorno(db::Database& b
     coluna->addLayout(qual);
     grpDetalhes = new QGroupBox(Corpo);
     auto* g = new QGridLayout(grpDetalhes);
+    int linha = 0;
     for (QLabel** valor : {&txtProduto, &txtDataProducao, &txtDataValidade, &txtPecas, &txtPeso}) {
         *valor = new QLabel(grpDetalhes);
-        g->addWidget(new QLabel(grpDetalhes), g->rowCount(), 0);
-        g->addWidget(*valor, g->rowCount() - 1, 1);
+        g->addWidget(new QLabel(grpDetalhes), linha, 0);
+        g->addWidget(*valor, linha++, 1);
     }
     coluna->addWidget(grpDetalhes);
 
