@@ -67,7 +67,7 @@ protected:
         trabalhador.encerra();
     }
 
-    void abre() {
+    void abre(const std::function<void(TParametrizacaoPeriferico&)>& ajusta = {}) {
         entra(1003);
         dispositivos.abreBalancas(1, QStringLiteral("TESTE"));
         dispositivos.MontaListaBalancas(1, QStringLiteral("TESTE"), nullptr);
@@ -76,6 +76,7 @@ protected:
             CarregaParametrizacaoPeriferico(1, QStringLiteral("TESTE"), dispositivos.itemBalanca(), &database.main());
         a.nomeTerminal = QStringLiteral("TESTE");
         a.portaImpressora = impressora.endereco();
+        if (ajusta) ajusta(a.parametros);
         c = std::make_unique<retorno::ControladorRetorno>(database.main(), entrada, a, vista, dispositivos);
         c->enfileira = [this](const labels::TEtiqueta& e) { trabalhador.enfileira(e); };
         c->mostrada();
@@ -87,6 +88,15 @@ protected:
         const int antes = lidas;
         balanca.escrever(testsupport::leitura(kg, estavel));
         ASSERT_TRUE(esperarAte([&] { return lidas > antes; })) << kg;
+    }
+    // What the station wrote to the scale (a weight request), once the port has sent it.
+    QByteArray pedido() {
+        QByteArray escrito;
+        esperarAte([&] {
+            escrito += balanca.lerEscrito(0);
+            return !escrito.isEmpty();
+        });
+        return escrito;
     }
     QString valor(const QString& sql) { return database.adminValue(sql).toString(); }
     QString retornado() {
@@ -230,6 +240,44 @@ TEST_F(RetornoControlador, ClosingLeavesTheStationsReaderAsTheStationHadIt) {
     EXPECT_FALSE(dispositivos.leitorConectado());
     c->fechada();
     EXPECT_TRUE(dispositivos.leitorConectado());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RetornoControlador, ARequestAnswerScaleRecordsOnlyItsAnswerToAnAcceptedLabel) {
+    abre([](TParametrizacaoPeriferico& p) {
+        p.protocoloBalancaPrix = 1;
+        p.ComandoLeituraPrix = 5;
+    });
+    EXPECT_TRUE(t().confirma);  // these scales are asked by F5 at any time
+    EXPECT_FALSE(t().automaticaHabilitada);
+
+    // A refused label, then a weight request: the scale's answer records nothing.
+    c->codigoLido(QStringLiteral("999999"));
+    c->confirmaPressionado();
+    EXPECT_EQ(pedido(), QByteArray(1, '\x05'));
+    pesa(5.0);
+    EXPECT_EQ(vista.mensagens.value(1), QStringLiteral("É necessário informar o Código de Barras!"));
+    EXPECT_EQ(retornado(), "0");
+
+    // A garbled answer neither: the weight kept from before is not confirmed.
+    c->codigoLido(QStringLiteral("800001"));
+    c->confirmaPressionado();
+    EXPECT_EQ(pedido(), QByteArray(1, '\x05'));
+    const int antes = lidas;
+    balanca.escrever(
+        QByteArray("\x02"
+                   "E00x5000\r"));
+    ASSERT_TRUE(esperarAte([&] { return lidas > antes; }));
+    EXPECT_EQ(retornado(), "0");
+
+    // The answer to a request for the accepted label records it.
+    c->confirmaPressionado();
+    pesa(5.0);
+    EXPECT_EQ(retornado(), "5.000");
+    EXPECT_EQ(vista.mensagens.size(), 2) << vista.mensagens.join(u'|').toStdString();
 }
 
 }  // namespace
