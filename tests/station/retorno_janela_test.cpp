@@ -132,6 +132,12 @@ TEST_F(TelaRetorno, ABoxReadWeighedAndConfirmedByKeysThenASecondCopyRefusedAndTh
     EXPECT_EQ(resultado, QStringLiteral("Estorno realizado com sucesso!"));
     EXPECT_EQ(retornos(), 0);
     EXPECT_EQ(tela->grdRetornos->model()->rowCount(), 0);
+
+    // Esc ends the screen; the reader it opened goes back to how the station had it (closed).
+    EXPECT_TRUE(dispositivos.leitorConectado());
+    QTest::keyClick(tela.get(), Qt::Key_Escape);
+    EXPECT_FALSE(tela->isVisible());
+    EXPECT_FALSE(dispositivos.leitorConectado());
 }
 
 }  // namespace

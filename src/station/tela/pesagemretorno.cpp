@@ -18,7 +18,6 @@
 #include "station/tela/retornodialogos.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -253,6 +252,9 @@ void TF_PesagemDesossaRetorno::liga() {
               [this] { comControlador([this](C& c) { c.taraAlterada(edtTara->Value()); }); });
     vemra::on(edtPecas, &QSpinBox::valueChanged, this,
               [this](int pecas) { comControlador([pecas](C& c) { c.pecasAlteradas(pecas); }); });
+    // However the screen ends (Sair, Esc, the title bar), the station's devices are left as it had them.
+    vemra::on(this, &QDialog::finished, this,
+              [this] { comControlador([](retorno::ControladorRetorno& c) { c.fechada(); }); });
     for (QWidget* w :
          {static_cast<QWidget*>(edtProduto), static_cast<QWidget*>(edtManualID), static_cast<QWidget*>(edtPecas)})
         w->installEventFilter(this);
@@ -291,11 +293,6 @@ void TF_PesagemDesossaRetorno::showEvent(QShowEvent* evento) {
     mostrada_ = true;
     comControlador([](retorno::ControladorRetorno& c) { c.mostrada(); });
     atualiza();
-}
-
-void TF_PesagemDesossaRetorno::closeEvent(QCloseEvent* evento) {
-    comControlador([](retorno::ControladorRetorno& c) { c.fechada(); });
-    TF_Single_Form5::closeEvent(evento);
 }
 
 void TF_PesagemDesossaRetorno::leituraBalanca(const QString& pacote, bool rede) {

@@ -89,7 +89,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
     bool FormKeyDown(QKeyEvent* tecla, QWidget* controle) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     void retraduz() override;
