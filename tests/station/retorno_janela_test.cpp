@@ -5,11 +5,13 @@
 #include "forms/dbgrid.h"
 #include "forms/mensagem.h"
 #include "forms/mensagempadrao.h"
+#include "forms/numedit.h"
 #include "forms/painelmensagem.h"
 #include "forms/verificasenha.h"
 #include "labels/trabalhadoretiqueta.h"
 #include "station/retorno/segundavia.h"
 #include "station/tela/dispositivosbalanca.h"
+#include "station/tela/pesagemdesossadetalhe.h"
 #include "station/tela/pesagemretorno.h"
 #include "station/tela/retornodialogos.h"
 #include "ui.h"
@@ -138,6 +140,39 @@ TEST_F(TelaRetorno, ABoxReadWeighedAndConfirmedByKeysThenASecondCopyRefusedAndTh
     QTest::keyClick(tela.get(), Qt::Key_Escape);
     EXPECT_FALSE(tela->isVisible());
     EXPECT_FALSE(dispositivos.leitorConectado());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TelaRetorno, TheStationsReturnButtonOpensTheScreenWithTheStationsTareAndHandsItTheReaderAndScale) {
+    entra(1003);
+    TF_PesagemDesossaDetalhe estacao(entrada, nullptr, &database.main());
+    estacao.show();
+    QApplication::setActiveWindow(&estacao);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(estacao.btnRetornarMateriaPrima->isEnabled());
+    QString tara, etiqueta, liquido;
+    whenModal([&](QWidget* w) {
+        auto* retorno = qobject_cast<TF_PesagemDesossaRetorno*>(w);
+        ASSERT_TRUE(retorno);
+        EXPECT_EQ(estacao.retorno(), retorno);
+        tara = retorno->edtTara->text();
+        QTest::keyClick(retorno, Qt::Key_F1);
+        leitor.escrever("800001\r");
+        esperarAte([&] { return !retorno->txtPesoEtiqueta->text().isEmpty(); });
+        etiqueta = retorno->txtPesoEtiqueta->text();
+        balanca.escrever(testsupport::leitura(10.0));
+        esperarAte([&] { return retorno->txtPesoLiquido->text() == QStringLiteral("6.700"); });
+        liquido = retorno->txtPesoLiquido->text();
+        QTest::keyClick(retorno, Qt::Key_Escape);
+    });
+    estacao.btnRetornarMateriaPrima->click();
+    EXPECT_EQ(tara, QStringLiteral("3.300"));  // the station's trolley tare
+    EXPECT_EQ(etiqueta, QStringLiteral("20.000"));
+    EXPECT_EQ(liquido, QStringLiteral("6.700"));
+    EXPECT_EQ(estacao.retorno(), nullptr);
 }
 
 }  // namespace
