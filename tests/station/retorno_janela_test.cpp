@@ -176,3 +176,53 @@ TEST_F(TelaRetorno, TheStationsReturnButtonOpensTheScreenWithTheStationsTareAndH
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TelaRetorno, TheSecondCopyDialogWantsAReasonOfTheListAndABoxStillInStock) {
+    struct Caso {
+        const char* motivo;
+        QString mensagem;  // empty: none, and OK closes the dialog
+    };
+    const Caso casos[] = {{"0", retorno::SegundaVia::motivoObrigatorio()},
+                          {"99", QStringLiteral("Motivo Impressão 2ª Via não Localizado!")},
+                          {"1", QString()}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.motivo);
+        TF_Impressao2Via dialogo(database.main(), 8001);
+        QString visto;
+        bool abertoDepois = false;
+        whenModal([&](QWidget*) {
+            dialogo.edtMotivo->setText(QString::fromLatin1(caso.motivo));
+            if (!caso.mensagem.isEmpty())
+                whenModal([&](QWidget* m) {
+                    if (auto* janela = qobject_cast<TF_Mensagem*>(m)) visto = janela->Panel1->caption();
+                    m->close();
+                });
+            dialogo.SpeedButton2->click();
+            abertoDepois = dialogo.isVisible();
+            if (abertoDepois) dialogo.SpeedButton1->click();
+        });
+        const int resultado = dialogo.exec();
+        EXPECT_EQ(visto, caso.mensagem);
+        EXPECT_EQ(abertoDepois, !caso.mensagem.isEmpty());
+        EXPECT_EQ(resultado, caso.mensagem.isEmpty() ? int(mrOk) : int(mrCancel));
+    }
+
+    // A box shipped meanwhile: the dialog tells so and closes at once.
+    admin(
+        QStringLiteral("SELECT vemra_pcp.pkg_lote_entrada__set_setando_expedido_cancelado(1);"
+                       "UPDATE vemra_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 8001"));
+    TF_Impressao2Via expedida(database.main(), 8001);
+    QString visto;
+    whenModal([&](QWidget*) {
+        whenModal([&](QWidget* m) {
+            if (auto* janela = qobject_cast<TF_Mensagem*>(m)) visto = janela->Panel1->caption();
+            m->close();
+        });
+    });
+    EXPECT_EQ(expedida.exec(), int(mrCancel));
+    EXPECT_EQ(visto, retorno::SegundaVia::naoEmEstoque());
+}
+
+}  // namespace
