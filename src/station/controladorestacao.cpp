@@ -270,7 +270,7 @@ QString ControladorEstacao::portaImpressora() const {
     return vista_.portaImpressora().trimmed();
 }
 void ControladorEstacao::retornaMateriaPrima() {
-    operador_.informacao(tr("A pesagem de retorno de matéria-prima ainda não está disponível."));
+    vista_.mostraRetorno({taras_.carretilha, estado_.parametroPeriferico, entrada_.nomeTerminal(), portaImpressora()});
 }
 
 void ControladorEstacao::codigoLido(const QString& pacote) {

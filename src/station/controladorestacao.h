@@ -161,7 +161,7 @@ private:
     // Reversal of the last weighing and of a label (EstornoEstacao).
     void estornaUltimaPesagem();
     void estornaEtiqueta();
-    // The return weighing of raw material: not available yet, the operator is told so.
+    // The return weighing of raw material over the station: its screen, shown by the view.
     void retornaMateriaPrima();
 
     // ---- the label reading

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/parametrizacao.h"
 #include "station/estorno/etiquetaestorno.h"
 #include "station/estorno/resumoetiquetas.h"
 #include "station/operador.h"
@@ -35,6 +36,15 @@ struct PedidoGraficos {
     double idOrdemProducao = 0;
     QVariant layoutDestino;  // the label layout of the order's slaughter destination (Null: none)
     QVariant layoutLinha;    // the production line's entry label layout (Null: none)
+};
+
+// What the return weighing of raw material takes from the station when it opens over it; the order and the line are
+// the entry screen's current ones.
+struct AberturaRetorno {
+    double taraCarretilha = 0;             // the station's trolley tare: the starting tare
+    TParametrizacaoPeriferico parametros;  // a copy of the station's device parameters
+    QString nomeTerminal;
+    QString portaImpressora;  // the station's label printer
 };
 
 // How the station's controller talks to its screen. The screen draws the controller's state; the controller
@@ -73,6 +83,8 @@ public:
         (void)pedido;
         return {};
     }
+    // The return weighing of raw material, shown modally. A view without it shows nothing.
+    virtual void mostraRetorno(const AberturaRetorno& abertura) { (void)abertura; }
 };
 
 // How the station's rules talk to the operator, beyond the tares' messages.

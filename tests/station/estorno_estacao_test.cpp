@@ -23,6 +23,8 @@ struct VistaComEstorno : testsupport::VistaGravada {
     db::Database* banco = nullptr;
     QString codigo;
     QList<PedidoEstorno> pedidos;
+    QList<AberturaRetorno> retornos;
+    void mostraRetorno(const AberturaRetorno& abertura) override { retornos << abertura; }
     std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) override {
         pedidos << pedido;
         if (codigo.isEmpty()) return {};
@@ -138,12 +140,21 @@ TEST_F(EstornoEstacao, AltF10ReversesWhatTheScreenConfirmedAndCancelNothing) {
     EXPECT_EQ(cancelado(3), "0");
 }
 
-TEST_F(EstornoEstacao, TheReturnButtonSaysTheReturnIsNotAvailableYet) {
+TEST_F(EstornoEstacao, TheReturnButtonOpensTheReturnScreenWithTheStationsTareScaleAndPrinter) {
     abreComEstorno();
+    vistaEstorno.porta = QStringLiteral(" tcp://127.0.0.1:9100 ");
+    taras().carretilha = 1.5;
+    t().retornarMateriaPrima.habilitado = false;
+    c->retornoPressionado();
+    EXPECT_TRUE(vistaEstorno.retornos.isEmpty());
     t().retornarMateriaPrima.habilitado = true;
     c->retornoPressionado();
-    EXPECT_EQ(responde.mensagens.last(),
-              QStringLiteral("A pesagem de retorno de matéria-prima ainda não está disponível."));
+    ASSERT_EQ(vistaEstorno.retornos.size(), 1);
+    const AberturaRetorno& a = vistaEstorno.retornos[0];
+    EXPECT_EQ(a.taraCarretilha, 1.5);
+    EXPECT_EQ(a.nomeTerminal, QStringLiteral("TESTE"));
+    EXPECT_EQ(a.portaImpressora, QStringLiteral("tcp://127.0.0.1:9100"));
+    EXPECT_EQ(a.parametros.PortaComunicacao, e().parametroPeriferico.PortaComunicacao);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "station/tela/dispositivosbalanca.h"
 #include "station/tela/pesagemdesossadetalheestorno.h"
 #include "station/tela/pesagemdesossaleituraetiqueta.h"
+#include "station/tela/pesagemretorno.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,11 +142,18 @@ void TF_PesagemDesossaDetalhe::liga() {
     vemra::on(CheckBox2, &QCheckBox::clicked, this,
               [this](bool marcada) { comControlador([marcada](auto& c) { c.etiquetaManualClicada(marcada); }); });
     vemra::on(Timer1, &QTimer::timeout, this, [this] { comControlador([](auto& c) { c.timer(); }); });
+    // While the return weighing is open over the station, the scale and the reader are its own.
     vemra::on(dispositivos_.get(), &DispositivosBalanca::leitura, this, [this](const QString& pacote, bool rede) {
-        if (controlador_) controlador_->leituraBalanca(pacote, rede);
+        if (retorno_)
+            retorno_->leituraBalanca(pacote, rede);
+        else if (controlador_)
+            controlador_->leituraBalanca(pacote, rede);
     });
     vemra::on(dispositivos_.get(), &DispositivosBalanca::codigo, this, [this](const QString& pacote) {
-        if (controlador_) controlador_->codigoLido(pacote);
+        if (retorno_)
+            retorno_->codigoLido(pacote);
+        else if (controlador_)
+            controlador_->codigoLido(pacote);
     });
     vemra::on(dispositivos_.get(), &DispositivosBalanca::conexaoConcluida, this,
               [this](bool conectada, const QString& mensagem) {
@@ -460,6 +468,17 @@ void TF_PesagemDesossaDetalhe::fechaResumoGancheira() {
     resumoGancheira_->hide();
     resumoGancheira_->deleteLater();
     resumoGancheira_ = nullptr;
+}
+
+TF_PesagemDesossaRetorno* TF_PesagemDesossaDetalhe::retorno() const {
+    return retorno_;
+}
+
+void TF_PesagemDesossaDetalhe::mostraRetorno(const AberturaRetorno& abertura) {
+    TF_PesagemDesossaRetorno tela(banco_, controlador_->entrada(), abertura, *dispositivos_, this);
+    retorno_ = &tela;
+    tela.exec();
+    retorno_ = nullptr;
 }
 
 void TF_PesagemDesossaDetalhe::tocaSom(int tipo) {

@@ -3,6 +3,7 @@
 #include "station/tela/telaestacao.h"
 #include "station/vistaestacao.h"
 
+#include <QPointer>
 #include <memory>
 
 class ContextoEntrada;
@@ -11,6 +12,7 @@ class DispositivosBalanca;
 class QFocusEvent;
 class QTimer;
 class TF_PesagemDesossaLeituraEtiqueta;
+class TF_PesagemDesossaRetorno;
 class TF_PesagemQuarteioImpressora;
 class TPlayerSom;
 namespace db {
@@ -58,6 +60,9 @@ public:
     std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) override;
     void mostraResumoGancheira(const ResumoEtiquetas& resumo, bool visivel) override;
     void fechaResumoGancheira() override;
+    void mostraRetorno(const AberturaRetorno& abertura) override;
+    // The return weighing while it is open over the station: it gets the scale's readings and the reader's codes.
+    TF_PesagemDesossaRetorno* retorno() const;
 
     // ---- OperadorEstacao
     void mostraMensagem(const QString& texto, int tamanhoFonte) override;
@@ -106,6 +111,7 @@ private:
     QObject* vigia_ = nullptr;
     std::unique_ptr<DispositivosBalanca> dispositivos_;
     std::unique_ptr<ControladorEstacao> controlador_;
+    QPointer<TF_PesagemDesossaRetorno> retorno_;
     bool desenhando_ = false;
     bool refazOrdens_ = true;
     bool refazCadastros_ = true;
