@@ -10,6 +10,7 @@
 #include "station/listapesagens.h"
 #include "station/materia/selecaomateria.h"
 #include "station/nucleoestacao.h"
+#include "station/pallet/palletestacao.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -173,7 +174,7 @@ private:
     // The serial reader's port set-up.
     void configuraLeitor();
 
-    // ---- the printer screens, and the lot-grouped label search (pallets: not carried out yet)
+    // ---- the printer screens, and the lot-grouped label search
     // The lot-grouped label search.
     void buscaEtiquetasAgrupadas();
     // The printer-port screen, and the graphics upload for the current order.
@@ -201,6 +202,7 @@ private:
     ConfirmacaoPesagem confirmacao_;
     etiquetas::LeituraEtiquetas etiquetas_;
     EstornoEstacao estorno_;
+    pallet::PalletEstacao pallet_;
     bool mostrada_ = false;
     QObject contexto_;  // the timers of the station's rules end with it
 };

@@ -211,6 +211,11 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
         e.PesoMedioProduto = banco.pesoMedioProduto;
         e.PesoMinimo = e.PesoMinimoBalanca = f.pesoMinimo;
     }
+    if (falha && (falha->numero == 6 || falha->numero == 17)) {
+        entregaLista(falha->numero, banco);
+        saida();
+        return;
+    }
     if (falha && !aplicaFalha(*falha, f)) {
         saida();
         return;
@@ -228,6 +233,18 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
     }
     grava(banco, c);
     saida();
+}
+
+void ConfirmacaoPesagem::entregaLista(int verificacao, const FatosBanco& fatos) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (gravaListaPallet) gravaListaPallet(verificacao, gramas(e.pesagem.Peso_Gravar), fatos);
+    falhou_ = e.v_erro;
+    if (verificacao != 17) return;
+    t.etiqueta.texto.clear();
+    if (t.etiquetaManual.marcada && t.modo == mLeitorBalanca && e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
+        e.leitor_usb = true;
+    if (t.painelEtiqueta && n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
 }
 
 bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmacao& f) {

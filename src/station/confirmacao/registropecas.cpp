@@ -217,6 +217,22 @@ Confirmacao ConfirmacaoPesagem::montaConfirmacao(const FatosBanco& fatos, const 
     return conf;
 }
 
+Confirmacao ConfirmacaoPesagem::confirmacaoLista(const FatosBanco& fatos, qint64 gramas) const {
+    Calculo c;
+    c.pecas = 1;
+    c.pesoGravarGramas = gramas;
+    c.pesoPecaGramas = gramas;
+    Confirmacao conf = montaConfirmacao(fatos, c);
+    // The reserved id belongs to one weighing of the checks, not to the rows of a list.
+    conf.idPesagemReservado.reset();
+    for (PecaPesagem& p : conf.pecas) {
+        p.quarteio.reset();
+        p.composto.reset();
+        p.atualizaTaraGancheira = false;
+    }
+    return conf;
+}
+
 // The line label's layout is read with the checks' facts when the line prints one (its fields do not change
 // with the weighing); its data is read with the recording, after the new rows.
 void ConfirmacaoPesagem::preparaEtiquetaLinha(db::Pipeline& envio) {

@@ -120,7 +120,9 @@ void LeituraEtiquetas::processa() {
         case Despacho::Acao::Gancheira:
             leGancheira();
             break;
-        case Despacho::Acao::Indisponivel:
+        case Despacho::Acao::Pallet:
+            if (pallet) pallet(tipo);
+            break;
         case Despacho::Acao::Recusa:
             recusaDespacho(d.mensagem, d.fonte);
             e.v_erro = true;
@@ -465,6 +467,15 @@ void LeituraEtiquetas::recusa(const Recusa& r) {
             e.v_erro = true;
             return;
     }
+}
+
+// ---------------------------------------------------------------------------------------------- pallet lots
+
+void LeituraEtiquetas::confirmaLotePallet(const QString& caixa, double idLote) {
+    EstadoEstacao& e = n_.estado;
+    e.CodBarra = caixa;
+    e.id_lote_entrada = idLote;
+    validaEstoque();
 }
 
 }  // namespace etiquetas

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,12 @@ private:
     std::optional<ParametrosCodigo> parametros_;
     std::vector<EtiquetaLida> gancheira_;
     int esperadasGancheira_ = 0;
+
+public:
+    // The pallet reading of a pallet or lot-grouped code (set by the controller).
+    std::function<void(Tipo tipo)> pallet;
+    // One lot of an ordinary pallet, checked and confirmed as its box read in reader mode.
+    void confirmaLotePallet(const QString& caixa, double idLote);
 };
 
 }  // namespace etiquetas
