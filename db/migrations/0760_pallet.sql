@@ -114,7 +114,7 @@ AS $$
      WHERE i.id_item_pedido = p_id_item_pedido
 $$;
 
--- A reception item brings its box into stock as a lot; an item deleted takes its lot (not weighed) and that lot's
+-- A reception item with its box number brings the box into stock as a lot; an item deleted takes its lot (not weighed) and that lot's
 -- stock-account entries with it, so that the stock account never keeps a box that no longer exists.
 CREATE FUNCTION vemra_ven.item_recepcao_produto_lote() RETURNS trigger
     LANGUAGE plpgsql
@@ -127,7 +127,7 @@ BEGIN
             data_producao, codigo_almoxarifado, id_rastreio_origem, id_item_recepcao_produto, origem, producao,
             data_etiqueta, usuario_criacao)
         VALUES (nextval('vemra_pcp.sq_lote_entrada'),
-            coalesce(NEW.numero_caixa, vemra_pcp.formata_numero_caixa(nextval('vemra_pcp.sq_numero_caixa'), NULL)),
+            NEW.numero_caixa,
             NEW.sequencial_produto, coalesce(NEW.peso, 0), 1, coalesce(NEW.data_producao, clock_timestamp()::date),
             NEW.codigo_almoxarifado, NEW.id_rastreio_origem, NEW.id_item_recepcao_produto, 'RP', 0,
             clock_timestamp(), NEW.usuario);
@@ -149,5 +149,8 @@ BEGIN
     RETURN OLD;
 END
 $$;
-CREATE TRIGGER item_recepcao_produto_lote AFTER INSERT OR DELETE ON vemra_ven.item_recepcao_produto
+-- An item without a box number is not a box of its own and brings no lot.
+CREATE TRIGGER item_recepcao_produto_lote AFTER INSERT ON vemra_ven.item_recepcao_produto
+    FOR EACH ROW WHEN (NEW.numero_caixa IS NOT NULL) EXECUTE FUNCTION vemra_ven.item_recepcao_produto_lote();
+CREATE TRIGGER item_recepcao_produto_sem_lote AFTER DELETE ON vemra_ven.item_recepcao_produto
     FOR EACH ROW EXECUTE FUNCTION vemra_ven.item_recepcao_produto_lote();

@@ -38,7 +38,7 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
       confirmacao_(nucleo_, modos_, balanca_, listas_, materia_),
       etiquetas_(nucleo_, modos_, balanca_, materia_, listas_, confirmacao_),
       estorno_(nucleo_, modos_, listas_, materia_),
-      pallet_(nucleo_, materia_, listas_, confirmacao_, etiquetas_) {
+      pallet_(nucleo_, modos_, materia_, listas_, confirmacao_, etiquetas_) {
     fonteTaras_.usaParametros(&dados_.Q_Parametros);
     modos_.etiquetaManualAlterada = [this] { etiquetaManualAlterada(); };
     // The request/answer scale's pause is a timer whose end is an event of the station like any other.

@@ -43,6 +43,7 @@ public:
 
     EstadoEstacao& estado() { return estado_; }
     Taras& taras() { return taras_; }
+    const pallet::PalletEstacao& pallet() const { return pallet_; }
     DadosEstacao& dados() { return dados_; }
     ContextoEntrada& entrada() { return entrada_; }
 

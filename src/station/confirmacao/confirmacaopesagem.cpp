@@ -212,6 +212,8 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
         e.PesoMinimo = e.PesoMinimoBalanca = f.pesoMinimo;
     }
     if (falha && (falha->numero == 6 || falha->numero == 17)) {
+        // Weighing by hand, the weight typed is the pallet's.
+        if (t.pesagemManual.marcada) e.pesagem.Peso_Gravar = n_.taras.edit2;
         entregaLista(falha->numero, banco);
         saida();
         return;
@@ -241,7 +243,9 @@ void ConfirmacaoPesagem::entregaLista(int verificacao, const FatosBanco& fatos) 
     if (gravaListaPallet) gravaListaPallet(verificacao, gramas(e.pesagem.Peso_Gravar), fatos);
     falhou_ = e.v_erro;
     if (verificacao != 17) return;
-    t.etiqueta.texto.clear();
+    // A weight refused leaves the list loaded for another weighing, and its label with it (without the label the
+    // next weighing would be refused for want of one).
+    if (!e.vLendoPalletAgrupadoPorLote) t.etiqueta.texto.clear();
     if (t.etiquetaManual.marcada && t.modo == mLeitorBalanca && e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
         e.leitor_usb = true;
     if (t.painelEtiqueta && n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);

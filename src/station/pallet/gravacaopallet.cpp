@@ -114,7 +114,7 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
                 const double w = quilos(partes[i]);
                 bool permite = partes[i] > 0;
                 // The weight limits of the product, for each lot's share.
-                if (permite && fatos.pesoMedioProduto > 0 && (w < minimo || w > maximo)) {
+                if (permite && (w < minimo || w > maximo)) {
                     const QString texto =
                         w < minimo
                             ? tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" abaixo do peso mínimo ") +

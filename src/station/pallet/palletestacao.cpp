@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "station/abertura/modospesagem.h"
 #include "station/apoioestacao.h"
 #include "station/elegibilidade/banco.h"
 #include "station/etiquetas/codigobarras.h"
@@ -108,9 +109,9 @@ LotePallet loteDa(const db::Query& q) {
 
 }  // namespace
 
-PalletEstacao::PalletEstacao(NucleoEstacao& n, SelecaoMateriaPrima& materia, ListaPesagens& listas,
+PalletEstacao::PalletEstacao(NucleoEstacao& n, ModosPesagem& modos, SelecaoMateriaPrima& materia, ListaPesagens& listas,
                              ConfirmacaoPesagem& confirmacao, etiquetas::LeituraEtiquetas& etiquetas)
-    : n_(n), materia_(materia), listas_(listas), confirmacao_(confirmacao), etiquetas_(etiquetas) {}
+    : n_(n), modos_(modos), materia_(materia), listas_(listas), confirmacao_(confirmacao), etiquetas_(etiquetas) {}
 
 // What looking at a pallet changed on the station (the product field, the order the product chose), put back when
 // the pallet is refused.
@@ -162,78 +163,69 @@ void PalletEstacao::lePallet() {
     const QString codigo = e.CodBarra.trimmed();
     const std::optional<qint64> id = numeroCodigo(codigo.mid(1));
     Desfaz desfaz(n_, listas_);
-    e.ValidandoPallet = true;
     e.vLendoPalletTendal = false;
     tendal_.clear();
     int lotesTendal = 0;
     const std::vector<LotePallet> lotes = id ? lePalletBanco(double(*id), &lotesTendal) : std::vector<LotePallet>();
-    if (!lotes.empty()) {
-        t.produto.texto = lotes.front().codigoProduto;
-        materia_.confirmaProduto();
-        if (e.v_erro) {
-            desfaz();
-            e.ValidandoPallet = false;
-            return;
+    // Every product of the pallet goes through the product check, once each; false when one was refused (the
+    // station is put back as it was).
+    const auto confirmaProdutos = [&] {
+        std::set<QString> vistos;
+        for (const LotePallet& l : lotes) {
+            if (!vistos.insert(l.codigoProduto).second) continue;
+            t.produto.texto = l.codigoProduto;
+            materia_.confirmaProduto();
+            if (e.v_erro) {
+                desfaz();
+                return false;
+            }
         }
-    }
+        if (!lotes.empty()) t.produto.texto = lotes.front().codigoProduto;
+        return true;
+    };
     if (t.modo == mLeitorBalanca) {
         switch (decideLeitura(true, int(lotes.size()), lotesTendal)) {
             case LeituraPallet::NaoEncontrado:
-                desfaz();
-                e.ValidandoPallet = false;
                 recusa(tr("Pallet não Encontrado!"), 20);
                 return;
             case LeituraPallet::Tendal:
-                e.ValidandoPallet = false;
+                if (!confirmaProdutos()) return;
                 e.vLendoPalletTendal = carregaTendal(lotes);
-                if (!e.vLendoPalletTendal) desfaz();
+                if (!e.vLendoPalletTendal)
+                    desfaz();
+                else
+                    abrePesagem();
                 return;
             case LeituraPallet::Comum:
                 break;
         }
     }
     e.vLendoPallet = true;
-    if (t.modo != mLeitor && e.versaoControleEstoque == 1) {
-        desfaz();
-        e.ValidandoPallet = false;
-        recusa(tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! "), 20);
-        return;
-    }
     if (t.modo != mLeitor) {
-        desfaz();
-        e.ValidandoPallet = false;
-        recusa(tr("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! "), 20);
+        recusa(e.versaoControleEstoque == 1
+                   ? tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! ")
+                   : tr("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! "),
+               20);
         return;
     }
-    // Every product of the pallet goes through the product check, once each; those outside the family are named
-    // once each.
+    // The products outside the family weighed are named once each, before anything of the pallet is looked at.
     QStringList fora;
-    std::set<QString> vistos;
-    for (const LotePallet& l : lotes) {
+    for (const LotePallet& l : lotes)
         if (!l.produtoDaFamilia && !fora.contains(l.codigoProduto)) fora << l.codigoProduto;
-        if (!vistos.insert(l.codigoProduto).second || l.codigoProduto == lotes.front().codigoProduto) continue;
-        t.produto.texto = l.codigoProduto;
-        materia_.confirmaProduto();
-        if (e.v_erro) {
-            desfaz();
-            e.ValidandoPallet = false;
-            return;
-        }
-    }
     if (!fora.isEmpty()) {
-        desfaz();
-        e.ValidandoPallet = false;
         recusa(tr("O(s) Produto(s) ") + fora.join(QStringLiteral(", ")) + tr(" não pertence à Família ") +
                    n_.ordem.descricaoFamilia,
                27);
         return;
     }
-    e.ValidandoPallet = false;
     if (lotes.empty()) {
-        desfaz();
         recusa(tr("Não foi encontrado o Pallet ") + codigo.mid(1) + tr(", verifique se o mesmo foi desmontado!"), 16);
         return;
     }
+    e.ValidandoPallet = true;
+    const bool aceitos = confirmaProdutos();
+    e.ValidandoPallet = false;
+    if (!aceitos) return;
     if (!confirmaLotes(double(*id), lotes)) desfaz();
 }
 
@@ -393,11 +385,11 @@ void PalletEstacao::leAgrupado() {
         n_.taras.carretilha = 0;
         n_.taras.gancheira = 0;
     }
-    if (t.modo != mLeitorBalanca || !codigo) {
+    if (t.modo != mLeitorBalanca) {
         agrupada_.clear();
         return;
     }
-    tipoAgrupado_ = codigo->tipo;
+    tipoAgrupado_ = codigo ? codigo->tipo : QString();
     qint64 total = 0;
     for (const LotePallet& l : agrupada_) total += l.pesoGramas;
     if (agrupada_.empty()) {
@@ -413,6 +405,14 @@ void PalletEstacao::leAgrupado() {
     }
     e.vLendoPalletAgrupadoPorLote = true;
     e.pesagem.Pesando = true;
+    abrePesagem();
+}
+
+// A loaded list is weighed next: the weighing opens for it.
+void PalletEstacao::abrePesagem() {
+    ControlesEstacao& t = n_.tela();
+    t.abrirHabilitado = true;
+    if (!t.aberta) modos_.abreOuEncerra();
 }
 
 void PalletEstacao::buscaAgrupadas() {

@@ -8,6 +8,7 @@
 
 class ConfirmacaoPesagem;
 class ListaPesagens;
+class ModosPesagem;
 class SelecaoMateriaPrima;
 struct NucleoEstacao;
 namespace confirmacao {
@@ -42,7 +43,7 @@ class PalletEstacao {
     Q_DECLARE_TR_FUNCTIONS(PalletEstacao)
 
 public:
-    PalletEstacao(NucleoEstacao& n, SelecaoMateriaPrima& materia, ListaPesagens& listas,
+    PalletEstacao(NucleoEstacao& n, ModosPesagem& modos, SelecaoMateriaPrima& materia, ListaPesagens& listas,
                   ConfirmacaoPesagem& confirmacao, etiquetas::LeituraEtiquetas& etiquetas);
 
     // A pallet or lot-grouped code read (the station's CodBarra).
@@ -70,7 +71,10 @@ private:
     bool gravaPecas(std::vector<confirmacao::PecaPesagem> pecas);
     void desmonta(double idPallet);
 
+    void abrePesagem();
+
     NucleoEstacao& n_;
+    ModosPesagem& modos_;
     SelecaoMateriaPrima& materia_;
     ListaPesagens& listas_;
     ConfirmacaoPesagem& confirmacao_;

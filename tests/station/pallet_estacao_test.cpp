@@ -1,0 +1,242 @@
+// Pallets through the station's controller on the demo plant's database: an ordinary pallet confirmed box by box,
+// a tendal pallet weighed whole, lot-grouped labels weighed for part of their lots, and what each leaves in stock.
+#include "../labels/impressoras.h"
+#include "db/query.h"
+#include "estacao.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+namespace {
+
+using testsupport::EstacaoTest;
+
+class PalletTest : public EstacaoTest {
+protected:
+    PalletTest() { vista.porta = impressora.endereco(); }
+    // Order 1003 (boxes of "PONTA DE AGULHA") in the reader mode.
+    void estacaoLeitor() {
+        admin(
+            QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1"
+                           " WHERE id_ordem_producao = 1003"));
+        abre(1003);
+        c->modoEscolhido(mLeitor);
+        ASSERT_EQ(t().modo, mLeitor) << mensagens();
+        operador.mensagens.clear();
+    }
+    // Order 1001 (hind quarters) in the reader-and-scale mode; a supervisor releases weights outside the limits.
+    void estacaoBalanca() {
+        versaoUm();
+        abre(1001);
+        c->modoEscolhido(mLeitorBalanca);
+        ASSERT_EQ(t().modo, mLeitorBalanca) << mensagens();
+        t().automatica.marcada = false;
+        operador.liberador = QStringLiteral("SUPERVISOR");
+        operador.mensagens.clear();
+    }
+    // The scale's net weight, then "F5 - Confirma".
+    void confirma(double kg) {
+        e().pesagem.Peso_Gravar = kg;
+        e().pesagem.Nova_Pesagem = true;
+        t().confirmaHabilitado = true;
+        c->confirmaPressionado();
+    }
+    QVariant valor(const QString& sql) { return database.adminValue(sql); }
+    QStringList coluna(const QString& sql) { return database.adminColumn(sql); }
+    int pesagens() { return valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa")).toInt(); }
+    bool desmontado(int pallet) {
+        return valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.pallet WHERE id_pallet = %1"
+                                    " AND data_desmontagem IS NOT NULL")
+                         .arg(pallet))
+                   .toInt() == 1;
+    }
+    // What is in stock of hind quarters by the stock account: entries less exits.
+    double saldoTraseiro() {
+        return valor(QStringLiteral("SELECT coalesce(sum(CASE operacao WHEN 'E' THEN peso ELSE -peso END), 0)"
+                                    " FROM vemra_ven.conta_corrente_produto WHERE sequencial_produto = 1"))
+            .toDouble();
+    }
+    std::string mensagens() const { return operador.mensagens.join('|').toStdString(); }
+
+    testsupport::OuvinteImpressora impressora;
+};
+
+TEST_F(PalletTest, AnOrdinaryPalletRecordsEveryBoxAndIsDismantled) {
+    estacaoLeitor();
+    const int antes = pesagens();
+    c->codigoLido(QStringLiteral("P1"));
+    EXPECT_FALSE(e().v_erro) << mensagens();
+    ASSERT_EQ(pesagens(), antes + 3) << mensagens();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT peso::text FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada IN"
+                                    " (90101, 90102, 90103) ORDER BY id_lote_entrada")),
+              (QStringList{"12.100", "11.800", "12.600"}));
+    EXPECT_TRUE(desmontado(1));
+    EXPECT_FALSE(database.main().inTransaction());
+    EXPECT_FALSE(e().lendo_pallet);
+
+    // Read again: nothing left on it.
+    operador.mensagens.clear();
+    c->codigoLido(QStringLiteral("P1"));
+    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(operador.mensagens.contains("Não foi encontrado o Pallet 1, verifique se o mesmo foi desmontado!"))
+        << mensagens();
+    EXPECT_EQ(pesagens(), antes + 3);
+}
+
+TEST_F(PalletTest, OneRefusedBoxRecordsNothingAndLeavesThePalletWhole) {
+    estacaoLeitor();
+    admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 90103"));
+    const QString produto = t().produto.texto;
+    const int antes = pesagens();
+    c->codigoLido(QStringLiteral("P1"));
+    EXPECT_TRUE(e().v_erro);
+    EXPECT_FALSE(operador.mensagens.isEmpty());
+    EXPECT_EQ(pesagens(), antes) << mensagens();
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE id_pallet = 1 AND cancelado = 0"))
+                  .toInt(),
+              3);
+    EXPECT_FALSE(desmontado(1));
+    EXPECT_FALSE(database.main().inTransaction());
+    EXPECT_EQ(t().produto.texto, produto);  // looking at the pallet changed nothing
+}
+
+TEST_F(PalletTest, ProductsOutsideTheFamilyAreNamedOnceEach) {
+    estacaoLeitor();
+    admin(QStringLiteral(
+        "UPDATE vemra.config_vemra SET utiliza_rendimento = 1;"
+        "UPDATE vemra_pcp.lote_entrada SET sequencial_produto = 4 WHERE id_lote_entrada IN (90102, 90103);"
+        "DELETE FROM vemra_pcp.familia_materia_prima WHERE codigo_material IN (102, 103)"));
+    const int antes = pesagens();
+    c->codigoLido(QStringLiteral("P1"));
+    EXPECT_TRUE(e().v_erro);
+    ASSERT_FALSE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.mensagens.first().startsWith("O(s) Produto(s) 1003, 1004 não pertence à Família "))
+        << mensagens();
+    EXPECT_EQ(pesagens(), antes);
+}
+
+TEST_F(PalletTest, ATendalPalletIsWeighedOnceAndItsWeightSharedOverItsLots) {
+    estacaoBalanca();
+    c->codigoLido(QStringLiteral("P2"));
+    ASSERT_FALSE(e().v_erro) << mensagens();
+    ASSERT_TRUE(e().vLendoPalletTendal);
+    confirma(61.0);
+    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT peso::text FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada IN"
+                                    " (90111, 90112, 90113) ORDER BY id_lote_entrada")),
+              (QStringList{"10.167", "20.333", "30.500"}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE id_lote_entrada IN"
+                                   " (90111, 90112, 90113) AND cancelado = 1"))
+                  .toInt(),
+              3);
+    EXPECT_TRUE(desmontado(2));
+    EXPECT_FALSE(e().vLendoPalletTendal);
+    EXPECT_TRUE(c->pallet().listaTendal().empty());
+    EXPECT_FALSE(database.main().inTransaction());
+}
+
+TEST_F(PalletTest, ATendalPalletWeighedAtZeroIsRefusedAndStaysLoaded) {
+    estacaoBalanca();
+    c->codigoLido(QStringLiteral("P2"));
+    ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+    const int antes = pesagens();
+    for (const double kg : {0.0, -2.5}) {
+        operador.mensagens.clear();
+        confirma(kg);
+        EXPECT_TRUE(e().v_erro) << kg;
+        EXPECT_TRUE(operador.mensagens.contains("O Peso deve ser maior que zero!")) << mensagens();
+        EXPECT_EQ(pesagens(), antes);
+        EXPECT_FALSE(desmontado(2));
+        EXPECT_TRUE(e().vLendoPalletTendal);
+    }
+}
+
+TEST_F(PalletTest, ALotWeighedByAnotherStationMeanwhileUndoesTheWholeTendalPallet) {
+    estacaoBalanca();
+    c->codigoLido(QStringLiteral("P2"));
+    ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+    // Another station records the pallet's second lot and commits first.
+    pg_conn* outra = database.connectAs();
+    PGresult* r = PQexec(outra,
+                         "SELECT vemra_pec.pkg_pesagem_desossa__grava_confirmacao(jsonb_build_object("
+                         "'chave', gen_random_uuid(), 'id_ordem_producao', 1001, 'pecas', jsonb_build_array("
+                         "jsonb_build_object('peso', 20, 'colunas', jsonb_build_object('id_lote_entrada', 90112,"
+                         " 'sequencial_produto', 1)))))");
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(outra);
+    PQclear(r);
+    const int antes = pesagens();
+    confirma(61.0);
+    EXPECT_TRUE(e().v_erro);
+    EXPECT_EQ(pesagens(), antes) << mensagens();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada = 90112")).toInt(),
+        1);
+    EXPECT_FALSE(desmontado(2));
+    EXPECT_FALSE(database.main().inTransaction());
+}
+
+TEST_F(PalletTest, ALotGroupedLabelTakesAnExactLotOrRegroupsTheLotsItTakes) {
+    estacaoBalanca();
+    const double saldo = saldoTraseiro();
+    // 7 kg: the 7 kg box alone, nothing regrouped.
+    c->codigoLido(QStringLiteral("OP00000010100001001"));
+    ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
+    EXPECT_EQ(c->pallet().listaAgrupada().size(), 3u);
+    confirma(7.0);
+    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_EQ(valor(QStringLiteral("SELECT peso::text FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada = 90122"))
+                  .toString(),
+              "7.000");
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE id_tabela_pcp = 101")).toInt(),
+              3);
+    EXPECT_DOUBLE_EQ(saldoTraseiro(), saldo - 7.0);
+    EXPECT_FALSE(e().vLendoPalletAgrupadoPorLote);
+
+    // 10 kg of what is left (5 and 9 kg): both taken, replaced by a lot of 10 kg, weighed, and one of 4 kg.
+    operador.mensagens.clear();
+    c->codigoLido(QStringLiteral("OP00000010100001001"));
+    ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
+    confirma(10.0);
+    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT le.peso::text || '|' || le.cancelado FROM vemra_pcp.lote_entrada le"
+                                    " WHERE le.id_tabela_pcp = 101 AND le.id_lote_entrada NOT IN (90122)"
+                                    " ORDER BY le.id_lote_entrada")),
+              (QStringList{"10.000|1", "4.000|0"}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE id_lote_entrada IN (90121,"
+                                   " 90123)"))
+                  .toInt(),
+              0);
+    // The stock account holds the boxes once: what is left is the 4 kg lot.
+    EXPECT_DOUBLE_EQ(saldoTraseiro(), saldo - 17.0);
+    EXPECT_TRUE(desmontado(3));  // its listed lots were all taken
+    EXPECT_FALSE(database.main().inTransaction());
+}
+
+TEST_F(PalletTest, AReceptionLabelRegroupsItsItemsAndAWeightAboveTheListIsRefused) {
+    estacaoBalanca();
+    const double saldo = saldoTraseiro();
+    c->codigoLido(QStringLiteral("RP00000000700001001"));
+    ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
+    const int antes = pesagens();
+    confirma(21.5);
+    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(
+        operador.mensagens.contains("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"))
+        << mensagens();
+    EXPECT_EQ(pesagens(), antes);
+    EXPECT_TRUE(e().vLendoPalletAgrupadoPorLote);  // the list stays for another weighing
+
+    operador.mensagens.clear();
+    confirma(13.0);
+    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_EQ(pesagens(), antes + 1);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT i.peso::text || '|' || le.cancelado FROM vemra_ven.item_recepcao_produto i"
+                                    " JOIN vemra_pcp.lote_entrada le ON le.id_item_recepcao_produto ="
+                                    " i.id_item_recepcao_produto WHERE i.id_recepcao_produto = 7"
+                                    " ORDER BY i.id_item_recepcao_produto")),
+              (QStringList{"13.000|1", "8.000|0"}));
+    EXPECT_DOUBLE_EQ(saldoTraseiro(), saldo - 13.0);
+    EXPECT_FALSE(desmontado(3));
+}
+
+}  // namespace
