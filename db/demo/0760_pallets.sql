@@ -2,7 +2,7 @@
 -- mode: every box confirmed, the pallet dismantled), pallet 2 of three hind quarters of the tendal line, 10, 20 and
 -- 30 kg (read "P2" on order 1001 in the reader-and-scale mode: weighed once, the weight shared); lots of hind
 -- quarters on production table 101 (label "OP00000010100001001") and received by reception 7 (label
--- "RP00000000700001001"), 5, 7 and 9 kg each, with their stock-account entries.
+-- "RP00000000700001001"), 5, 7 and 9 kg each.
 INSERT INTO vemra_ven.linha (id_linha, descricao, origem) VALUES (1, 'TENDAL', 'T'), (2, 'CORTES', 'C');
 UPDATE vemra_ven.produto SET id_linha = 1 WHERE sequencial_produto = 1;
 UPDATE vemra_ven.produto SET id_linha = 2 WHERE sequencial_produto <> 1;
@@ -46,11 +46,3 @@ INSERT INTO vemra_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepc
     (703, 7, 1, '450103', 9.000, 9.000, current_date - 2, 10);
 SELECT setval('vemra_ven.sq_item_recepcao_produto', 1000);
 
--- The lots' entries into stock.
-INSERT INTO vemra_ven.conta_corrente_produto (id_conta_corrente_produto, data_movimento, operacao, id_lote_entrada,
-    peso, sequencial_produto, tipo_movimento, especie_movimento, numero_caixa, codigo_empresa, quantidade,
-    id_linha_producao, codigo_almoxarifado)
-SELECT nextval('vemra_ven.sq_conta_corrente_produto'), current_date - 2, 'E', le.id_lote_entrada, le.peso,
-       le.sequencial_produto, 'EQ', 'QA', le.numero_caixa, 1, 1, 1, 10
-  FROM vemra_pcp.lote_entrada le
- WHERE le.id_lote_entrada IN (90121, 90122, 90123) OR le.numero_caixa IN ('450101', '450102', '450103');

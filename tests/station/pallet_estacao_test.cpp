@@ -50,6 +50,17 @@ protected:
                          .arg(pallet))
                    .toInt() == 1;
     }
+    // The lot-grouped boxes' entries into stock.
+    void entradasEstoque() {
+        admin(QStringLiteral(
+            "INSERT INTO vemra_ven.conta_corrente_produto (id_conta_corrente_produto, data_movimento, operacao,"
+            " id_lote_entrada, peso, sequencial_produto, tipo_movimento, especie_movimento, numero_caixa,"
+            " codigo_empresa, quantidade, id_linha_producao, codigo_almoxarifado)"
+            " SELECT nextval('vemra_ven.sq_conta_corrente_produto'), current_date - 2, 'E', le.id_lote_entrada, "
+            "le.peso,"
+            " le.sequencial_produto, 'EQ', 'QA', le.numero_caixa, 1, 1, 1, 10 FROM vemra_pcp.lote_entrada le"
+            " WHERE le.id_tabela_pcp = 101 OR le.id_item_recepcao_produto IS NOT NULL"));
+    }
     // What is in stock of hind quarters by the stock account: entries less exits.
     double saldoTraseiro() {
         return valor(QStringLiteral("SELECT coalesce(sum(CASE operacao WHEN 'E' THEN peso ELSE -peso END), 0)"
@@ -177,6 +188,7 @@ TEST_F(PalletTest, ALotWeighedByAnotherStationMeanwhileUndoesTheWholeTendalPalle
 
 TEST_F(PalletTest, ALotGroupedLabelTakesAnExactLotOrRegroupsTheLotsItTakes) {
     estacaoBalanca();
+    entradasEstoque();
     const double saldo = saldoTraseiro();
     // 7 kg: the 7 kg box alone, nothing regrouped.
     c->codigoLido(QStringLiteral("OP00000010100001001"));
@@ -214,6 +226,7 @@ TEST_F(PalletTest, ALotGroupedLabelTakesAnExactLotOrRegroupsTheLotsItTakes) {
 
 TEST_F(PalletTest, AReceptionLabelRegroupsItsItemsAndAWeightAboveTheListIsRefused) {
     estacaoBalanca();
+    entradasEstoque();
     const double saldo = saldoTraseiro();
     c->codigoLido(QStringLiteral("RP00000000700001001"));
     ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
