@@ -108,9 +108,10 @@ int mede() {
     QTest::qWait(300);
 
     db::Query gravadas(banco);
-    gravadas.setSql(QStringLiteral(
-        "SELECT count(*) FROM vemra_pec.pesagem_desossa pd JOIN vemra_pcp.lote_entrada le"
-        " ON le.id_lote_entrada = pd.id_lote_entrada WHERE le.id_pallet IS NULL AND le.id_lote_entrada > 200000"));
+    gravadas.setSql(
+        QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa pd JOIN vemra_pcp.lote_entrada le"
+                       " ON le.id_lote_entrada = pd.id_lote_entrada WHERE le.id_lote_entrada > 200000 AND le.id_pallet "
+                       "IN (1050, 1500)"));
     gravadas.open();
     if (gravadas.value(0, 0).toInt() != 550) mensagens << QStringLiteral("the pallets' boxes were not all recorded");
     if (!mensagens.isEmpty()) {

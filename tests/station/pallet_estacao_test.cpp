@@ -162,6 +162,33 @@ TEST_F(PalletTest, ATendalPalletWeighedAtZeroIsRefusedAndStaysLoaded) {
     }
 }
 
+TEST_F(PalletTest, ATendalPalletIsDismantledOnlyWhenEveryLotWasRecorded) {
+    // Hind quarters weigh 30 to 90 kg; shares outside are refused and nobody releases them.
+    struct Caso {
+        double kg;
+        int gravadas;
+        bool erro;
+    };
+    estacaoBalanca();
+    operador.liberador.clear();
+    // The second weighing finds the two lots the first one left.
+    for (const Caso caso : {Caso{61.0, 1, false}, Caso{20.0, 0, true}}) {
+        SCOPED_TRACE(caso.kg);
+        operador.mensagens.clear();
+        c->codigoLido(QStringLiteral("P2"));
+        ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+        const int antes = pesagens();
+        confirma(caso.kg);
+        EXPECT_EQ(e().v_erro, caso.erro) << mensagens();
+        EXPECT_EQ(pesagens(), antes + caso.gravadas) << mensagens();
+        if (caso.gravadas == 0) {
+            EXPECT_TRUE(operador.mensagens.contains("Nenhum lote do Pallet foi gravado!")) << mensagens();
+        }
+        EXPECT_FALSE(desmontado(2));
+        EXPECT_FALSE(database.main().inTransaction());
+    }
+}
+
 TEST_F(PalletTest, ALotWeighedByAnotherStationMeanwhileUndoesTheWholeTendalPallet) {
     estacaoBalanca();
     c->codigoLido(QStringLiteral("P2"));

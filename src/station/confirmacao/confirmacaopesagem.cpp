@@ -346,7 +346,8 @@ void ConfirmacaoPesagem::fechamento() {
     }
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
-    listas_.limpa();
+    // Inside a pallet the list is read once, when the pallet ends.
+    if (!e.lendo_pallet) listas_.limpa();
     testaNumeracaoPecas();
     if (e.parametroPeriferico.protocoloBalancaPrix == 1 && agenda)
         agenda(3000, [this] {
@@ -426,13 +427,16 @@ void ConfirmacaoPesagem::testaNumeracaoPecas() {
     // The list of weighings was read again by the closing steps just before: the totals are what is left.
     listas_.atualiza(false);
     if (numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES"))) == 0) return;
-    if (!e.AtualizouOrdem) {
+    if (!e.lendo_pallet) ordemMarcadaNoPallet_ = false;
+    if (!e.AtualizouOrdem && !ordemMarcadaNoPallet_) {
         const QVariant ordem = n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"));
         n_.banco.execute(QStringLiteral("UPDATE vemra_pcp.ordem_producao SET situacao = 'P'"
                                         " WHERE id_ordem_producao = :ID::numeric AND situacao IS DISTINCT FROM 'P'"),
                          {{QStringLiteral("ID"), ordem}});
         // Inside a hook rack's or pallet's transaction the update is the batch's to commit.
         if (!n_.banco.inTransaction()) e.AtualizouOrdem = true;
+        // Once is enough for a pallet's lots: the pallet's transaction commits or undoes it with them.
+        ordemMarcadaNoPallet_ = e.lendo_pallet;
     }
     e.tela.especieHabilitada = true;
 }

@@ -97,4 +97,5 @@ private:
     std::optional<labels::RenderizacaoLayout> etiquetaLinha_;
     EtiquetaLayout semEtiquetaLinha_;
     db::Query* formatadaLinha_ = nullptr;  // its data's statement, once built
+    bool ordemMarcadaNoPallet_ = false;    // the order was marked in production inside the pallet being read
 };

@@ -56,7 +56,7 @@ bool PalletEstacao::gravaPecas(std::vector<PecaPesagem> pecas) {
     return true;
 }
 
-void PalletEstacao::fimLista(bool erro) {
+void PalletEstacao::fimLista() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     e.pesagem.Nova_Pesagem = false;
@@ -67,7 +67,7 @@ void PalletEstacao::fimLista(bool erro) {
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
     e.id_lote_entrada = 0;
-    if (erro) listas_.atualiza();
+    // The list and totals read again, whether the list was recorded or undone.
     listas_.limpa();
     confirmacao_.testaNumeracaoPecas();
     e.pesagem.Pesando = true;
@@ -105,7 +105,8 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
             const double maximo = fatos.pesoMedioProduto + fatos.limitePesoMaximo * fatos.pesoMedioProduto / 100.0;
             for (std::size_t i = 0; i < lotes.size() && !e.v_erro; ++i) {
                 const LotePallet& l = lotes[i];
-                n_.vista.progresso(tr("Pallet: lote %1 de %2").arg(i + 1).arg(lotes.size()));
+                if (i % 10 == 0 || i + 1 == lotes.size())
+                    n_.vista.progresso(tr("Pallet: lote %1 de %2").arg(i + 1).arg(lotes.size()));
                 e.CodBarra = l.numeroCaixa;
                 t.etiqueta.texto = l.numeroCaixa;
                 e.id_lote_entrada = l.idLoteEntrada;
@@ -162,7 +163,7 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
         erro = e.v_erro;
     }
     n_.vista.progresso(QString());
-    fimLista(erro);
+    fimLista();
     e.v_erro = erro;
 }
 
@@ -265,7 +266,7 @@ void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
         }
         erro = e.v_erro;
     }
-    fimLista(erro);
+    fimLista();
     e.v_erro = erro;
 }
 

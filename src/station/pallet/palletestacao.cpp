@@ -296,10 +296,11 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
     std::size_t feitos = 0;
     try {
         for (const LotePallet& l : lotes) {
-            n_.vista.progresso(tr("Pallet %1: lote %2 de %3")
-                                   .arg(formatNumber(idPallet, QStringLiteral("0")))
-                                   .arg(feitos + 1)
-                                   .arg(lotes.size()));
+            if (feitos % 10 == 0 || feitos + 1 == lotes.size())
+                n_.vista.progresso(tr("Pallet %1: lote %2 de %3")
+                                       .arg(formatNumber(idPallet, QStringLiteral("0")))
+                                       .arg(feitos + 1)
+                                       .arg(lotes.size()));
             e.CodBarra = l.numeroCaixa;
             t.etiqueta.texto = l.numeroCaixa;
             e.v_erro = false;
@@ -326,7 +327,7 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
         e.v_erro = true;
         n_.operador.caixaErro(erro.message() + QLatin1Char('\r') +
                               tr("Problemas ao confirmar processo. Processo cancelado!"));
-        listas_.atualiza();
+        listas_.atualiza(false);
         listas_.limpa();
         return false;
     }
@@ -336,12 +337,14 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
     if (recusado) {
         transacao.rollback();
         e.v_erro = true;
-        listas_.atualiza();
+        listas_.atualiza(false);
         listas_.limpa();
         return false;
     }
     transacao.commit();
-    listas_.atualiza();
+    // The totals and the list, read once for the whole pallet.
+    listas_.atualiza(false);
+    listas_.limpa();
     return true;
 }
 

@@ -66,7 +66,7 @@ private:
     bool destinoRecusado(const QString& caixa);
     void recusa(const QString& mensagem, int fonte);
     void recusaPeso(const QString& mensagem, int fonte);
-    void fimLista(bool erro);
+    void fimLista();
     // Records the pieces of a list in the open transaction; false when a refusal or error undid it.
     bool gravaPecas(std::vector<confirmacao::PecaPesagem> pecas);
     void desmonta(double idPallet);

@@ -50,6 +50,7 @@ public:
     void foca(CampoEstacao campo) override;
     void selecionaTexto(CampoEstacao campo) override;
     void repinta() override;
+    void progresso(const QString& texto) override;
     void fecha() override;
     void mostraPortaImpressora() override;
     QString portaImpressora() const override;
@@ -107,4 +108,5 @@ private:
     bool refazOrdens_ = true;
     bool refazCadastros_ = true;
     int recipientes_ = -1;
+    QLabel* progressoPallet_ = nullptr;  // how far a pallet's lots got, over the weighing panel
 };
