@@ -279,4 +279,47 @@ TEST_F(PalletTest, AReceptionLabelRegroupsItsItemsAndAWeightAboveTheListIsRefuse
     EXPECT_FALSE(desmontado(3));
 }
 
+// The regrouping routine on its own: an export reception's box reserved for an order item gives the reservation up
+// (the item's reserved totals follow), and lots weighed meanwhile stop it with the operator's refusal.
+TEST_F(PalletTest, RegroupingAReceptionReleasesReservationsAndRefusesWeighedLots) {
+    admin(QStringLiteral(
+        "UPDATE vemra_ven.recepcao_produto SET tipo_recepcao = 'X' WHERE id_recepcao_produto = 7;"
+        "INSERT INTO vemra_ven.item_pedido (id_item_pedido, sequencial_produto, quantidade, peso,"
+        " quantidade_reservada, peso_reservado) VALUES (1, 1, 2, 14, 2, 14);"
+        "INSERT INTO vemra_ven.item_pedido_lote (id_item_pedido_lote, id_item_pedido, id_lote_entrada, peso)"
+        " SELECT 1, 1, id_lote_entrada, peso FROM vemra_pcp.lote_entrada WHERE numero_caixa = '450102';"
+        "INSERT INTO vemra_ven.item_pedido_lote (id_item_pedido_lote, id_item_pedido, id_lote_entrada, peso)"
+        " VALUES (2, 1, 0, 7);"
+        "UPDATE vemra_pcp.lote_entrada SET id_item_pedido_lote = 1 WHERE numero_caixa = '450102'"));
+    const QString lotes = coluna(QStringLiteral("SELECT id_lote_entrada::text FROM vemra_pcp.lote_entrada"
+                                                " WHERE numero_caixa IN ('450101', '450102') ORDER BY 1"))
+                              .join(QLatin1Char(','));
+    const QString novo = valor(QStringLiteral("SELECT id_lote_entrada FROM"
+                                              " vemra_pcp.pkg_pallet__reagrupa_lotes('RP', '{%1}', 10.000, NULL)")
+                                   .arg(lotes))
+                             .toString();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT peso::text FROM vemra_pcp.lote_entrada WHERE id_lote_entrada = %1").arg(novo))
+            .toString(),
+        "10.000");
+    EXPECT_EQ(coluna(QStringLiteral("SELECT i.peso::text FROM vemra_ven.item_recepcao_produto i"
+                                    " WHERE i.id_recepcao_produto = 7 ORDER BY i.id_item_recepcao_produto")),
+              (QStringList{"9.000", "10.000", "2.000"}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT quantidade_reservada || '|' || peso_reservado FROM vemra_ven.item_pedido"))
+                  .toString(),
+              "1|7");
+    // A lot consumed by another station is not regrouped.
+    admin(
+        QStringLiteral("SELECT vemra_pcp.pkg_lote_entrada__consome_lote(id_lote_entrada, false)"
+                       " FROM vemra_pcp.lote_entrada WHERE numero_caixa = '450103'"));
+    EXPECT_ANY_THROW(
+        admin(QStringLiteral("SELECT vemra_pcp.pkg_pallet__reagrupa_lotes('RP', ARRAY(SELECT"
+                             " id_lote_entrada FROM vemra_pcp.lote_entrada WHERE id_item_recepcao_produto"
+                             " IS NOT NULL), 3, NULL)")));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT count(*) FROM vemra_ven.item_recepcao_produto WHERE id_recepcao_produto = 7"))
+            .toInt(),
+        3);
+}
+
 }  // namespace
