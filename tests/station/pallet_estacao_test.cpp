@@ -94,6 +94,31 @@ TEST_F(PalletTest, AnOrdinaryPalletRecordsEveryBoxAndIsDismantled) {
     EXPECT_EQ(pesagens(), antes + 3);
 }
 
+TEST_F(PalletTest, AReadingThatArrivesDuringAPalletWaitsUntilThePalletHasCommitted) {
+    estacaoLeitor();
+    bool entregando = false, lidaDentro = false, entregue = false, emTransacao = false;
+    database.main().beforeStatement = [&](const QString& sql) {
+        // A statement sent while the reading is being delivered: the reading was handled inside the pallet.
+        if (entregando) lidaDentro = true;
+        if (entregue || !sql.contains(QLatin1String("desmontar_pallet"))) return;
+        // The reader delivers a box while the pallet's last statement is on its way.
+        entregue = entregando = true;
+        emTransacao = database.main().inTransaction();
+        c->codigoLido(QStringLiteral("400002"));
+        entregando = false;
+    };
+    c->codigoLido(QStringLiteral("P1"));
+    database.main().beforeStatement = {};
+    EXPECT_TRUE(entregue && emTransacao);
+    EXPECT_FALSE(lidaDentro);
+    EXPECT_TRUE(desmontado(1)) << mensagens();
+    // Read once the pallet was committed, as a box of its own.
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada = 90002")).toInt(),
+        1)
+        << mensagens();
+}
+
 TEST_F(PalletTest, OneRefusedBoxRecordsNothingAndLeavesThePalletWhole) {
     estacaoLeitor();
     admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET bloqueado = 1 WHERE id_lote_entrada = 90103"));
