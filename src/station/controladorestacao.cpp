@@ -37,7 +37,8 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
       abertura_(nucleo_, modos_, balanca_, listas_),
       confirmacao_(nucleo_, modos_, balanca_, listas_, materia_),
       etiquetas_(nucleo_, modos_, balanca_, materia_, listas_, confirmacao_),
-      estorno_(nucleo_, modos_, listas_, materia_) {
+      estorno_(nucleo_, modos_, listas_, materia_),
+      pallet_(nucleo_, modos_, materia_, listas_, confirmacao_, etiquetas_) {
     fonteTaras_.usaParametros(&dados_.Q_Parametros);
     modos_.etiquetaManualAlterada = [this] { etiquetaManualAlterada(); };
     // The request/answer scale's pause is a timer whose end is an event of the station like any other.
@@ -45,6 +46,19 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
         QTimer::singleShot(ms, &contexto_, [this, trabalho = std::move(trabalho)] { evento(trabalho); });
     };
     confirmacao_.portaImpressora = [this] { return portaImpressora(); };
+    // Pallet and lot-grouped codes go to the pallet reading; the weighing of a loaded list is recorded there.
+    etiquetas_.pallet = [this](etiquetas::Tipo tipo) {
+        if (tipo == etiquetas::Tipo::Pallet)
+            pallet_.lePallet();
+        else
+            pallet_.leAgrupado();
+    };
+    confirmacao_.gravaListaPallet = [this](int verificacao, qint64 gramas, const confirmacao::FatosBanco& fatos) {
+        if (verificacao == 6)
+            pallet_.gravaTendal(gramas, fatos);
+        else
+            pallet_.gravaAgrupado(gramas, fatos);
+    };
     // The screen is made: nothing confirmed yet, the working folder of the device settings.
     estado_.vUltimoCodigoBarraConfirmado.clear();
     estado_.PastaTemp = PastaTemporaria();
@@ -256,7 +270,9 @@ void ControladorEstacao::estornaUltimaPesagem() {
 void ControladorEstacao::estornaEtiqueta() {
     estorno_.estornaEtiqueta();
 }
-void ControladorEstacao::buscaEtiquetasAgrupadas() {}
+void ControladorEstacao::buscaEtiquetasAgrupadas() {
+    pallet_.buscaAgrupadas();
+}
 void ControladorEstacao::impressora() {
     vista_.mostraPortaImpressora();
 }

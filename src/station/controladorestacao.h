@@ -10,6 +10,7 @@
 #include "station/listapesagens.h"
 #include "station/materia/selecaomateria.h"
 #include "station/nucleoestacao.h"
+#include "station/pallet/palletestacao.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -42,6 +43,7 @@ public:
 
     EstadoEstacao& estado() { return estado_; }
     Taras& taras() { return taras_; }
+    const pallet::PalletEstacao& pallet() const { return pallet_; }
     DadosEstacao& dados() { return dados_; }
     ContextoEntrada& entrada() { return entrada_; }
 
@@ -174,7 +176,7 @@ private:
     // The serial reader's port set-up.
     void configuraLeitor();
 
-    // ---- the printer screens, and the lot-grouped label search (pallets: not carried out yet)
+    // ---- the printer screens, and the lot-grouped label search
     // The lot-grouped label search.
     void buscaEtiquetasAgrupadas();
     // The printer-port screen, and the graphics upload for the current order.
@@ -202,6 +204,7 @@ private:
     ConfirmacaoPesagem confirmacao_;
     etiquetas::LeituraEtiquetas etiquetas_;
     EstornoEstacao estorno_;
+    pallet::PalletEstacao pallet_;
     bool mostrada_ = false;
     QObject contexto_;  // the timers of the station's rules end with it
 };

@@ -77,6 +77,9 @@ public:
         (void)visivel;
     }
     virtual void fechaResumoGancheira() {}
+    // A long batch (a pallet's lots) tells how far it got; empty when it ends. The view draws the text at once,
+    // without running any other event. A view without it shows nothing.
+    virtual void progresso(const QString& texto) { (void)texto; }
     // The reversal screen (Alt+F10), shown modally: the requests the operator confirmed (a label, or every box of
     // a hook rack), none when cancelled. A view without it confirms nothing.
     virtual std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) {

@@ -54,9 +54,9 @@ TEST(CodigoBarras, EachKindIsReadOnlyInItsModes) {
     };
     const Caso casos[] = {
         {"G000000000000123", Tipo::Gancheira, {A::Recusa, A::Recusa, A::Gancheira, A::Recusa}},
-        {"P123", Tipo::Pallet, {A::Recusa, A::Recusa, A::Indisponivel, A::Recusa}},
-        {"OP123", Tipo::AgrupadoLote, {A::Recusa, A::Recusa, A::Recusa, A::Indisponivel}},
-        {"RP123", Tipo::AgrupadoLote, {A::Recusa, A::Recusa, A::Recusa, A::Indisponivel}},
+        {"P123", Tipo::Pallet, {A::Recusa, A::Recusa, A::Pallet, A::Pallet}},
+        {"OP123", Tipo::AgrupadoLote, {A::Recusa, A::Recusa, A::Recusa, A::Pallet}},
+        {"RP123", Tipo::AgrupadoLote, {A::Recusa, A::Recusa, A::Recusa, A::Pallet}},
         {"R0000000012345A1", Tipo::Carcaca, {A::Etiqueta, A::Etiqueta, A::Etiqueta, A::Etiqueta}},
         {"100001", Tipo::Estoque, {A::Etiqueta, A::Etiqueta, A::Etiqueta, A::Etiqueta}},
         {"O12", Tipo::Estoque, {A::Etiqueta, A::Etiqueta, A::Etiqueta, A::Etiqueta}},
@@ -67,13 +67,13 @@ TEST(CodigoBarras, EachKindIsReadOnlyInItsModes) {
         for (int modo = 0; modo < 4; ++modo) {
             const Despacho d = despacha(tipo, modo, 1);
             EXPECT_EQ(d.acao, c.modos[modo]) << c.codigo << " mode " << modo;
-            if (d.acao == A::Recusa || d.acao == A::Indisponivel) {
+            if (d.acao == A::Recusa) {
                 EXPECT_FALSE(d.mensagem.isEmpty());
             }
         }
     }
     // With the second stock-control version a pallet is a pallet in every mode.
-    EXPECT_EQ(despacha(Tipo::Pallet, mLeitorBalanca, 2).acao, A::Indisponivel);
+    EXPECT_EQ(despacha(Tipo::Pallet, mManual, 2).acao, A::Pallet);
     EXPECT_EQ(despacha(Tipo::Gancheira, mBalanca, 1).mensagem,
               "É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! ");
 }

@@ -65,7 +65,8 @@ TEST_F(EtiquetasTest, RefusedCodesRecordNothingMarkTheLabelRefusedAndLeaveTheSta
          "Código de Barras Inválido!"},
         {mLeitor, QString(10000, QLatin1Char('4')), "Código de Barras Inválido!"},
         {mLeitor, QString::fromUtf8("4000\xef\xbf\xbd"), "Código de Barras Inválido!"},
-        {mLeitor, QStringLiteral("P000123"), "Leitura de pallet ainda não disponível nesta estação!"},
+        {mLeitor, QStringLiteral("P000123"),
+         "Não foi encontrado o Pallet 000123, verifique se o mesmo foi desmontado!"},
         {mLeitor, QStringLiteral("OP000123"), "É Necessário informar a Forma de Entrada Leitor e Balança"},
         {mLeitor, QStringLiteral("G99999"), "A Etiqueta de Gancheira não Encontrada no Sistema! "},
         {mLeitor, QStringLiteral("G1'; DROP TABLE x"), "Código de Barras Inválido!"},
@@ -173,7 +174,7 @@ TEST_F(EtiquetasTest, CarcassLabelsOfTheWrongShapeAreRefusedByName) {
     c->codigoLido(QStringLiteral("R0000000000501A"));  // 15 characters, no stock lot
     ASSERT_FALSE(operador.mensagens.isEmpty());
     EXPECT_EQ(operador.mensagens.first(), "Etiqueta não localizada no estoque!");
-    // Hook racks are read in the reader mode only; lot groups are not read by this station yet.
+    // Hook racks are read in the reader mode only; a lot group that lists no lot is not found.
     operador.mensagens.clear();
     c->codigoLido(QStringLiteral("G1"));
     ASSERT_FALSE(operador.mensagens.isEmpty());
@@ -182,7 +183,7 @@ TEST_F(EtiquetasTest, CarcassLabelsOfTheWrongShapeAreRefusedByName) {
     operador.mensagens.clear();
     c->codigoLido(QStringLiteral("RP000123"));
     ASSERT_FALSE(operador.mensagens.isEmpty());
-    EXPECT_EQ(operador.mensagens.first(), "Leitura de produtos agrupados por lote ainda não disponível nesta estação!");
+    EXPECT_EQ(operador.mensagens.first(), "Pallet não Encontrado!");
     EXPECT_TRUE(e().v_erro);
 }
 

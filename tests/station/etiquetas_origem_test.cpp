@@ -156,3 +156,16 @@ TEST_F(OrigemTest, TwoCarcassSidesOnOneHookRackAreWeighedOnceAndRecordedAsTwoPie
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrigemTest, ABoxOfAPalletDismantledByItsFirstLotReadLeavesThePalletDismantledAndIsRecorded) {
+    admin(QStringLiteral("UPDATE vemra_pcp.pallet SET desmontar_automatico = 1 WHERE id_pallet = 1"));
+    estacaoLeitor();
+    c->codigoLido(QStringLiteral("420101"));
+    EXPECT_EQ(pesagensDoLote("420101"), 1) << mensagens();
+    EXPECT_FALSE(valor(QStringLiteral("SELECT data_desmontagem FROM vemra_pcp.pallet WHERE id_pallet = 1")).isNull());
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE id_pallet = 1")).toInt(), 0);
+}
+
+}  // namespace

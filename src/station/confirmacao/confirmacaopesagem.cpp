@@ -211,6 +211,13 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
         e.PesoMedioProduto = banco.pesoMedioProduto;
         e.PesoMinimo = e.PesoMinimoBalanca = f.pesoMinimo;
     }
+    if (falha && (falha->numero == 6 || falha->numero == 17)) {
+        // Weighing by hand, the weight typed is the pallet's.
+        if (t.pesagemManual.marcada) e.pesagem.Peso_Gravar = n_.taras.edit2;
+        entregaLista(falha->numero, banco);
+        saida();
+        return;
+    }
     if (falha && !aplicaFalha(*falha, f)) {
         saida();
         return;
@@ -228,6 +235,20 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
     }
     grava(banco, c);
     saida();
+}
+
+void ConfirmacaoPesagem::entregaLista(int verificacao, const FatosBanco& fatos) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (gravaListaPallet) gravaListaPallet(verificacao, gramas(e.pesagem.Peso_Gravar), fatos);
+    falhou_ = e.v_erro;
+    if (verificacao != 17) return;
+    // A weight refused leaves the list loaded for another weighing, and its label with it (without the label the
+    // next weighing would be refused for want of one).
+    if (!e.vLendoPalletAgrupadoPorLote) t.etiqueta.texto.clear();
+    if (t.etiquetaManual.marcada && t.modo == mLeitorBalanca && e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
+        e.leitor_usb = true;
+    if (t.painelEtiqueta && n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
 }
 
 bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmacao& f) {
@@ -326,7 +347,8 @@ void ConfirmacaoPesagem::fechamento() {
     n_.liberaResumoGancheira();
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
-    listas_.limpa();
+    // Inside a pallet the list is read once, when the pallet ends.
+    if (!e.lendo_pallet) listas_.limpa();
     testaNumeracaoPecas();
     if (e.parametroPeriferico.protocoloBalancaPrix == 1 && agenda)
         agenda(3000, [this] {
@@ -406,13 +428,16 @@ void ConfirmacaoPesagem::testaNumeracaoPecas() {
     // The list of weighings was read again by the closing steps just before: the totals are what is left.
     listas_.atualiza(false);
     if (numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES"))) == 0) return;
-    if (!e.AtualizouOrdem) {
+    if (!e.lendo_pallet) ordemMarcadaNoPallet_ = false;
+    if (!e.AtualizouOrdem && !ordemMarcadaNoPallet_) {
         const QVariant ordem = n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"));
         n_.banco.execute(QStringLiteral("UPDATE vemra_pcp.ordem_producao SET situacao = 'P'"
                                         " WHERE id_ordem_producao = :ID::numeric AND situacao IS DISTINCT FROM 'P'"),
                          {{QStringLiteral("ID"), ordem}});
         // Inside a hook rack's or pallet's transaction the update is the batch's to commit.
         if (!n_.banco.inTransaction()) e.AtualizouOrdem = true;
+        // Once is enough for a pallet's lots: the pallet's transaction commits or undoes it with them.
+        ordemMarcadaNoPallet_ = e.lendo_pallet;
     }
     e.tela.especieHabilitada = true;
 }

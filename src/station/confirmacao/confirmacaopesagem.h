@@ -47,6 +47,13 @@ public:
     // The totals and list read again; the order marked as in production once per opening.
     void testaNumeracaoPecas();
 
+    // A loaded pallet list takes over the weighing (check 6: the tendal pallet, 17: the lot-grouped list) with the
+    // weight to record in grams and the checks' facts; the controller sets it.
+    std::function<void(int verificacao, qint64 gramas, const confirmacao::FatosBanco& fatos)> gravaListaPallet;
+    // The weighing of the lot the station holds now as a confirmation of one piece of `gramas`, without quartering:
+    // the rows of a pallet list, each recorded with the station's tares, terminal and species.
+    confirmacao::Confirmacao confirmacaoLista(const confirmacao::FatosBanco& fatos, qint64 gramas) const;
+
     // The snapshot the checks read (for tests and for the label reading that confirms labels one by one).
     confirmacao::FatosConfirmacao fatos(const confirmacao::FatosBanco& banco) const;
 
@@ -66,6 +73,7 @@ private:
     void grava(const confirmacao::FatosBanco& fatos, const Calculo& c);
     void preparaEtiquetaLinha(db::Pipeline& envio);
     void imprimeEtiquetas(const confirmacao::FatosBanco& fatos, const std::vector<db::Result>& dadosLinha);
+    void entregaLista(int verificacao, const confirmacao::FatosBanco& fatos);
     void regraLeitor();
     void regraGancheira();
     void recusa(const QString& texto, int fonte, CampoEstacao foco = CampoEstacao::Nenhum);
@@ -89,4 +97,5 @@ private:
     std::optional<labels::RenderizacaoLayout> etiquetaLinha_;
     EtiquetaLayout semEtiquetaLinha_;
     db::Query* formatadaLinha_ = nullptr;  // its data's statement, once built
+    bool ordemMarcadaNoPallet_ = false;    // the order was marked in production inside the pallet being read
 };

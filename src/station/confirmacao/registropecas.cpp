@@ -233,6 +233,22 @@ Confirmacao ConfirmacaoPesagem::montaConfirmacao(const FatosBanco& fatos, const 
     return conf;
 }
 
+Confirmacao ConfirmacaoPesagem::confirmacaoLista(const FatosBanco& fatos, qint64 gramas) const {
+    Calculo c;
+    c.pecas = 1;
+    c.pesoGravarGramas = gramas;
+    c.pesoPecaGramas = gramas;
+    Confirmacao conf = montaConfirmacao(fatos, c);
+    // The reserved id belongs to one weighing of the checks, not to the rows of a list.
+    conf.idPesagemReservado.reset();
+    for (PecaPesagem& p : conf.pecas) {
+        p.quarteio.reset();
+        p.composto.reset();
+        p.atualizaTaraGancheira = false;
+    }
+    return conf;
+}
+
 // The line label's layout is read with the checks' facts when the line prints one (its fields do not change
 // with the weighing); its data is read with the recording, after the new rows.
 void ConfirmacaoPesagem::preparaEtiquetaLinha(db::Pipeline& envio) {
@@ -293,7 +309,9 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     Resultado gravado;
     // The list and totals are read again in the commit's own round trip, the line label's data in the recording's.
     db::Pipeline leitura(n_.banco);
-    listas_.prepara(leitura);
+    // A pallet's lots read the list once, when the pallet ends; each lot reads the totals its checks need.
+    const bool emPallet = e.lendo_pallet;
+    if (!emPallet) listas_.prepara(leitura);
     std::vector<db::Result> lidos;
     db::Pipeline dadosEtiqueta(n_.banco);
     std::vector<db::Result> etiquetaLida;
@@ -301,18 +319,18 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         // The label's layout error (no statement, an undeclared value) stops the weighing like any other.
         formatadaLinha_ = etiquetaLinha_ ? &etiquetaLinha_->formatada() : nullptr;
         if (formatadaLinha_) formatadaLinha_->addTo(dadosEtiqueta);
-        gravado = gravacao_.grava(conf,
-                                  [&] {
-                                      // The tag on the carcass is free for the next one, with the weighing.
-                                      if (e.utiliza_rfid)
-                                          e.pesouRFID = elegibilidade::RegistroTags(n_.banco).liberaUltimaTag(
-                                              e.UltimaTag, n_.empresa());
-                                      t.pesoConfirmado = true;
-                                      t.mensagemVisivel = false;
-                                      imprimeEtiquetas(fatos, etiquetaLida);
-                                  },
-                                  {&dadosEtiqueta, &etiquetaLida, &leitura, &lidos});
-        listas_.carrega(lidos);
+        gravado = gravacao_.grava(
+            conf,
+            [&] {
+                // The tag on the carcass is free for the next one, with the weighing.
+                if (e.utiliza_rfid)
+                    e.pesouRFID = elegibilidade::RegistroTags(n_.banco).liberaUltimaTag(e.UltimaTag, n_.empresa());
+                t.pesoConfirmado = true;
+                t.mensagemVisivel = false;
+                imprimeEtiquetas(fatos, etiquetaLida);
+            },
+            {&dadosEtiqueta, &etiquetaLida, emPallet ? nullptr : &leitura, emPallet ? nullptr : &lidos});
+        if (!emPallet) listas_.carrega(lidos);
     } catch (const CommitIncerto& incerto) {
         // The connection was lost while committing: the operator learns whether this weighing was recorded.
         if (!incerto.gravada) {

@@ -51,6 +51,9 @@ std::vector<Verificacao> monta() {
                   return tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! ");
               },
               Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
+    // 6: a tendal pallet is loaded: the weighing is the pallet's, recorded over its lots (not a refusal).
+    adiciona({6, [](const FatosConfirmacao& f) { return f.lendoPalletTendal; }, Janela::Nenhuma, 0, nullptr,
+              Efeitos{.erro = false}});
     // 7: reader and scale without a traceability label, while the cold loss is not weighed.
     adiciona({7,
               [](const FatosConfirmacao& f) {
@@ -97,6 +100,9 @@ std::vector<Verificacao> monta() {
               Janela::Mensagem, 27,
               [](const FatosConfirmacao&) { return tr("Operação não Permitida! Quantidade de peças esgotada! "); },
               Efeitos{.regraGancheira = true, .esgotado = true}});
+    // 17: a lot-grouped list is loaded: the weighing takes its quantity from the list's lots (not a refusal).
+    adiciona({17, [](const FatosConfirmacao& f) { return f.lendoPalletAgrupado; }, Janela::Nenhuma, 0, nullptr,
+              Efeitos{.erro = false}});
     adiciona({20, [](const FatosConfirmacao& f) { return exigeLote(f) && f.lote.isEmpty(); }, Janela::Rejeicao, 20,
               [](const FatosConfirmacao&) { return tr("É necessário informar o Lote!!!"); },
               Efeitos{.som = true,

@@ -59,16 +59,12 @@ Despacho despacha(Tipo tipo, int modo, int versao) {
                         "É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! "),
                     20};
         case Tipo::Pallet:
-            if (modo == kModoLeitor || versao != 1)
-                return {Acao::Indisponivel, CodigoBarras::tr("Leitura de pallet ainda não disponível nesta estação!"),
-                        20};
+            // The pallet reading decides by the mode and the pallet's lots (a tendal pallet, an ordinary one).
+            if (modo == kModoLeitor || modo == kModoLeitorBalanca || versao != 1) return {Acao::Pallet, {}, 20};
             return {Acao::Recusa,
                     CodigoBarras::tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! "), 20};
         case Tipo::AgrupadoLote:
-            if (modo == kModoLeitorBalanca)
-                return {Acao::Indisponivel,
-                        CodigoBarras::tr("Leitura de produtos agrupados por lote ainda não disponível nesta estação!"),
-                        20};
+            if (modo == kModoLeitorBalanca) return {Acao::Pallet, {}, 20};
             return {Acao::Recusa,
                     CodigoBarras::tr("É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de "
                                      "Produtos Agrupados por Lote! "),

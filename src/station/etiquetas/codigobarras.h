@@ -35,13 +35,13 @@ Tipo classifica(const QString& codigo);
 // What the station does with a kind of code in an entry mode.
 struct Despacho {
     enum class Acao {
-        Gancheira,     // the hook-rack batch
-        Etiqueta,      // a stock box or carcass side
-        Indisponivel,  // pallets and lot groups: not read by this station yet
-        Recusa,        // the kind is not read in this mode
+        Gancheira,  // the hook-rack batch
+        Etiqueta,   // a stock box or carcass side
+        Pallet,     // a pallet or a lot group: the pallet reading
+        Recusa,     // the kind is not read in this mode
     };
     Acao acao = Acao::Etiqueta;
-    QString mensagem;  // Recusa and Indisponivel
+    QString mensagem;  // Recusa
     int fonte = 20;
 };
 // `versao`: the installation's stock-control version.

@@ -4,6 +4,7 @@
 
 #include "common/guard.h"
 #include "common/numbers.h"
+#include "db/database.h"
 #include "db/query.h"
 #include "orders/contexto.h"
 #include "station/abertura/modospesagem.h"
@@ -120,7 +121,9 @@ void LeituraEtiquetas::processa() {
         case Despacho::Acao::Gancheira:
             leGancheira();
             break;
-        case Despacho::Acao::Indisponivel:
+        case Despacho::Acao::Pallet:
+            if (pallet) pallet(tipo);
+            break;
         case Despacho::Acao::Recusa:
             recusaDespacho(d.mensagem, d.fonte);
             e.v_erro = true;
@@ -203,6 +206,11 @@ void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
             e.v_erro = true;
             return;
         }
+        // A pallet dismantled by its first lot read: its lots are single boxes from now on.
+        if (f.palletDesmontar != 0)
+            n_.banco.execute(
+                QStringLiteral("SELECT vemra_pcp.pkg_pallet__desmontar_pallet(CAST(:ID_PALLET AS numeric), 1)"),
+                {{QStringLiteral("ID_PALLET"), f.palletDesmontar}});
         // The lot's product becomes the one weighed, unless a reclassifying order keeps the product typed.
         const QString produto = t.produto.texto.trimmed();
         const bool mantem = n_.ordem.reclassifica && !produto.isEmpty();
@@ -469,6 +477,15 @@ void LeituraEtiquetas::recusa(const Recusa& r) {
             e.v_erro = true;
             return;
     }
+}
+
+// ---------------------------------------------------------------------------------------------- pallet lots
+
+void LeituraEtiquetas::confirmaLotePallet(const QString& caixa, double idLote) {
+    EstadoEstacao& e = n_.estado;
+    e.CodBarra = caixa;
+    e.id_lote_entrada = idLote;
+    validaEstoque();
 }
 
 }  // namespace etiquetas

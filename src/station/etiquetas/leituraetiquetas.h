@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,12 @@ private:
     ListaPesagens& listas_;
     ConfirmacaoPesagem& confirmacao_;
     std::optional<ParametrosCodigo> parametros_;
+
+public:
+    // The pallet reading of a pallet or lot-grouped code (set by the controller).
+    std::function<void(Tipo tipo)> pallet;
+    // One lot of an ordinary pallet, checked and confirmed as its box read in reader mode.
+    void confirmaLotePallet(const QString& caixa, double idLote);
 };
 
 }  // namespace etiquetas

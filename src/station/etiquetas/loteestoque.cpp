@@ -58,6 +58,8 @@ SELECT l.id_lote_entrada, l.numero_caixa, l.sequencial_produto, l.codigo_produto
             ELSE 0 END AS quarteio_automatico,
        pop.codigo_produto AS produto_ordem, pop.sequencial_produto AS sequencial_ordem,
        coalesce(ln.ativar_validacao_procedencia, 0) AS valida_procedencia,
+       CASE WHEN pa.desmontar_automatico = 1 AND pa.data_desmontagem IS NULL THEN pa.id_pallet END
+           AS pallet_desmontar,
        coalesce(mp.qtde, 0) AS ordens_materia_prima, mp.primeira AS ordem_materia_prima
   FROM (SELECT 1) um
   LEFT JOIN lote l ON true
@@ -66,6 +68,7 @@ SELECT l.id_lote_entrada, l.numero_caixa, l.sequencial_produto, l.codigo_produto
   LEFT JOIN vemra_ven.produto pop ON pop.sequencial_produto = op.sequencial_produto
   LEFT JOIN vemra_pcp.linha_producao ln ON ln.id_linha_producao = CAST(:LINHA AS numeric)
   LEFT JOIN vemra_pcp.parametro_lote pl ON pl.id_parametro_lote = l.id_parametro_lote
+  LEFT JOIN vemra_pcp.pallet pa ON pa.id_pallet = l.id_pallet
   LEFT JOIN vemra_ven.item_recepcao_produto irp ON irp.id_item_recepcao_produto = l.id_item_recepcao_produto
   LEFT JOIN vemra_ven.recepcao_produto rp ON rp.id_recepcao_produto = irp.id_recepcao_produto
   LEFT JOIN LATERAL (SELECT h.* FROM vemra_pcp.historico_bloqueio_lote_entrada h
@@ -128,6 +131,7 @@ FatosLote leLote(db::Database& banco, const PedidoLote& p) {
     f.validaProcedencia = c("valida_procedencia").asInteger() == 1;
     if (!f.encontrado) return f;
     f.ordensMateriaPrima = int(c("ordens_materia_prima").asInteger());
+    f.palletDesmontar = c("pallet_desmontar").asFloat();
     f.ordemMateriaPrima = c("ordem_materia_prima").asFloat();
     f.usavel = c("usavel").asBoolean();
     f.idLoteEntrada = c("id_lote_entrada").asFloat();

@@ -79,6 +79,8 @@ struct FatosLote {
     // The started orders of the line and day that take the lot's product: how many, and the first of them.
     int ordensMateriaPrima = 0;
     double ordemMateriaPrima = 0;
+    // The pallet the lot is on, when it is dismantled as soon as one of its lots is read (0: none).
+    double palletDesmontar = 0;
 };
 
 // The stock lot of a quartered piece: the quartering of that slaughter record, band and piece type whose lot is

@@ -372,6 +372,22 @@ void TF_PesagemDesossaDetalhe::repinta() {
     Panel9->repaint();
 }
 
+// Drawn at once and only this label: the events that arrive meanwhile wait for the pallet to end.
+void TF_PesagemDesossaDetalhe::progresso(const QString& texto) {
+    if (!progressoPallet_) {
+        progressoPallet_ = new QLabel(Panel9);
+        progressoPallet_->setObjectName(QStringLiteral("lblProgressoPallet"));
+        progressoPallet_->setStyleSheet(QStringLiteral("QLabel { background: #fff3b0; font-weight: bold; }"));
+    }
+    progressoPallet_->setText(texto);
+    progressoPallet_->setVisible(!texto.isEmpty());
+    if (texto.isEmpty()) return;
+    progressoPallet_->adjustSize();
+    progressoPallet_->move(4, 4);
+    progressoPallet_->raise();
+    progressoPallet_->repaint();
+}
+
 void TF_PesagemDesossaDetalhe::fecha() {
     close();
 }

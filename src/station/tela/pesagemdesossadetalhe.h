@@ -53,6 +53,7 @@ public:
     void foca(CampoEstacao campo) override;
     void selecionaTexto(CampoEstacao campo) override;
     void repinta() override;
+    void progresso(const QString& texto) override;
     void fecha() override;
     void mostraPortaImpressora() override;
     QString portaImpressora() const override;
@@ -117,4 +118,5 @@ private:
     bool refazCadastros_ = true;
     int recipientes_ = -1;
     TF_PesagemDesossaLeituraEtiqueta* resumoGancheira_ = nullptr;  // the hook rack's labels, while read
+    QLabel* progressoPallet_ = nullptr;  // how far a pallet's lots got, over the weighing panel
 };

@@ -1,0 +1,273 @@
+// The weighing of a loaded pallet list: a tendal pallet weighed whole, its weight shared over its lots, one row
+// each; a lot-grouped list weighed for part of its lots, regrouped into a lot of exactly the weight weighed. Each
+// is one transaction: every lot is checked again and recorded inside it, and any refusal undoes all of it.
+#include "common/numbers.h"
+#include "db/error.h"
+#include "db/query.h"
+#include "db/transaction.h"
+#include "station/apoioestacao.h"
+#include "station/confirmacao/confirmacaopesagem.h"
+#include "station/etiquetas/leituraetiquetas.h"
+#include "station/listapesagens.h"
+#include "station/nucleoestacao.h"
+#include "station/pallet/palletestacao.h"
+
+using estacao::numero;
+using namespace confirmacao;
+
+namespace pallet {
+
+namespace {
+
+QString pesoMensagem(qint64 g) {
+    return formatNumber(quilos(g), QStringLiteral("##,##0.00"));
+}
+
+}  // namespace
+
+// A refusal of the weight weighed: the list stays loaded for another weighing.
+void PalletEstacao::recusaPeso(const QString& mensagem, int fonte) {
+    EstadoEstacao& e = n_.estado;
+    n_.operador.mensagemErro(mensagem, fonte);
+    e.v_erro = true;
+    e.pesagem.Pesando = false;
+    e.tela.confirmaHabilitado = false;
+    if (n_.vista.podeFocar(CampoEstacao::Produto)) n_.foca(CampoEstacao::Produto);
+}
+
+bool PalletEstacao::gravaPecas(std::vector<PecaPesagem> pecas) {
+    EstadoEstacao& e = n_.estado;
+    if (pecas.empty()) return false;
+    Confirmacao conf;
+    conf.chave = QUuid::createUuid();
+    conf.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    conf.rendimento = e.utiliza_rendimento == 1;
+    conf.horaInicioDia = n_.dados.parametro(QStringLiteral("HORA_INICIO_DIA")).toString().trimmed();
+    conf.pecas = std::move(pecas);
+    try {
+        const Resultado r = GravacaoPesagem(n_.banco).grava(conf);
+        if (!r.pecas.empty()) e.numero_carcaca = r.pecas.back().numero + 1;
+    } catch (const LoteJaConsumido& consumido) {
+        // Another station weighed one of the lots first: nothing of the list is recorded.
+        n_.operador.mensagemErro(consumido.message(), 24);
+        e.v_erro = true;
+        return false;
+    }
+    return true;
+}
+
+void PalletEstacao::fimLista() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    e.pesagem.Nova_Pesagem = false;
+    if (t.pesagemManual.marcada && e.leitor_usb) {
+        t.etiqueta.habilitado = true;
+        n_.foca(CampoEstacao::Etiqueta);
+    }
+    t.etiqueta.texto.clear();
+    e.CodBarra.clear();
+    e.id_lote_entrada = 0;
+    // The list and totals read again, whether the list was recorded or undone.
+    listas_.limpa();
+    confirmacao_.testaNumeracaoPecas();
+    e.pesagem.Pesando = true;
+}
+
+// ---------------------------------------------------------------------------------------------- tendal pallet
+
+void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    // A pallet is never dismantled over an empty scale: the weight is refused and the pallet stays loaded.
+    if (pesoGramas <= 0) {
+        recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
+        return;
+    }
+    std::vector<qint64> pesosLotes;
+    for (const LotePallet& l : tendal_) pesosLotes.push_back(l.pesoGramas);
+    const std::vector<qint64> partes = rateia(pesosLotes, pesoGramas);
+    if (partes.empty()) {
+        recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
+        return;
+    }
+    e.pesagem.Pesando = false;
+    const std::vector<LotePallet> lotes = std::move(tendal_);
+    tendal_.clear();
+    e.vLendoPalletTendal = false;
+    e.v_erro = false;
+    bool todos = true;
+    bool erro = false;
+    {
+        db::Transaction transacao(n_.banco);
+        try {
+            std::vector<PecaPesagem> pecas;
+            const double minimo = fatos.limitePesoMinimo * fatos.pesoMedioProduto / 100.0;
+            const double maximo = fatos.pesoMedioProduto + fatos.limitePesoMaximo * fatos.pesoMedioProduto / 100.0;
+            for (std::size_t i = 0; i < lotes.size() && !e.v_erro; ++i) {
+                const LotePallet& l = lotes[i];
+                if (i % 10 == 0 || i + 1 == lotes.size())
+                    n_.vista.progresso(tr("Pallet: lote %1 de %2").arg(i + 1).arg(lotes.size()));
+                e.CodBarra = l.numeroCaixa;
+                t.etiqueta.texto = l.numeroCaixa;
+                e.id_lote_entrada = l.idLoteEntrada;
+                etiquetas_.validarEtiqueta();
+                if (e.v_erro) break;
+                const double w = quilos(partes[i]);
+                bool permite = partes[i] > 0;
+                // The weight limits of the product, for each lot's share.
+                if (permite && (w < minimo || w > maximo)) {
+                    const QString texto =
+                        w < minimo
+                            ? tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" abaixo do peso mínimo ") +
+                                  formatNumber(minimo, QStringLiteral("##,##0.00"))
+                            : tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" acima do peso máximo ") +
+                                  formatNumber(maximo, QStringLiteral("##,##0.00"));
+                    n_.operador.tocaSom(1);
+                    permite = n_.operador.rejeicao(
+                        texto, 16, true, [this](const QString& liberador) { confirmacao_.gravaLog(liberador); });
+                }
+                if (!permite) {
+                    todos = false;
+                    continue;
+                }
+                Confirmacao c = confirmacao_.confirmacaoLista(fatos, partes[i]);
+                PecaPesagem p = std::move(c.pecas.front());
+                p.colunas[QStringLiteral("sequencial_produto")] = l.sequencialProduto;
+                p.colunas[QStringLiteral("id_lote_entrada")] = l.idLoteEntrada;
+                p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = l.numeroCaixa;
+                pecas.push_back(std::move(p));
+            }
+            if (!e.v_erro && n_.taras.gancheira < 0) {
+                n_.operador.mensagemErro(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
+                e.v_erro = true;
+            } else if (!e.v_erro && n_.taras.carretilha < 0) {
+                n_.operador.mensagemErro(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
+                e.v_erro = true;
+            }
+            // Nothing recorded is a failure, not a weighed pallet.
+            if (!e.v_erro && pecas.empty()) {
+                n_.operador.mensagemErro(tr("Nenhum lote do Pallet foi gravado!"), 20);
+                e.v_erro = true;
+            }
+            if (!e.v_erro && gravaPecas(std::move(pecas)) && todos) desmonta(lotes.back().idPallet);
+            if (e.v_erro)
+                transacao.rollback();
+            else
+                transacao.commit();
+        } catch (const vemra::Error& falha) {
+            transacao.rollback();
+            e.v_erro = true;
+            n_.operador.caixaErro(falha.message() + QLatin1Char('\r') +
+                                  tr("Problemas ao confirmar processo. Processo cancelado!"));
+        }
+        erro = e.v_erro;
+    }
+    n_.vista.progresso(QString());
+    fimLista();
+    e.v_erro = erro;
+}
+
+// ---------------------------------------------------------------------------------------------- lot-grouped list
+
+void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (pesoGramas <= 0) {
+        recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
+        return;
+    }
+    std::vector<LoteAgrupado> lista;
+    qint64 total = 0;
+    for (const LotePallet& l : agrupada_) {
+        lista.push_back({l.pesoGramas, l.idPallet, l.pesoTotalPalletGramas});
+        total += l.pesoGramas;
+    }
+    if (pesoGramas > total) {
+        recusaPeso(tr("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"), 16);
+        return;
+    }
+    const Escolha escolha = escolheLotes(lista, pesoGramas);
+    const std::vector<LotePallet> lotes = std::move(agrupada_);
+    agrupada_.clear();
+    e.vLendoPalletAgrupadoPorLote = false;
+    const QString tipo = tipoAgrupado_.isEmpty() ? QStringLiteral("OP") : tipoAgrupado_;
+    e.v_erro = false;
+    bool erro = false;
+    {
+        db::Transaction transacao(n_.banco);
+        try {
+            double sequencial = lotes.empty() ? 0 : lotes.front().sequencialProduto;
+            if (escolha.exato) {
+                const LotePallet& l = lotes[*escolha.exato];
+                e.CodBarra = l.numeroCaixa;
+                e.id_lote_entrada = l.idLoteEntrada;
+            } else {
+                // The lots taken become one lot of exactly the weight and one of the rest, in one call.
+                QStringList ids;
+                for (const std::size_t i : escolha.tomados) ids << QString::number(qint64(lotes[i].idLoteEntrada));
+                QStringList pallets;
+                if (tipo == QLatin1String("OP"))
+                    for (const double p : escolha.palletsEsgotados) pallets << QString::number(qint64(p));
+                db::Query q(n_.banco);
+                q.setSql(
+                    QStringLiteral("SELECT id_lote_entrada, numero_caixa FROM vemra_pcp.pkg_pallet__reagrupa_lotes("
+                                   "CAST(:TIPO AS varchar), CAST(:LOTES AS numeric[]), CAST(:PESO AS numeric), "
+                                   "CAST(:PALLETS AS numeric[]))"));
+                q.bind(QStringLiteral("TIPO"), tipo);
+                q.bind(QStringLiteral("LOTES"), QStringLiteral("{") + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+                q.bind(QStringLiteral("PESO"), textoQuilos(pesoGramas));
+                q.bind(QStringLiteral("PALLETS"),
+                       QStringLiteral("{") + pallets.join(QLatin1Char(',')) + QLatin1Char('}'));
+                q.open();
+                if (q.isEmpty() || q.field(QStringLiteral("id_lote_entrada")).isNull()) {
+                    n_.operador.mensagemErro(tr("Falha na geração da nova pesagem!"), 20);
+                    e.pesagem.Pesando = false;
+                    t.confirmaHabilitado = false;
+                    e.v_erro = true;
+                } else {
+                    e.CodBarra = q.field(QStringLiteral("numero_caixa")).asString().trimmed();
+                    e.id_lote_entrada = q.field(QStringLiteral("id_lote_entrada")).asFloat();
+                }
+            }
+            if (!e.v_erro && e.id_lote_entrada > 0) {
+                t.etiqueta.texto = e.CodBarra;
+                const double lote = e.id_lote_entrada;
+                etiquetas_.validarEtiqueta();
+                if (!e.v_erro) {
+                    Confirmacao c = confirmacao_.confirmacaoLista(fatos, pesoGramas);
+                    PecaPesagem p = std::move(c.pecas.front());
+                    p.colunas[QStringLiteral("sequencial_produto")] = sequencial;
+                    p.colunas[QStringLiteral("id_lote_entrada")] = lote;
+                    p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = e.CodBarra;
+                    if (n_.taras.gancheira < 0) {
+                        n_.operador.mensagemErro(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
+                        e.pesagem.Pesando = false;
+                        t.confirmaHabilitado = false;
+                        e.v_erro = true;
+                    } else if (n_.taras.carretilha < 0) {
+                        n_.operador.mensagemErro(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
+                        e.v_erro = true;
+                    } else {
+                        std::vector<PecaPesagem> pecas;
+                        pecas.push_back(std::move(p));
+                        gravaPecas(std::move(pecas));
+                    }
+                }
+            }
+            if (e.v_erro)
+                transacao.rollback();
+            else
+                transacao.commit();
+        } catch (const vemra::Error& falha) {
+            transacao.rollback();
+            e.v_erro = true;
+            n_.operador.caixaErro(falha.message() + QLatin1Char('\r') +
+                                  tr("Problemas ao confirmar processo. Processo cancelado!"));
+        }
+        erro = e.v_erro;
+    }
+    fimLista();
+    e.v_erro = erro;
+}
+
+}  // namespace pallet

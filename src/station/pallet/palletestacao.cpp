@@ -1,0 +1,437 @@
+// Reading a pallet code at the weighing station: the pallet's lots read in one statement, a tendal pallet loaded
+// for one weighing, an ordinary pallet's lots confirmed one by one in the pallet's transaction, and a lot-grouped
+// label's lots loaded; the lot-grouped label search.
+#include "station/pallet/palletestacao.h"
+
+#include "common/numbers.h"
+#include "db/error.h"
+#include "db/query.h"
+#include "db/transaction.h"
+#include "station/abertura/modospesagem.h"
+#include "station/apoioestacao.h"
+#include "station/elegibilidade/banco.h"
+#include "station/etiquetas/codigobarras.h"
+#include "station/etiquetas/leituraetiquetas.h"
+#include "station/listapesagens.h"
+#include "station/materia/selecaomateria.h"
+#include "station/materiaprima.h"
+#include "station/nucleoestacao.h"
+
+#include <set>
+
+using estacao::numero;
+
+namespace pallet {
+
+namespace {
+
+// The lots of a pallet not weighed yet, with whether their product belongs to the family weighed (always, without
+// yield control) and how many of them are tendal products; ordered by product.
+const char* const kLotesPallet = R"SQL(
+SELECT le.numero_caixa, le.id_lote_entrada, le.id_pallet, le.peso, p.codigo_produto, p.sequencial_produto,
+       coalesce(cv.utiliza_rendimento, 0) <> 1
+           OR EXISTS (SELECT 1 FROM vemra_pcp.familia_materia_prima f
+                       WHERE f.id_familia = CAST(:FAMILIA AS numeric) AND f.codigo_material = p.codigo_material)
+           AS da_familia,
+       count(*) FILTER (WHERE vl.origem = 'T') OVER () AS lotes_tendal
+  FROM vemra_pcp.lote_entrada le
+  JOIN vemra_ven.produto p ON p.sequencial_produto = le.sequencial_produto
+  LEFT JOIN vemra_ven.linha vl ON vl.id_linha = p.id_linha
+  LEFT JOIN vemra.config_vemra cv ON true
+ WHERE le.id_pallet = CAST(:PALLET AS numeric)
+   AND NOT EXISTS (SELECT 1 FROM vemra_pec.pesagem_desossa pd WHERE pd.id_lote_entrada = le.id_lote_entrada)
+ ORDER BY p.codigo_produto, le.id_lote_entrada
+)SQL";
+
+// The lots of a production table ("OP") or of a reception ("RP") of one product, in stock, of the trace origin
+// asked for (0: any); the reception stands in for the pallet of a reception's lots.
+const char* const kLotesAgrupados = R"SQL(
+SELECT x.*, sum(x.peso) OVER (PARTITION BY x.id_pallet) AS peso_total_pallet
+  FROM (SELECT le.numero_caixa, le.data_producao, le.id_lote_entrada, le.peso, p.codigo_produto, p.sequencial_produto,
+               CASE WHEN CAST(:TIPO AS varchar) = 'RP' THEN i.id_recepcao_produto ELSE le.id_pallet END AS id_pallet
+          FROM vemra_pcp.lote_entrada le
+          JOIN vemra_ven.produto p ON p.sequencial_produto = le.sequencial_produto
+          LEFT JOIN vemra_ven.item_recepcao_produto i ON i.id_item_recepcao_produto = le.id_item_recepcao_produto
+         WHERE p.codigo_produto = CAST(:PRODUTO AS numeric)
+           AND ((CAST(:TIPO AS varchar) = 'OP' AND le.id_tabela_pcp = CAST(:CHAVE AS numeric))
+             OR (CAST(:TIPO AS varchar) = 'RP' AND i.id_recepcao_produto = CAST(:CHAVE AS numeric)))
+           AND le.expedido = 0 AND le.cancelado = 0
+           AND (CAST(:RASTREIO AS numeric) = 0 OR le.id_rastreio_origem = CAST(:RASTREIO AS numeric))
+           AND NOT EXISTS (SELECT 1 FROM vemra_pec.pesagem_desossa pd WHERE pd.id_lote_entrada = le.id_lote_entrada))
+       x
+ ORDER BY x.data_producao, x.id_pallet NULLS FIRST, x.id_lote_entrada
+)SQL";
+
+// The lot-grouped labels of a product moved by label: its lots not weighed, in stock and not reserved for an
+// order, summed by production table and by reception.
+const char* const kBuscaAgrupadas = R"SQL(
+SELECT etiqueta AS "Etiqueta", chave AS "OP/RP", data_producao AS "Data Produção",
+       to_char(peso, 'FM999G999D000') AS "Peso"
+  FROM (SELECT 'OP' || lpad(le.id_tabela_pcp::text, 9, '0') || lpad(p.codigo_produto::text, 8, '0') AS etiqueta,
+               le.id_tabela_pcp AS chave, min(le.data_producao) AS data_producao, sum(le.peso) AS peso
+          FROM vemra_pcp.lote_entrada le
+          JOIN vemra_ven.produto p ON p.sequencial_produto = le.sequencial_produto
+         WHERE p.codigo_produto = CAST(:PRODUTO AS numeric) AND p.forma_movimentacao = 'L'
+           AND le.id_tabela_pcp IS NOT NULL AND le.expedido = 0 AND le.cancelado = 0
+           AND le.id_item_pedido_lote IS NULL
+           AND NOT EXISTS (SELECT 1 FROM vemra_pec.pesagem_desossa pd WHERE pd.id_lote_entrada = le.id_lote_entrada)
+         GROUP BY le.id_tabela_pcp, p.codigo_produto
+        UNION ALL
+        SELECT 'RP' || lpad(i.id_recepcao_produto::text, 9, '0') || lpad(p.codigo_produto::text, 8, '0'),
+               i.id_recepcao_produto, min(le.data_producao), sum(le.peso)
+          FROM vemra_pcp.lote_entrada le
+          JOIN vemra_ven.produto p ON p.sequencial_produto = le.sequencial_produto
+          JOIN vemra_ven.item_recepcao_produto i ON i.id_item_recepcao_produto = le.id_item_recepcao_produto
+         WHERE p.codigo_produto = CAST(:PRODUTO AS numeric) AND p.forma_movimentacao = 'L'
+           AND le.expedido = 0 AND le.cancelado = 0 AND le.id_item_pedido_lote IS NULL
+           AND NOT EXISTS (SELECT 1 FROM vemra_pec.pesagem_desossa pd WHERE pd.id_lote_entrada = le.id_lote_entrada)
+         GROUP BY i.id_recepcao_produto, p.codigo_produto) g
+ ORDER BY 1, 2
+)SQL";
+
+std::optional<qint64> numeroCodigo(const QString& texto) {
+    if (texto.isEmpty() || texto.size() > 18) return std::nullopt;
+    for (const QChar ch : texto)
+        if (ch < u'0' || ch > u'9') return std::nullopt;
+    return texto.toLongLong();
+}
+
+LotePallet loteDa(const db::Query& q) {
+    LotePallet l;
+    l.numeroCaixa = q.field(QStringLiteral("numero_caixa")).asString().trimmed();
+    l.idLoteEntrada = q.field(QStringLiteral("id_lote_entrada")).asFloat();
+    l.idPallet = q.field(QStringLiteral("id_pallet")).asFloat();
+    l.codigoProduto = q.field(QStringLiteral("codigo_produto")).asString().trimmed();
+    l.sequencialProduto = q.field(QStringLiteral("sequencial_produto")).asFloat();
+    l.pesoGramas = gramas(q.field(QStringLiteral("peso")).asFloat());
+    return l;
+}
+
+}  // namespace
+
+PalletEstacao::PalletEstacao(NucleoEstacao& n, ModosPesagem& modos, SelecaoMateriaPrima& materia, ListaPesagens& listas,
+                             ConfirmacaoPesagem& confirmacao, etiquetas::LeituraEtiquetas& etiquetas)
+    : n_(n), modos_(modos), materia_(materia), listas_(listas), confirmacao_(confirmacao), etiquetas_(etiquetas) {}
+
+// What looking at a pallet changed on the station (the product field, the order the product chose), put back when
+// the pallet is refused.
+struct PalletEstacao::Desfaz {
+    NucleoEstacao& n;
+    ListaPesagens& listas;
+    QString produto, descricao;
+    QVariant ordem;
+    explicit Desfaz(NucleoEstacao& nucleo, ListaPesagens& l)
+        : n(nucleo),
+          listas(l),
+          produto(nucleo.tela().produto.texto),
+          descricao(nucleo.tela().descricaoProduto),
+          ordem(nucleo.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))) {}
+    void operator()() {
+        n.tela().produto.texto = produto;
+        n.tela().descricaoProduto = descricao;
+        if (ordem.isNull() || n.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")) == ordem) return;
+        if (n.dados.Q_OrdemProducao.isOpen() &&
+            n.dados.Q_OrdemProducao.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), {ordem}))
+            n.levaOrdemAEntrada(numero(ordem));
+        listas.atualizaNumero();
+    }
+};
+
+std::vector<LotePallet> PalletEstacao::lePalletBanco(double idPallet, int* lotesTendal) {
+    db::Query q(n_.banco);
+    q.setSql(QString::fromUtf8(kLotesPallet));
+    q.bind(QStringLiteral("PALLET"), idPallet);
+    q.bind(QStringLiteral("FAMILIA"), n_.ordem.idFamilia);
+    q.open();
+    std::vector<LotePallet> lotes;
+    lotes.reserve(std::size_t(q.recordCount()));
+    *lotesTendal = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        LotePallet l = loteDa(q);
+        l.produtoDaFamilia = q.field(QStringLiteral("da_familia")).asBoolean();
+        *lotesTendal = int(q.field(QStringLiteral("lotes_tendal")).asFloat());
+        lotes.push_back(std::move(l));
+    }
+    return lotes;
+}
+
+// ---------------------------------------------------------------------------------------------- "P" + pallet id
+
+void PalletEstacao::lePallet() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    const QString codigo = e.CodBarra.trimmed();
+    const std::optional<qint64> id = numeroCodigo(codigo.mid(1));
+    Desfaz desfaz(n_, listas_);
+    e.vLendoPalletTendal = false;
+    tendal_.clear();
+    int lotesTendal = 0;
+    const std::vector<LotePallet> lotes = id ? lePalletBanco(double(*id), &lotesTendal) : std::vector<LotePallet>();
+    // Every product of the pallet goes through the product check, once each; false when one was refused (the
+    // station is put back as it was).
+    const auto confirmaProdutos = [&] {
+        std::set<QString> vistos;
+        for (const LotePallet& l : lotes) {
+            if (!vistos.insert(l.codigoProduto).second) continue;
+            t.produto.texto = l.codigoProduto;
+            materia_.confirmaProduto();
+            if (e.v_erro) {
+                desfaz();
+                return false;
+            }
+        }
+        if (!lotes.empty()) t.produto.texto = lotes.front().codigoProduto;
+        return true;
+    };
+    if (t.modo == mLeitorBalanca) {
+        switch (decideLeitura(true, int(lotes.size()), lotesTendal)) {
+            case LeituraPallet::NaoEncontrado:
+                recusa(tr("Pallet não Encontrado!"), 20);
+                return;
+            case LeituraPallet::Tendal:
+                if (!confirmaProdutos()) return;
+                e.vLendoPalletTendal = carregaTendal(lotes);
+                if (!e.vLendoPalletTendal)
+                    desfaz();
+                else
+                    abrePesagem();
+                return;
+            case LeituraPallet::Comum:
+                break;
+        }
+    }
+    e.vLendoPallet = true;
+    if (t.modo != mLeitor) {
+        recusa(e.versaoControleEstoque == 1
+                   ? tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! ")
+                   : tr("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! "),
+               20);
+        return;
+    }
+    // The products outside the family weighed are named once each, before anything of the pallet is looked at.
+    QStringList fora;
+    for (const LotePallet& l : lotes)
+        if (!l.produtoDaFamilia && !fora.contains(l.codigoProduto)) fora << l.codigoProduto;
+    if (!fora.isEmpty()) {
+        recusa(tr("O(s) Produto(s) ") + fora.join(QStringLiteral(", ")) + tr(" não pertence à Família ") +
+                   n_.ordem.descricaoFamilia,
+               27);
+        return;
+    }
+    if (lotes.empty()) {
+        recusa(tr("Não foi encontrado o Pallet ") + codigo.mid(1) + tr(", verifique se o mesmo foi desmontado!"), 16);
+        return;
+    }
+    e.ValidandoPallet = true;
+    const bool aceitos = confirmaProdutos();
+    e.ValidandoPallet = false;
+    if (!aceitos) return;
+    if (!confirmaLotes(double(*id), lotes)) desfaz();
+}
+
+void PalletEstacao::recusa(const QString& mensagem, int fonte) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    n_.operador.tocaSom(1);
+    if (t.etiquetaManual.marcada && (t.modo == mLeitor || t.modo == mLeitorBalanca) &&
+        e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
+        e.erroUSB = true;
+    n_.operador.mostraMensagem(mensagem, fonte);
+    t.etiqueta.habilitado = true;
+    t.etiqueta.texto.clear();
+    e.CodBarra.clear();
+    if (n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
+    e.v_erro = true;
+}
+
+// A carcass side's box on a pallet goes to the markets the order serves; true when its destination refuses it.
+bool PalletEstacao::destinoRecusado(const QString& caixa) {
+    EstadoEstacao& e = n_.estado;
+    if (!caixa.startsWith(u'R')) return false;
+    const etiquetas::EtiquetaCarcaca c = etiquetas::leCarcaca(caixa);
+    elegibilidade::Leitura l;
+    l.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    l.banda = c.banda ? QString::number(c.banda) : c.bandaLida;
+    l.numeroCaixa = caixa;
+    l.habilitadoUE = e.habilitadoUE;
+    l.reprocessamento = n_.ordem.reprocesso();
+    l.formaMovimentacao = e.vFormaMovimentacao;
+    const elegibilidade::Veredito v = elegibilidade::Elegibilidade(n_.banco).verificaDestinoMercado(l);
+    if (!v) return false;
+    if (v->som) n_.operador.tocaSom(1);
+    n_.operador.mostraMensagem(v->mensagem, v->fonte);
+    e.erroUSB = true;
+    e.v_erro = true;
+    return true;
+}
+
+bool PalletEstacao::carregaTendal(const std::vector<LotePallet>& lotes) {
+    EstadoEstacao& e = n_.estado;
+    for (const LotePallet& l : lotes)
+        if (destinoRecusado(l.numeroCaixa)) {
+            e.pesagem.Pesando = false;
+            e.tela.confirmaHabilitado = false;
+            tendal_.clear();
+            return false;
+        }
+    tendal_ = lotes;
+    e.pesagem.Pesando = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- ordinary pallet
+
+bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>& lotes) {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    struct Lendo {
+        EstadoEstacao& e;
+        ~Lendo() { e.lendo_pallet = false; }
+    } lendo{e};
+    // The pallet's transaction: each lot is checked and confirmed inside it (its recording in a savepoint), and
+    // one lot refused undoes them all. Readings and weights that arrive meanwhile wait for it to end.
+    db::Transaction transacao(n_.banco);
+    e.lendo_pallet = true;
+    bool recusado = false;
+    std::size_t feitos = 0;
+    try {
+        for (const LotePallet& l : lotes) {
+            if (feitos % 10 == 0 || feitos + 1 == lotes.size())
+                n_.vista.progresso(tr("Pallet %1: lote %2 de %3")
+                                       .arg(formatNumber(idPallet, QStringLiteral("0")))
+                                       .arg(feitos + 1)
+                                       .arg(lotes.size()));
+            e.CodBarra = l.numeroCaixa;
+            t.etiqueta.texto = l.numeroCaixa;
+            e.v_erro = false;
+            if (destinoRecusado(l.numeroCaixa)) {
+                recusado = true;
+                break;
+            }
+            etiquetas_.confirmaLotePallet(l.numeroCaixa, l.idLoteEntrada);
+            // A lot whose confirmation did not record it (the lot is still the station's) holds the pallet too.
+            if (e.v_erro || e.id_lote_entrada != 0) {
+                if (!e.v_erro)
+                    n_.operador.mostraMensagem(tr("A etiqueta ") + l.numeroCaixa +
+                                                   tr(" do Pallet não foi gravada! Nenhuma etiqueta foi gravada."),
+                                               20);
+                recusado = true;
+                break;
+            }
+            ++feitos;
+        }
+        if (!recusado) desmonta(idPallet);
+    } catch (const vemra::Error& erro) {
+        transacao.rollback();
+        n_.vista.progresso(QString());
+        e.v_erro = true;
+        n_.operador.caixaErro(erro.message() + QLatin1Char('\r') +
+                              tr("Problemas ao confirmar processo. Processo cancelado!"));
+        listas_.atualiza(false);
+        listas_.limpa();
+        return false;
+    }
+    n_.vista.progresso(QString());
+    t.etiqueta.texto.clear();
+    e.CodBarra.clear();
+    if (recusado) {
+        transacao.rollback();
+        e.v_erro = true;
+        listas_.atualiza(false);
+        listas_.limpa();
+        return false;
+    }
+    transacao.commit();
+    // The totals and the list, read once for the whole pallet.
+    listas_.atualiza(false);
+    listas_.limpa();
+    return true;
+}
+
+void PalletEstacao::desmonta(double idPallet) {
+    n_.banco.execute(QStringLiteral("SELECT vemra_pcp.pkg_pallet__desmontar_pallet(CAST(:ID_PALLET AS numeric), 1)"),
+                     {{QStringLiteral("ID_PALLET"), idPallet}});
+}
+
+// ---------------------------------------------------------------------------------------------- "OP" / "RP"
+
+void PalletEstacao::leAgrupado() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    const std::optional<CodigoAgrupado> codigo = leCodigoAgrupado(e.CodBarra);
+    Desfaz desfaz(n_, listas_);
+    agrupada_.clear();
+    e.vLendoPalletAgrupadoPorLote = false;
+    if (codigo) {
+        db::Query q(n_.banco);
+        q.setSql(QString::fromUtf8(kLotesAgrupados));
+        q.bind(QStringLiteral("TIPO"), codigo->tipo);
+        q.bind(QStringLiteral("CHAVE"), double(codigo->chave));
+        q.bind(QStringLiteral("PRODUTO"), double(codigo->produto));
+        q.bind(QStringLiteral("RASTREIO"), numero(n_.ordemSelecionada(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO"))));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            LotePallet l = loteDa(q);
+            l.pesoTotalPalletGramas = gramas(q.field(QStringLiteral("peso_total_pallet")).asFloat());
+            agrupada_.push_back(std::move(l));
+        }
+    }
+    if (!agrupada_.empty()) {
+        t.produto.texto = agrupada_.front().codigoProduto;
+        materia_.confirmaProduto();
+        if (e.v_erro) {
+            agrupada_.clear();
+            desfaz();
+            return;
+        }
+        // The boxes are weighed as they are: no trolley or hook-rack tare.
+        n_.taras.carretilha = 0;
+        n_.taras.gancheira = 0;
+    }
+    if (t.modo != mLeitorBalanca) {
+        agrupada_.clear();
+        return;
+    }
+    tipoAgrupado_ = codigo ? codigo->tipo : QString();
+    qint64 total = 0;
+    for (const LotePallet& l : agrupada_) total += l.pesoGramas;
+    if (agrupada_.empty()) {
+        desfaz();
+        recusa(tr("Pallet não Encontrado!"), 20);
+        return;
+    }
+    if (total <= 0) {
+        agrupada_.clear();
+        desfaz();
+        recusa(tr("Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!"), 20);
+        return;
+    }
+    e.vLendoPalletAgrupadoPorLote = true;
+    e.pesagem.Pesando = true;
+    abrePesagem();
+}
+
+// A loaded list is weighed next: the weighing opens for it.
+void PalletEstacao::abrePesagem() {
+    ControlesEstacao& t = n_.tela();
+    t.abrirHabilitado = true;
+    if (!t.aberta) modos_.abreOuEncerra();
+}
+
+void PalletEstacao::buscaAgrupadas() {
+    ControlesEstacao& t = n_.tela();
+    if (!t.botaoOp) return;
+    const QString produto = t.produto.texto.trimmed();
+    if (produto.isEmpty()) {
+        n_.operador.aviso(tr("Atenção! É necessário informar o produto. "));
+        return;
+    }
+    n_.foca(CampoEstacao::Etiqueta);
+    const QVariant escolhida = n_.operador.pesquisa(
+        {QString::fromUtf8(kBuscaAgrupadas), {{QStringLiteral("PRODUTO"), numeroDigitado(produto).value_or(-1)}}});
+    if (escolhida.isNull()) return;
+    t.etiqueta.texto = escolhida.toString();
+    etiquetas_.pacote(t.etiqueta.texto);
+}
+
+}  // namespace pallet
