@@ -2,8 +2,10 @@
 // reader's text arrives) is made safe, classified, dispatched in every mode, cut into its box number under layouts
 // taken from the first bytes, and read as a carcass-side label. Besides crashes, hangs and what the sanitizers
 // catch, it checks what the station relies on: a valid code is short printable ASCII, a box number is a piece of
-// the code, and an accepted carcass label has its 16 characters, its band and its piece type.
+// the code, and an accepted carcass label has its 16 characters, its band and its piece type. A lot-grouped code
+// read is written back to a code that reads the same.
 #include "station/etiquetas/codigobarras.h"
+#include "station/pallet/regraspallet.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -39,9 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     for (int modo = -1; modo <= 4; ++modo)
         for (int versao = 1; versao <= 2; ++versao) {
             const Despacho d = despacha(tipo, modo, versao);
-            if ((d.acao == Despacho::Acao::Recusa || d.acao == Despacho::Acao::Indisponivel) && d.mensagem.isEmpty())
-                falha("recusa sem mensagem");
+            if (d.acao == Despacho::Acao::Recusa && d.mensagem.isEmpty()) falha("recusa sem mensagem");
         }
+
+    if (const auto agrupado = pallet::leCodigoAgrupado(codigo.texto)) {
+        const QString escrito = pallet::formataCodigoAgrupado(*agrupado);
+        const auto relido = pallet::leCodigoAgrupado(escrito);
+        if (escrito.isEmpty() || !relido || relido->tipo != agrupado->tipo || relido->chave != agrupado->chave ||
+            relido->produto != agrupado->produto)
+            falha("código agrupado não relido igual");
+    }
 
     const NumeroCaixa n = numeroCaixa(codigo.texto, p);
     if (n.numero.size() > codigo.texto.size()) falha("número de caixa maior que o código");

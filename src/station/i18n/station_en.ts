@@ -15,16 +15,8 @@
         <translation>The Reader Entry Mode must be set to read a Hook-rack Label! </translation>
     </message>
     <message>
-        <source>Leitura de pallet ainda não disponível nesta estação!</source>
-        <translation>Pallet reading is not available on this station yet!</translation>
-    </message>
-    <message>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
         <translation>The Reader Entry Mode must be set to read a Pallet! </translation>
-    </message>
-    <message>
-        <source>Leitura de produtos agrupados por lote ainda não disponível nesta estação!</source>
-        <translation>Reading products grouped by lot is not available on this station yet!</translation>
     </message>
     <message>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
@@ -91,10 +83,6 @@
     <message>
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
-    </message>
-    <message>
-        <source>A pesagem de retorno de matéria-prima ainda não está disponível.</source>
-        <translation>Raw-material return weighing is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -329,6 +317,18 @@
         <source>) diferente da Matéria-Prima Informada na OP!</source>
         <translation>) differs from the Raw Material Given in the PO!</translation>
     </message>
+    <message>
+        <source>O.P: </source>
+        <translation>P.O: </translation>
+    </message>
+    <message>
+        <source>, Matéria-Prima: </source>
+        <translation>, Raw Material: </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>Operation not Allowed! There is more than one Active PO for the Raw Material </translation>
+    </message>
 </context>
 <context>
     <name>LoteEstoque</name>
@@ -450,6 +450,101 @@
     <message>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>Weighing cannot be opened! Raw-Material Lot already closed! </translation>
+    </message>
+</context>
+<context>
+    <name>PalletEstacao</name>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>Pallet not Found!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>The Reader Entry Mode must be set to read a Pallet! </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>Ignore Weighing must be set on the Raw Material of the P.O, to read a Pallet! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) </source>
+        <translation>Product(s) </translation>
+    </message>
+    <message>
+        <source> não pertence à Família </source>
+        <translation> does not belong to Family </translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet </source>
+        <translation>Could not find Pallet </translation>
+    </message>
+    <message>
+        <source>, verifique se o mesmo foi desmontado!</source>
+        <translation>, check whether it has been dismantled!</translation>
+    </message>
+    <message>
+        <source>Pallet %1: lote %2 de %3</source>
+        <translation>Pallet %1: lot %2 of %3</translation>
+    </message>
+    <message>
+        <source>A etiqueta </source>
+        <translation>Label </translation>
+    </message>
+    <message>
+        <source> do Pallet não foi gravada! Nenhuma etiqueta foi gravada.</source>
+        <translation> of the Pallet was not recorded! No label was recorded.</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problems confirming the process. Process cancelled!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>There are no more Label(s) to be read in this P.O. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o produto. </source>
+        <translation>Attention! The product must be given. </translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>The Weight must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>Pallet: lote %1 de %2</source>
+        <translation>Pallet: lot %1 of %2</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! </source>
+        <translation>Invalid Weight !!! </translation>
+    </message>
+    <message>
+        <source> abaixo do peso mínimo </source>
+        <translation> below the minimum weight </translation>
+    </message>
+    <message>
+        <source> acima do peso máximo </source>
+        <translation> above the maximum weight </translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>The hook-rack tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>The trolley tare cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>Nenhum lote do Pallet foi gravado!</source>
+        <translation>No lot of the Pallet was recorded!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>The Weight of the given Label is less than the weight given in the weighing!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>Failed to generate the new weighing!</translation>
     </message>
 </context>
 <context>
@@ -765,6 +860,43 @@
     </message>
 </context>
 <context>
+    <name>TF_Impressao2Via</name>
+    <message>
+        <source>Produto: %1
+Lote: %2
+Quantidade: %3
+Peso Bruto: %4
+Tara: %5
+Peso Líquido: %6
+Produção: %7
+Caixa: %8</source>
+        <translation>Product: %1
+Lot: %2
+Quantity: %3
+Gross Weight: %4
+Tare: %5
+Net Weight: %6
+Production: %7
+Box: %8</translation>
+    </message>
+    <message>
+        <source>Motivo Impressão 2ª Via não Localizado!</source>
+        <translation>Second Copy Printing Reason not Found!</translation>
+    </message>
+    <message>
+        <source>Impressão Segunda Via </source>
+        <translation>Second Copy Printing </translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
         <source>Detalhes Entrada Produção</source>
@@ -935,6 +1067,204 @@
     <message>
         <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
         <translation>You must confirm with the &quot;OK&quot; button or cancel the process with the &quot;Cancel&quot; button to leave this screen!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaRetorno</name>
+    <message>
+        <source>Número Caixa</source>
+        <translation>Box Number</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Peso Retornado</source>
+        <translation>Returned Weight</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar Pesagem</source>
+        <translation>F1-C&amp;lose Weighing</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir Pesagem</source>
+        <translation>F1-&amp;Open Weighing</translation>
+    </message>
+    <message>
+        <source>Pesagem Retorno de Matéria-Prima</source>
+        <translation>Raw Material Return Weighing</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-&amp;Reversal</translation>
+    </message>
+    <message>
+        <source>Estorna última Pesagem</source>
+        <translation>Reverses the last Weighing</translation>
+    </message>
+    <message>
+        <source>Inicia Leitura de Pesos da Balança</source>
+        <translation>Starts Reading Weights from the Scale</translation>
+    </message>
+    <message>
+        <source>F10-2ª Via</source>
+        <translation>F10-2nd Copy</translation>
+    </message>
+    <message>
+        <source>Imprimir Segunda Via Etiqueta Garrão</source>
+        <translation>Print Second Copy of Shank Label</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Confirma Pesagem</source>
+        <translation>Confirms the Weighing</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tare &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Pesagem Desativada</source>
+        <translation>Weighing Disabled</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem...</source>
+        <translation>Waiting for Weighing...</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt;Etiqueta:</source>
+        <translation>&lt;F6&gt;Label:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Expiry Date:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Label Weight:</translation>
+    </message>
+    <message>
+        <source>Pesagem Retorno Produção</source>
+        <translation>Production Return Weighing</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaRetornoEstorno</name>
+    <message>
+        <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
+        <translation>Label Number does not exist or was not read in the Slaughter Check !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta não informada!</source>
+        <translation>Operation not allowed! Label not given!</translation>
+    </message>
+    <message>
+        <source>Estorno realizado com sucesso!</source>
+        <translation>Reversal completed successfully!</translation>
+    </message>
+    <message>
+        <source>Estorno Pesagem</source>
+        <translation>Weighing Reversal</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Con&amp;figurar</source>
+        <translation>&lt;F8&gt; Con&amp;figure</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry Mode</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Last Weighing</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Label</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Production Date:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Expiry Date:</translation>
+    </message>
+    <message>
+        <source>Peças Etiqueta:</source>
+        <translation>Label Pieces:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Label Weight:</translation>
     </message>
 </context>
 <context>

@@ -15,16 +15,8 @@
         <translation>¡Es necesario informar la Forma de Entrada Lector para la lectura de Etiqueta de Gancho! </translation>
     </message>
     <message>
-        <source>Leitura de pallet ainda não disponível nesta estação!</source>
-        <translation>¡La lectura de pallet aún no está disponible en esta estación!</translation>
-    </message>
-    <message>
         <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
         <translation>¡Es necesario informar la Forma de Entrada Lector para la lectura de Pallet! </translation>
-    </message>
-    <message>
-        <source>Leitura de produtos agrupados por lote ainda não disponível nesta estação!</source>
-        <translation>¡La lectura de productos agrupados por lote aún no está disponible en esta estación!</translation>
     </message>
     <message>
         <source>É Necessário informar a Forma de Entrada Leitor e Balança para a leitura de Produtos Agrupados por Lote! </source>
@@ -91,10 +83,6 @@
     <message>
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
-    </message>
-    <message>
-        <source>A pesagem de retorno de matéria-prima ainda não está disponível.</source>
-        <translation>El pesaje de devolución de materia prima aún no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -329,6 +317,18 @@
         <source>) diferente da Matéria-Prima Informada na OP!</source>
         <translation>) diferente de la Materia Prima Informada en la OP!</translation>
     </message>
+    <message>
+        <source>O.P: </source>
+        <translation>O.P: </translation>
+    </message>
+    <message>
+        <source>, Matéria-Prima: </source>
+        <translation>, Materia Prima: </translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>¡Operación no Permitida! ¡Existe más de una OP Activa para la Materia Prima </translation>
+    </message>
 </context>
 <context>
     <name>LoteEstoque</name>
@@ -450,6 +450,101 @@
     <message>
         <source>Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! </source>
         <translation>¡No es posible abrir el Pesaje! ¡Lote de Materia Prima ya cerrado! </translation>
+    </message>
+</context>
+<context>
+    <name>PalletEstacao</name>
+    <message>
+        <source>Pallet não Encontrado!</source>
+        <translation>¡Pallet no Encontrado!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! </source>
+        <translation>¡Es necesario informar la Forma de Entrada Lector para la lectura de Pallet! </translation>
+    </message>
+    <message>
+        <source>É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! </source>
+        <translation>¡Es Necesario Informar Ignorar Pesaje en la Materia Prima de la O.P, para la lectura de Pallet! </translation>
+    </message>
+    <message>
+        <source>O(s) Produto(s) </source>
+        <translation>¡El/Los Producto(s) </translation>
+    </message>
+    <message>
+        <source> não pertence à Família </source>
+        <translation> no pertenece a la Familia </translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o Pallet </source>
+        <translation>¡No se encontró el Pallet </translation>
+    </message>
+    <message>
+        <source>, verifique se o mesmo foi desmontado!</source>
+        <translation>, verifique si el mismo fue desmontado!</translation>
+    </message>
+    <message>
+        <source>Pallet %1: lote %2 de %3</source>
+        <translation>Pallet %1: lote %2 de %3</translation>
+    </message>
+    <message>
+        <source>A etiqueta </source>
+        <translation>¡La etiqueta </translation>
+    </message>
+    <message>
+        <source> do Pallet não foi gravada! Nenhuma etiqueta foi gravada.</source>
+        <translation> del Pallet no fue grabada! Ninguna etiqueta fue grabada.</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar processo. Processo cancelado!</source>
+        <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
+    </message>
+    <message>
+        <source>Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!</source>
+        <translation>¡No existe(n) más Etiqueta(s) para ser leída(s) en esta O.P! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o produto. </source>
+        <translation>¡Atención! Es necesario informar el producto. </translation>
+    </message>
+    <message>
+        <source>O Peso deve ser maior que zero!</source>
+        <translation>¡El Peso debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>Pallet: lote %1 de %2</source>
+        <translation>Pallet: lote %1 de %2</translation>
+    </message>
+    <message>
+        <source>Peso Inválido !!! </source>
+        <translation>Peso Inválido !!! </translation>
+    </message>
+    <message>
+        <source> abaixo do peso mínimo </source>
+        <translation> debajo del peso mínimo </translation>
+    </message>
+    <message>
+        <source> acima do peso máximo </source>
+        <translation> encima del peso máximo </translation>
+    </message>
+    <message>
+        <source>Valor da tara gancheira não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara del gancho no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Valor da tara carretilha não pode ser menor que zero!</source>
+        <translation>¡El valor de la tara carretilla no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Nenhum lote do Pallet foi gravado!</source>
+        <translation>¡Ningún lote del Pallet fue grabado!</translation>
+    </message>
+    <message>
+        <source>O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!</source>
+        <translation>¡El Peso de la Etiqueta informada es menor que el peso informado en el pesaje!</translation>
+    </message>
+    <message>
+        <source>Falha na geração da nova pesagem!</source>
+        <translation>¡Falla en la generación del nuevo pesaje!</translation>
     </message>
 </context>
 <context>
@@ -765,6 +860,43 @@
     </message>
 </context>
 <context>
+    <name>TF_Impressao2Via</name>
+    <message>
+        <source>Produto: %1
+Lote: %2
+Quantidade: %3
+Peso Bruto: %4
+Tara: %5
+Peso Líquido: %6
+Produção: %7
+Caixa: %8</source>
+        <translation>Producto: %1
+Lote: %2
+Cantidad: %3
+Peso Bruto: %4
+Tara: %5
+Peso Neto: %6
+Producción: %7
+Caja: %8</translation>
+    </message>
+    <message>
+        <source>Motivo Impressão 2ª Via não Localizado!</source>
+        <translation>¡Motivo de Impresión de Segunda Vía no Encontrado!</translation>
+    </message>
+    <message>
+        <source>Impressão Segunda Via </source>
+        <translation>Impresión Segunda Vía </translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemDesossaDetalhe</name>
     <message>
         <source>Detalhes Entrada Produção</source>
@@ -935,6 +1067,204 @@
     <message>
         <source>Você deve confirmar no botão &quot;OK&quot; ou cancelar o processo no botão &quot;Cancela&quot; para sair desse tela!</source>
         <translation>¡Debe confirmar en el botón &quot;OK&quot; o cancelar el proceso en el botón &quot;Cancela&quot; para salir de esta pantalla!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaRetorno</name>
+    <message>
+        <source>Número Caixa</source>
+        <translation>Número Caja</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Peso Retornado</source>
+        <translation>Peso Devuelto</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar Pesagem</source>
+        <translation>F1-C&amp;errar Pesaje</translation>
+    </message>
+    <message>
+        <source>F1-&amp;Abrir Pesagem</source>
+        <translation>F1-&amp;Abrir Pesaje</translation>
+    </message>
+    <message>
+        <source>Pesagem Retorno de Matéria-Prima</source>
+        <translation>Pesaje de Retorno de Materia Prima</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-&amp;Reversión</translation>
+    </message>
+    <message>
+        <source>Estorna última Pesagem</source>
+        <translation>Revierte el último Pesaje</translation>
+    </message>
+    <message>
+        <source>Inicia Leitura de Pesos da Balança</source>
+        <translation>Inicia la Lectura de Pesos de la Balanza</translation>
+    </message>
+    <message>
+        <source>F10-2ª Via</source>
+        <translation>F10-2ª Vía</translation>
+    </message>
+    <message>
+        <source>Imprimir Segunda Via Etiqueta Garrão</source>
+        <translation>Imprimir Segunda Vía Etiqueta Garrón</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirma Pesagem</source>
+        <translation>Confirma el Pesaje</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tara &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Pesagem Desativada</source>
+        <translation>Pesaje Desactivado</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem...</source>
+        <translation>Esperando Pesaje...</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt;Etiqueta:</source>
+        <translation>&lt;F6&gt;Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Fecha Producción:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Fecha Validez:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Peso Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Pesagem Retorno Produção</source>
+        <translation>Pesaje Retorno Producción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemDesossaRetornoEstorno</name>
+    <message>
+        <source>Número de Etiqueta inexistente ou não foi lida na Conferência de Abate !</source>
+        <translation>¡Número de Etiqueta inexistente o no fue leída en la Conferencia de Faena !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta não informada!</source>
+        <translation>¡Operación no permitida! ¡Etiqueta no informada!</translation>
+    </message>
+    <message>
+        <source>Estorno realizado com sucesso!</source>
+        <translation>¡Reversión realizada con éxito!</translation>
+    </message>
+    <message>
+        <source>Estorno Pesagem</source>
+        <translation>Reversión de Pesaje</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Con&amp;figurar</source>
+        <translation>&lt;F8&gt; Con&amp;figurar</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Último Pesaje</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Etiqueta</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Data Produção:</source>
+        <translation>Fecha Producción:</translation>
+    </message>
+    <message>
+        <source>Data Validade:</source>
+        <translation>Fecha Validez:</translation>
+    </message>
+    <message>
+        <source>Peças Etiqueta:</source>
+        <translation>Piezas Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Peso Etiqueta:</source>
+        <translation>Peso Etiqueta:</translation>
     </message>
 </context>
 <context>
