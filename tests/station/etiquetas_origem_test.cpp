@@ -169,3 +169,24 @@ TEST_F(OrigemTest, ABoxOfAPalletDismantledByItsFirstLotReadLeavesThePalletDisman
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OrigemTest, ABoxWhoseOrderSkipsTheCheckWeighingIsRecordedWithItsOwnWeightNotTheScales) {
+    abre(1003);
+    // The product of an order that asks for the check weighing: reader and scale.
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1003"));
+    c->produtoSaiu();
+    ASSERT_EQ(t().modo, mLeitorBalanca) << mensagens();
+    pesa(19.8);
+    admin(QStringLiteral(
+        "UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1 WHERE id_ordem_producao = 1003"));
+    c->codigoLido(QStringLiteral("400002"));
+    EXPECT_EQ(t().modo, mLeitor);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT peso FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada = 90002")).toDouble(),
+        11.75)
+        << mensagens();
+}
+
+}  // namespace

@@ -301,7 +301,11 @@ bool LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
             return false;
         }
         // The order's raw-material flags say how this product is entered (reader, or reader and scale).
-        if (!revalidacao) materia_.ajustaFormaEntrada();
+        if (!revalidacao) {
+            materia_.ajustaFormaEntrada();
+            // A mode without the scale records the box with its own weight.
+            if (t.modo != mLeitorBalanca) n_.taras.edit2 = f.peso;
+        }
     }
     if (!revalidacao) {
         const double maximo = numero(n_.dados.parametro(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")));
