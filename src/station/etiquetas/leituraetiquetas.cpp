@@ -301,7 +301,8 @@ bool LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
             return false;
         }
         // The order's raw-material flags say how this product is entered (reader, or reader and scale).
-        if (!revalidacao) {
+        // Not inside a hook rack or a pallet: the batch is read in the mode it started in.
+        if (!revalidacao && !e.lendo_gancheira && !e.lendo_pallet) {
             materia_.ajustaFormaEntrada();
             // A mode without the scale records the box with its own weight.
             if (t.modo != mLeitorBalanca) n_.taras.edit2 = f.peso;
