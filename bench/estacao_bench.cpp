@@ -1,7 +1,7 @@
 #include "../tests/labels/impressoras.h"
 #include "db/database.h"
 #include "db/query.h"
-#include "dispositivos.h"
+#include "estacaodispositivos.h"
 #include "orders/entradaproducao.h"
 #include "proxyatraso.h"
 #include "station/controladorestacao.h"
@@ -79,20 +79,8 @@ void carrega(testsupport::PseudoTerminal& balanca, double kg) {
 }
 
 int mede() {
-    qputenv("ClientName", "TESTE");
-    // The demo station's scale (COM7) and reader (COM8) on pseudo-terminals, as in the tests.
-    testsupport::PseudoTerminal balanca;
-    testsupport::PseudoTerminal leitor;
-    testsupport::PastaDePortas portas;
-    portas.ligar(QStringLiteral("COM7"), balanca.caminho());
-    portas.ligar(QStringLiteral("COM8"), leitor.caminho());
-    // The station's label printer: a network printer on loopback.
-    testsupport::OuvinteImpressora impressora;
-    {
-        QFile ini(portas.pastaTrabalho() + QStringLiteral("PORTIMPRESSORA.INI"));
-        if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write("[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=" + impressora.endereco().toUtf8() + "\r\n");
-    }
+    DispositivosEstacaoBench dispositivosEstacao;
+    if (!dispositivosEstacao.prepara()) return 1;
 
     testsupport::ModuleDatabase database;
     db::Database& banco = database.main();
@@ -138,7 +126,7 @@ int mede() {
     c.estado().tela.automatica.marcada = false;
     if (!c.estado().tela.aberta) c.abreEncerra();
     const auto confirma = [&](db::Database::Traffic* trafego) {
-        carrega(balanca, 45);
+        carrega(dispositivosEstacao.balanca, 45);
         banco.resetTraffic();
         QElapsedTimer relogio;
         relogio.start();
@@ -168,7 +156,7 @@ int mede() {
     banco.attach(perto);
     std::nth_element(distantes.begin(), distantes.begin() + 2, distantes.end());
     const double distante = distantes[2];
-    const int impressas = int(impressora.trabalhos(13, 5000).size());  // one per weighing
+    const int impressas = int(dispositivosEstacao.impressora.trabalhos(13, 5000).size());  // one per weighing
     // A stock box of the demo read twice over: the first reading reads the plant's barcode layouts once per
     // opening, the second is what every later scan costs.
     estacao.modoLeitor();

@@ -1,7 +1,7 @@
 #include "../tests/labels/impressoras.h"
 #include "db/database.h"
 #include "db/query.h"
-#include "dispositivos.h"
+#include "estacaodispositivos.h"
 #include "orders/entradaproducao.h"
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
@@ -44,18 +44,8 @@ void montaPallet(testsupport::ModuleDatabase& database, int id, int caixas, int 
 }
 
 int mede() {
-    qputenv("ClientName", "TESTE");
-    testsupport::PseudoTerminal balanca;
-    testsupport::PseudoTerminal leitor;
-    testsupport::PastaDePortas portas;
-    portas.ligar(QStringLiteral("COM7"), balanca.caminho());
-    portas.ligar(QStringLiteral("COM8"), leitor.caminho());
-    testsupport::OuvinteImpressora impressora;
-    {
-        QFile ini(portas.pastaTrabalho() + QStringLiteral("PORTIMPRESSORA.INI"));
-        if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write("[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=" + impressora.endereco().toUtf8() + "\r\n");
-    }
+    DispositivosEstacaoBench dispositivosEstacao;
+    if (!dispositivosEstacao.prepara()) return 1;
 
     testsupport::ModuleDatabase database;
     db::Database& banco = database.main();

@@ -6,6 +6,23 @@
 -- lots leave with their entries, so the stock account holds the boxes' weight once. Pallets whose listed lots were
 -- all taken ("OP") are dismantled in the same call. Answers the lot of exactly the weighed weight.
 
+-- A new lot's stock-account entry: a copy of the model entry with the lot's own weight, box and a new sequence.
+CREATE FUNCTION vemra_pcp.pkg_pallet__copia_conta_corrente(
+    p_modelo vemra_ven.conta_corrente_produto, p_peso numeric, p_id_lote numeric, p_caixa varchar) RETURNS void
+    LANGUAGE plpgsql
+AS $$
+BEGIN
+    p_modelo.id_conta_corrente_produto := nextval('vemra_ven.sq_conta_corrente_produto');
+    p_modelo.data_movimento := clock_timestamp();
+    p_modelo.peso := p_peso;
+    p_modelo.quantidade := 1;
+    p_modelo.usuario := trim(session_user);
+    p_modelo.id_lote_entrada := p_id_lote;
+    p_modelo.numero_caixa := p_caixa;
+    INSERT INTO vemra_ven.conta_corrente_produto VALUES (p_modelo.*);
+END
+$$;
+
 CREATE FUNCTION vemra_pcp.pkg_pallet__reagrupa_lotes(
     p_tipo varchar, p_lotes numeric[], p_novo_peso numeric, p_pallets_esgotados numeric[],
     OUT id_lote_entrada numeric, OUT numero_caixa varchar)
@@ -84,14 +101,7 @@ BEGIN
                 VALUES (nextval('vemra_pec.sq_pesagem_desossa_saida_auto'), v_pesagens[v_n], v_id);
             END IF;
             IF v_tem_conta THEN
-                v_conta.id_conta_corrente_produto := nextval('vemra_ven.sq_conta_corrente_produto');
-                v_conta.data_movimento := clock_timestamp();
-                v_conta.peso := v_peso;
-                v_conta.quantidade := 1;
-                v_conta.usuario := trim(session_user);
-                v_conta.id_lote_entrada := v_id;
-                v_conta.numero_caixa := v_caixa;
-                INSERT INTO vemra_ven.conta_corrente_produto VALUES (v_conta.*);
+                PERFORM vemra_pcp.pkg_pallet__copia_conta_corrente(v_conta, v_peso, v_id, v_caixa);
             END IF;
             IF v_n = 1 THEN
                 v_novo := v_id;
@@ -153,14 +163,7 @@ BEGIN
             RAISE EXCEPTION 'Falha na geração da nova pesagem!';
         END IF;
         IF v_tem_conta THEN
-            v_conta.id_conta_corrente_produto := nextval('vemra_ven.sq_conta_corrente_produto');
-            v_conta.data_movimento := clock_timestamp();
-            v_conta.peso := v_peso;
-            v_conta.quantidade := 1;
-            v_conta.usuario := trim(session_user);
-            v_conta.id_lote_entrada := v_id;
-            v_conta.numero_caixa := v_caixa;
-            INSERT INTO vemra_ven.conta_corrente_produto VALUES (v_conta.*);
+            PERFORM vemra_pcp.pkg_pallet__copia_conta_corrente(v_conta, v_peso, v_id, v_caixa);
         END IF;
         IF v_n = 1 THEN
             id_lote_entrada := v_id;

@@ -10,6 +10,8 @@
 #include "station/retorno/sessaoretorno.h"
 #include "testdb.h"
 
+#include "retorno_apoio.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <thread>
@@ -22,12 +24,7 @@ using namespace retorno;
 class Retorno : public ::testing::Test {
 protected:
     Retorno() {
-        base.admin(QStringLiteral(
-            "SELECT vemra_pcp.pkg_lote_entrada__set_setando_expedido_cancelado(1);"
-            "UPDATE vemra_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 8001;"
-            "INSERT INTO vemra_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,"
-            " sequencial_produto, usuario, data_movimento, forma_entrada, id_lote_entrada, nome_terminal)"
-            " VALUES (800001, 1003, 1, 20.000, 3, 'OPERADOR', now()::timestamp(0), 'L', 8001, 'TESTE')"));
+        base.admin(testsupport::kCaixaRetornoNaOrdem);
         banco().afterConnect = [](db::Database& d) {
             d.exec(QStringLiteral("SELECT vemra.set_nls_parameters(), vemra.pkg_vemra__set_empresa(1)"));
         };

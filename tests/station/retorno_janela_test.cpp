@@ -9,6 +9,7 @@
 #include "forms/painelmensagem.h"
 #include "forms/verificasenha.h"
 #include "labels/trabalhadoretiqueta.h"
+#include "retorno_apoio.h"
 #include "station/retorno/segundavia.h"
 #include "station/tela/dispositivosbalanca.h"
 #include "station/tela/pesagemdesossadetalhe.h"
@@ -32,25 +33,12 @@ using testsupport::whenModal;
 // was weighed, with the station's scale and reader on pseudo-terminals and a test label printer.
 class TelaRetorno : public testsupport::EstacaoBase {
 protected:
-    TelaRetorno() {
-        admin(QStringLiteral(
-            "SELECT vemra_pcp.pkg_lote_entrada__set_setando_expedido_cancelado(1);"
-            "UPDATE vemra_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 8001;"
-            "INSERT INTO vemra_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,"
-            " sequencial_produto, usuario, data_movimento, forma_entrada, id_lote_entrada, nome_terminal)"
-            " VALUES (800001, 1003, 1, 20.000, 3, 'OPERADOR', now()::timestamp(0), 'L', 8001, 'TESTE')"));
-    }
+    TelaRetorno() { admin(testsupport::kCaixaRetornoNaOrdem); }
     ~TelaRetorno() override { tela.reset(); }
 
     void abre() {
         entra(1003);
-        dispositivos.abreBalancas(1, QStringLiteral("TESTE"));
-        dispositivos.MontaListaBalancas(1, QStringLiteral("TESTE"), nullptr);
-        AberturaRetorno a;
-        a.parametros =
-            CarregaParametrizacaoPeriferico(1, QStringLiteral("TESTE"), dispositivos.itemBalanca(), &database.main());
-        a.nomeTerminal = QStringLiteral("TESTE");
-        a.portaImpressora = impressora.endereco();
+        AberturaRetorno a = testsupport::aberturaRetorno(dispositivos, database.main(), impressora.endereco());
         tela = std::make_unique<TF_PesagemDesossaRetorno>(database.main(), entrada, a, dispositivos);
         // What the station does while the screen is open over it.
         QObject::connect(&dispositivos, &DispositivosBalanca::leitura, tela.get(),

@@ -4,6 +4,7 @@
 #include "estacao.h"
 #include "labels/sessaoetiquetas.h"
 #include "labels/trabalhadoretiqueta.h"
+#include "retorno_apoio.h"
 #include "station/materiaprima.h"
 #include "station/retorno/controladorretorno.h"
 #include "station/retorno/segundavia.h"
@@ -48,12 +49,7 @@ struct VistaRetornoGravada : retorno::VistaRetorno {
 class RetornoControlador : public testsupport::EstacaoBase {
 protected:
     RetornoControlador() {
-        admin(QStringLiteral(
-            "SELECT vemra_pcp.pkg_lote_entrada__set_setando_expedido_cancelado(1);"
-            "UPDATE vemra_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 8001;"
-            "INSERT INTO vemra_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, numero, peso,"
-            " sequencial_produto, usuario, data_movimento, forma_entrada, id_lote_entrada, nome_terminal)"
-            " VALUES (800001, 1003, 1, 20.000, 3, 'OPERADOR', now()::timestamp(0), 'L', 8001, 'TESTE')"));
+        admin(testsupport::kCaixaRetornoNaOrdem);
         QObject::connect(&dispositivos, &DispositivosBalanca::leitura, &dispositivos,
                          [this](const QString& p, bool rede) {
                              if (c) c->leituraBalanca(p, rede);
@@ -69,13 +65,7 @@ protected:
 
     void abre(const std::function<void(TParametrizacaoPeriferico&)>& ajusta = {}) {
         entra(1003);
-        dispositivos.abreBalancas(1, QStringLiteral("TESTE"));
-        dispositivos.MontaListaBalancas(1, QStringLiteral("TESTE"), nullptr);
-        AberturaRetorno a;
-        a.parametros =
-            CarregaParametrizacaoPeriferico(1, QStringLiteral("TESTE"), dispositivos.itemBalanca(), &database.main());
-        a.nomeTerminal = QStringLiteral("TESTE");
-        a.portaImpressora = impressora.endereco();
+        AberturaRetorno a = testsupport::aberturaRetorno(dispositivos, database.main(), impressora.endereco());
         if (ajusta) ajusta(a.parametros);
         c = std::make_unique<retorno::ControladorRetorno>(database.main(), entrada, a, vista, dispositivos);
         c->enfileira = [this](const labels::TEtiqueta& e) { trabalhador.enfileira(e); };

@@ -137,13 +137,7 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
                 p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = l.numeroCaixa;
                 pecas.push_back(std::move(p));
             }
-            if (!e.v_erro && n_.taras.gancheira < 0) {
-                n_.operador.mensagemErro(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
-                e.v_erro = true;
-            } else if (!e.v_erro && n_.taras.carretilha < 0) {
-                n_.operador.mensagemErro(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
-                e.v_erro = true;
-            }
+            if (!e.v_erro && taraNegativa(false)) e.v_erro = true;
             // Nothing recorded is a failure, not a weighed pallet.
             if (!e.v_erro && pecas.empty()) {
                 n_.operador.mensagemErro(tr("Nenhum lote do Pallet foi gravado!"), 20);
@@ -165,6 +159,22 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
     n_.vista.progresso(QString());
     fimLista();
     e.v_erro = erro;
+}
+
+bool PalletEstacao::taraNegativa(bool paraPesagem) {
+    if (n_.taras.gancheira < 0) {
+        n_.operador.mensagemErro(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
+        if (paraPesagem) {
+            n_.estado.pesagem.Pesando = false;
+            n_.tela().confirmaHabilitado = false;
+        }
+        return true;
+    }
+    if (n_.taras.carretilha < 0) {
+        n_.operador.mensagemErro(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------- lot-grouped list
@@ -239,13 +249,7 @@ void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
                     p.colunas[QStringLiteral("sequencial_produto")] = sequencial;
                     p.colunas[QStringLiteral("id_lote_entrada")] = lote;
                     p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = e.CodBarra;
-                    if (n_.taras.gancheira < 0) {
-                        n_.operador.mensagemErro(tr("Valor da tara gancheira não pode ser menor que zero!"), 20);
-                        e.pesagem.Pesando = false;
-                        t.confirmaHabilitado = false;
-                        e.v_erro = true;
-                    } else if (n_.taras.carretilha < 0) {
-                        n_.operador.mensagemErro(tr("Valor da tara carretilha não pode ser menor que zero!"), 20);
+                    if (taraNegativa(true)) {
                         e.v_erro = true;
                     } else {
                         std::vector<PecaPesagem> pecas;

@@ -69,6 +69,9 @@ private:
     void fimLista();
     // Records the pieces of a list in the open transaction; false when a refusal or error undid it.
     bool gravaPecas(std::vector<confirmacao::PecaPesagem> pecas);
+    // A negative hook-rack or trolley tare refuses the list's weighing, with its message; the hook rack's also
+    // stops the weighing when `paraPesagem`.
+    bool taraNegativa(bool paraPesagem);
     void desmonta(double idPallet);
 
     void abrePesagem();
