@@ -93,7 +93,13 @@ int mede() {
         return ms;
     };
     db::Database::Traffic pequeno, grande;
+    // VEMRA_BENCH_TRACE=1: the statements of the small pallet, first line each, to see where its round trips go.
+    if (qEnvironmentVariableIsSet("VEMRA_BENCH_TRACE"))
+        banco.beforeStatement = [](const QString& sql) {
+            std::fprintf(stderr, "sql: %s\n", qPrintable(sql.simplified().left(110)));
+        };
     const double msPequeno = pallet(1050, &pequeno);
+    banco.beforeStatement = nullptr;
     const double msGrande = pallet(1500, &grande);
     QTest::qWait(300);
 

@@ -84,6 +84,8 @@ TEST_F(PalletTest, AnOrdinaryPalletRecordsEveryBoxAndIsDismantled) {
     EXPECT_TRUE(desmontado(1));
     EXPECT_FALSE(database.main().inTransaction());
     EXPECT_FALSE(e().lendo_pallet);
+    // The line's label of every box, written once all were recorded.
+    EXPECT_EQ(impressora.trabalhos(3).size(), 3);
 
     // Read again: nothing left on it.
     operador.mensagens.clear();
@@ -134,6 +136,61 @@ TEST_F(PalletTest, OneRefusedBoxRecordsNothingAndLeavesThePalletWhole) {
     EXPECT_FALSE(desmontado(1));
     EXPECT_FALSE(database.main().inTransaction());
     EXPECT_EQ(t().produto.texto, produto);  // looking at the pallet changed nothing
+    // Not even the labels of the boxes before it were written.
+    EXPECT_TRUE(impressora.trabalhos(1, 300).isEmpty());
+}
+
+TEST_F(PalletTest, ABoxWeighedElsewhereBeforeThePalletIsRecordedUndoesThePallet) {
+    estacaoLeitor();
+    const int antes = pesagens();
+    bool consumida = false;
+    database.main().beforeStatement = [&](const QString& sql) {
+        // Another station takes the second box after this one checked it, just before the pallet is recorded.
+        if (consumida || !sql.startsWith(QLatin1String("SAVEPOINT vemra_lote_1"))) return;
+        consumida = true;
+        admin(
+            QStringLiteral("SELECT vemra_pcp.pkg_lote_entrada__set_setando_expedido_cancelado(1);"
+                           " UPDATE vemra_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 90102"));
+    };
+    c->codigoLido(QStringLiteral("P1"));
+    database.main().beforeStatement = {};
+    ASSERT_TRUE(consumida);
+    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(operador.mensagens.contains("Esta etiqueta está cancelada no sistema!")) << mensagens();
+    EXPECT_EQ(pesagens(), antes);
+    EXPECT_FALSE(desmontado(1));
+    EXPECT_FALSE(database.main().inTransaction());
+    EXPECT_TRUE(impressora.trabalhos(1, 300).isEmpty());
+}
+
+TEST_F(PalletTest, APalletIsRefusedWhenTheOrderHasPiecesLeftForOnlySomeOfItsBoxes) {
+    // The pieces are counted when the product need not be the order's raw material, in the first stock version.
+    versaoUm();
+    admin(QStringLiteral("UPDATE vemra_pcp.parametros SET exige_produto_materia_prima_op = 0"));
+    estacaoLeitor();
+    // The order's quantity in pieces of 12 kg: what it has recorded and `sobram` more.
+    const auto sobram = [&](int pecas) {
+        admin(QStringLiteral("UPDATE vemra_pcp.ordem_producao SET quantidade = 12 * ((SELECT count(*)"
+                             " FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1003) + %1)"
+                             " WHERE id_ordem_producao = 1003")
+                  .arg(pecas));
+    };
+    const int antes = pesagens();
+    sobram(2);
+    c->codigoLido(QStringLiteral("P1"));
+    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(operador.mensagens.contains("Operação não Permitida! Quantidade de peças esgotada! ")) << mensagens();
+    EXPECT_EQ(pesagens(), antes);
+    EXPECT_FALSE(desmontado(1));
+    EXPECT_TRUE(impressora.trabalhos(1, 300).isEmpty());
+
+    // Enough for the three boxes.
+    operador.mensagens.clear();
+    sobram(3);
+    c->codigoLido(QStringLiteral("P1"));
+    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_EQ(pesagens(), antes + 3);
+    EXPECT_TRUE(desmontado(1));
 }
 
 TEST_F(PalletTest, ProductsOutsideTheFamilyAreNamedOnceEach) {

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 using estacao::atual;
 using estacao::numero;
@@ -100,6 +101,8 @@ FatosConfirmacao ConfirmacaoPesagem::fatos(const FatosBanco& banco) const {
     f.pesagemManual = t.pesagemManual.marcada;
     f.restanteProduto = numero(atual(n_.dados.Q_Total, QStringLiteral("QTDE_RESTANTE_PRODUTO")));
     f.restantes = numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES")));
+    // Lots recorded together are checked for pieces left on the totals once all are recorded (gravaAdiadas).
+    if (adiadas_) f.restanteProduto = f.restantes = std::numeric_limits<double>::max();
     f.origem = n_.ordem.origem;
     f.exigeMateriaPrimaOP = e.exigeMateriaPrimaOP == 1;
     f.versaoControleEstoque = e.versaoControleEstoque;
@@ -114,6 +117,71 @@ FatosConfirmacao ConfirmacaoPesagem::fatos(const FatosBanco& banco) const {
     f.pesoMinimo = banco.limitePesoMinimo * banco.pesoMedioProduto / 100.0;
     f.pesoMaximo = banco.pesoMedioProduto + banco.limitePesoMaximo * banco.pesoMedioProduto / 100.0;
     return f;
+}
+
+// ---------------------------------------------------------------------------------------------- read ahead
+
+ChaveLeituras ConfirmacaoPesagem::chaveLeituras() const {
+    const EstadoEstacao& e = n_.estado;
+    const ControlesEstacao& t = e.tela;
+    ChaveLeituras k;
+    k.pedido = pedidoFatos();
+    k.tabela = numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+    k.produtoRecepcao = numeroDigitado(t.produto.texto.trimmed()).value_or(0);
+    k.leitor = modoLeitor(t.modo);
+    if (!k.leitor) return k;
+    elegibilidade::Leitura l;
+    l.idOrdemProducao = k.pedido.idOrdemProducao;
+    l.idRegistroAbate = e.id_registro_abate;
+    l.idCarcacaPesagem = e.id_carcaca_pesagem;
+    l.banda = e.banda;
+    if (e.id_lote_entrada != 0) l.idLoteEntrada = e.id_lote_entrada;
+    l.numeroCaixa = e.CodBarra;
+    l.habilitadoUE = e.habilitadoUE;
+    l.reprocessamento = n_.ordem.reprocesso();
+    l.formaMovimentacao = e.vFormaMovimentacao;
+    if (elegibilidade::Elegibilidade::destinoVerificado(l)) k.destino = l;
+    k.loteDataAbate = e.id_lote_entrada;
+    return k;
+}
+
+std::unique_ptr<LeiturasConfirmacao> ConfirmacaoPesagem::preparaLeituras() {
+    auto l = std::make_unique<LeiturasConfirmacao>(n_.banco);
+    l->chave = chaveLeituras();
+    const ChaveLeituras& k = l->chave;
+    preparaFatos(l->fatos, k.pedido);
+    elegibilidade::Elegibilidade elegivel(n_.banco);
+    elegivel.preparaRecepcao(l->recepcao, k.produtoRecepcao, k.pedido.idOrdemProducao, k.tabela);
+    if (k.destino) elegivel.preparaDestino(l->destino, *k.destino);
+    if (k.loteDataAbate != 0) elegivel.preparaDataAbateLote(l->dataAbate, k.pedido.idOrdemProducao, k.loteDataAbate);
+    preparaEtiquetaLinha(*l);
+    return l;
+}
+
+void ConfirmacaoPesagem::usaLeituras(std::unique_ptr<LeiturasConfirmacao> leituras) {
+    leiturasProntas_ = std::move(leituras);
+}
+
+// What was read ahead for this confirmation when the station is still as it was then, else read now.
+std::unique_ptr<LeiturasConfirmacao> ConfirmacaoPesagem::leituras() {
+    std::unique_ptr<LeiturasConfirmacao> prontas = std::move(leiturasProntas_);
+    if (prontas && prontas->chave == chaveLeituras()) return prontas;
+    std::unique_ptr<LeiturasConfirmacao> l = preparaLeituras();
+    db::Pipeline envio(n_.banco);
+    l->adiciona(envio);
+    std::size_t proxima = 0;
+    l->carrega(envio.run(), &proxima);
+    return l;
+}
+
+void ConfirmacaoPesagem::loteConsumido() {
+    EstadoEstacao& e = n_.estado;
+    e.id_lote_entrada = 0;
+    e.id_registro_abate = 0;
+    e.id_carcaca_pesagem = 0;
+    e.id_endereco_almoxarifado = 0;
+    e.banda.clear();
+    e.tipo_peca = 0;
 }
 
 // ---------------------------------------------------------------------------------------------- the confirmation
@@ -157,45 +225,26 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
             }
         }
     } saidaEmErro{*this};
-    // The checks' facts and the reception check in one round trip.
-    const PedidoFatos pedido = pedidoFatos();
-    const double tabela = numero(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
-    elegibilidade::Elegibilidade elegivel(n_.banco);
-    db::Query qFatos(n_.banco), qRecepcao(n_.banco);
-    preparaFatos(qFatos, pedido);
-    elegivel.preparaRecepcao(qRecepcao, numeroDigitado(t.produto.texto.trimmed()).value_or(0), pedido.idOrdemProducao,
-                             tabela);
-    {
-        db::Pipeline envio(n_.banco);
-        qFatos.addTo(envio);
-        qRecepcao.addTo(envio);
-        imprimeLinha_ = false;
-        preparaEtiquetaLinha(envio);
-        const std::vector<db::Result> r = envio.run();
-        qFatos.load(r[0]);
-        qRecepcao.load(r[1]);
-        if (etiquetaLinha_) etiquetaLinha_->layout().load(r[2]);
-    }
-    const FatosBanco banco = leFatos(qFatos);
+    // The checks' facts, the reception check, the line label's layout and the label's market and slaughter-date
+    // checks in one round trip (or read ahead with a pallet's other lots).
+    const std::unique_ptr<LeiturasConfirmacao> lidas = leituras();
+    const PedidoFatos& pedido = lidas->chave.pedido;
+    const double tabela = lidas->chave.tabela;
+    imprimeLinha_ = lidas->imprimeLinha;
+    etiquetaLinha_ = std::move(lidas->etiquetaLinha);
+    semEtiquetaLinha_ = lidas->semEtiquetaLinha;
+    const FatosBanco banco = leFatos(lidas->fatos);
     idReservado_ = banco.idPesagemReservado;
     FatosConfirmacao f = fatos(banco);
     // The other rules' verdicts, each with its own message.
-    f.recepcao = elegibilidade::Elegibilidade::vereditoRecepcao(qRecepcao, pedido.idOrdemProducao, tabela);
+    f.recepcao = elegibilidade::Elegibilidade::vereditoRecepcao(lidas->recepcao, pedido.idOrdemProducao, tabela);
     if (!f.recepcao) f.familia = materia_.recusaFamilia(f.produto);
-    if (modoLeitor(t.modo) && !f.recepcao && !f.familia) {
-        elegibilidade::Leitura l;
-        l.idOrdemProducao = pedido.idOrdemProducao;
-        l.idRegistroAbate = e.id_registro_abate;
-        l.idCarcacaPesagem = e.id_carcaca_pesagem;
-        l.banda = e.banda;
-        if (e.id_lote_entrada != 0) l.idLoteEntrada = e.id_lote_entrada;
-        l.numeroCaixa = e.CodBarra;
-        l.habilitadoUE = e.habilitadoUE;
-        l.reprocessamento = n_.ordem.reprocesso();
-        l.formaMovimentacao = e.vFormaMovimentacao;
-        f.destino = elegivel.verificaDestinoMercado(l);
-        if (!f.destino && e.id_lote_entrada != 0)
-            f.dataAbate = elegivel.verificaDataAbateLote(pedido.idOrdemProducao, e.id_lote_entrada);
+    if (lidas->chave.leitor && !f.recepcao && !f.familia) {
+        if (lidas->chave.destino)
+            f.destino = elegibilidade::verificaDestinoMercado(
+                elegibilidade::Elegibilidade::fatosDestino(lidas->destino, *lidas->chave.destino));
+        if (!f.destino && lidas->chave.loteDataAbate != 0)
+            f.dataAbate = elegibilidade::Elegibilidade::vereditoDataAbateLote(lidas->dataAbate);
     }
 
     const Verificacao* falha = primeiraFalha(f);
@@ -425,6 +474,8 @@ void ConfirmacaoPesagem::gravaLog(const QString& liberador) {
 
 void ConfirmacaoPesagem::testaNumeracaoPecas() {
     EstadoEstacao& e = n_.estado;
+    // Lots held back are counted once they are recorded.
+    if (adiadas_) return;
     // The list of weighings was read again by the closing steps just before: the totals are what is left.
     listas_.atualiza(false);
     if (numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES"))) == 0) return;

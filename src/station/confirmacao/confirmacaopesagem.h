@@ -3,6 +3,7 @@
 #include "labels/etiquetatexto.h"
 #include "station/confirmacao/fatosbanco.h"
 #include "station/confirmacao/gravacao.h"
+#include "station/confirmacao/leiturasconfirmacao.h"
 #include "station/confirmacao/verificacoes.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,9 @@
 #include <QStringList>
 #include <QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class ListaPesagens;
 class ModosPesagem;
@@ -57,6 +60,23 @@ public:
     // The snapshot the checks read (for tests and for the label reading that confirms labels one by one).
     confirmacao::FatosConfirmacao fatos(const confirmacao::FatosBanco& banco) const;
 
+    // Many lots confirmed in a row (a pallet's) read the database's part of their confirmations together: each is
+    // bound while the station holds its lot (`preparaLeituras`), all are sent in one round trip, and each lot's
+    // confirmation is handed its own (`usaLeituras`). A confirmation takes what was read only when the station's
+    // keys are those it was read for; otherwise it reads its own.
+    std::unique_ptr<confirmacao::LeiturasConfirmacao> preparaLeituras();
+    void usaLeituras(std::unique_ptr<confirmacao::LeiturasConfirmacao> leituras);
+    // While on, a confirmation that passed its checks is recorded later, with the others, by `gravaAdiadas`: a
+    // pallet's lots are recorded in one round trip, each in a savepoint of its own inside the pallet's transaction,
+    // and their labels are written once all are recorded. Turning it off drops what was not recorded.
+    void adiaGravacoes(bool adia);
+    // Records the confirmations held back, writes their labels and checks that the order had pieces left for every
+    // lot; false, with the operator told, when one was refused (the caller rolls its transaction back). Database
+    // errors propagate.
+    bool gravaAdiadas();
+    // The station's lot and carcass are used up by the weighing just confirmed.
+    void loteConsumido();
+
 private:
     struct Calculo {
         int pecas = 1;
@@ -71,7 +91,9 @@ private:
     bool recusaPecas(const confirmacao::FatosBanco& fatos, const Calculo& c);
     confirmacao::Confirmacao montaConfirmacao(const confirmacao::FatosBanco& fatos, const Calculo& c) const;
     void grava(const confirmacao::FatosBanco& fatos, const Calculo& c);
-    void preparaEtiquetaLinha(db::Pipeline& envio);
+    void preparaEtiquetaLinha(confirmacao::LeiturasConfirmacao& l);
+    confirmacao::ChaveLeituras chaveLeituras() const;
+    std::unique_ptr<confirmacao::LeiturasConfirmacao> leituras();
     void imprimeEtiquetas(const confirmacao::FatosBanco& fatos, const std::vector<db::Result>& dadosLinha);
     void entregaLista(int verificacao, const confirmacao::FatosBanco& fatos);
     void regraLeitor();
@@ -98,4 +120,17 @@ private:
     EtiquetaLayout semEtiquetaLinha_;
     db::Query* formatadaLinha_ = nullptr;  // its data's statement, once built
     bool ordemMarcadaNoPallet_ = false;    // the order was marked in production inside the pallet being read
+    // What was read ahead for the next confirmation.
+    std::unique_ptr<confirmacao::LeiturasConfirmacao> leiturasProntas_;
+    // The confirmations held back while recordings are put off, with what their labels need.
+    struct Adiada {
+        confirmacao::Confirmacao confirmacao;
+        confirmacao::FatosBanco fatos;
+        bool imprimeLinha = false;
+        std::optional<labels::RenderizacaoLayout> etiquetaLinha;
+        EtiquetaLayout semEtiquetaLinha;
+        QString produto;
+        qint64 pesoGramas = 0;
+    };
+    std::optional<std::vector<Adiada>> adiadas_;
 };

@@ -32,6 +32,7 @@ struct PedidoFatos {
     double idLoteEntrada = 0;  // the label's stock lot (0: none)
     double idLinhaProducao = 0;
     bool familiaExigida = false;  // the entry screen's family check applies to the lot
+    bool operator==(const PedidoFatos&) const = default;
 };
 
 struct FatosBanco {

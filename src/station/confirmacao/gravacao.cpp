@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/pipeline.h"
+#include "db/query.h"
 #include "db/transaction.h"
 
 #include <QCoreApplication>
@@ -196,6 +197,42 @@ Resultado GravacaoPesagem::grava(const Confirmacao& c, const std::function<void(
     }
     // The transaction is gone with the old session; the new one tells whether its commit got through.
     throw CommitIncerto(gravada(c.chave), perdida->technicalText());
+}
+
+std::vector<Resultado> GravacaoPesagem::gravaLote(const std::vector<ItemLote>& itens) {
+    std::vector<Resultado> gravados;
+    if (itens.empty()) return gravados;
+    if (!banco_.inTransaction())
+        throw vemra::Error(QStringLiteral("Gravação em lote fora de uma transação: nada foi gravado."));
+    db::Pipeline envio(banco_);
+    std::vector<std::size_t> gravacao(itens.size());
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const Confirmacao& c = *itens[i].confirmacao;
+        if (c.pecas.empty() || c.chave.isNull())
+            throw vemra::Error(QStringLiteral("Confirmação sem peças ou sem chave: nada foi gravado."));
+        const QString savepoint = QStringLiteral("vemra_lote_%1").arg(i + 1);
+        envio.add(QStringLiteral("SAVEPOINT ") + savepoint);
+        gravacao[i] = envio.size();
+        envio.add(kGrava, {wire(documento(c))});
+        if (itens[i].dados) itens[i].dados->addTo(envio);
+        envio.add(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+    }
+    std::vector<db::Result> respostas;
+    try {
+        respostas = envio.run();
+    } catch (const db::DatabaseError& e) {
+        if (e.sqlState() == kLoteJaConsumido) throw LoteJaConsumido(e.message(), e.technicalText());
+        throw;
+    }
+    gravados.reserve(itens.size());
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        gravados.push_back(le(respostas[gravacao[i]]));
+        if (itens[i].dados && itens[i].respostas) {
+            itens[i].respostas->clear();
+            itens[i].respostas->push_back(std::move(respostas[gravacao[i] + 1]));
+        }
+    }
+    return gravados;
 }
 
 bool GravacaoPesagem::gravada(const QUuid& chave) {

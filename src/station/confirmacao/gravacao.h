@@ -14,6 +14,7 @@
 namespace db {
 class Database;
 class Pipeline;
+class Query;
 class Result;
 }  // namespace db
 
@@ -110,6 +111,17 @@ public:
     // on the way CommitIncerto.
     Resultado grava(const Confirmacao& c, const std::function<void()>& antesDoCommit = {},
                     const Juntos& juntos = Juntos());
+
+    // Many confirmations inside a batch's transaction (a pallet's lots) in one round trip: each in a savepoint of its
+    // own, with its label's data statement (if any) right after its recording call, so that it sees the new rows;
+    // that statement's answer goes to `respostas`. The first failure stops the rest and propagates (a lot consumed
+    // already as LoteJaConsumido); the batch then rolls back.
+    struct ItemLote {
+        const Confirmacao* confirmacao = nullptr;
+        const db::Query* dados = nullptr;
+        std::vector<db::Result>* respostas = nullptr;
+    };
+    std::vector<Resultado> gravaLote(const std::vector<ItemLote>& itens);
 
     // Whether a confirmation with this key is recorded (one round trip; reconnects a lost connection first).
     bool gravada(const QUuid& chave);

@@ -16,6 +16,8 @@
 #include "station/nucleoestacao.h"
 
 #include <QDate>
+#include <algorithm>
+#include <limits>
 
 using estacao::atual;
 using estacao::numero;
@@ -251,18 +253,15 @@ Confirmacao ConfirmacaoPesagem::confirmacaoLista(const FatosBanco& fatos, qint64
 
 // The line label's layout is read with the checks' facts when the line prints one (its fields do not change
 // with the weighing); its data is read with the recording, after the new rows.
-void ConfirmacaoPesagem::preparaEtiquetaLinha(db::Pipeline& envio) {
-    etiquetaLinha_.reset();
-    semEtiquetaLinha_ = EtiquetaLayout();
+void ConfirmacaoPesagem::preparaEtiquetaLinha(LeiturasConfirmacao& l) {
     if (numero(n_.entrada.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA"))) != 1) return;
     DadosEtiquetaLinha d;
     d.idLayout = n_.entrada.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
     d.etiquetaAtiva = n_.entrada.linha(QStringLiteral("ETIQUETA_ATIVA"));
     d.descricaoEtiqueta = estacao::texto(n_.entrada.linha(QStringLiteral("DESCRICAO_ETIQUETA")));
     d.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    etiquetaLinha_ = PreparaEtiquetaLinhaProducao(n_.banco, d, semEtiquetaLinha_);
-    imprimeLinha_ = true;
-    if (etiquetaLinha_) etiquetaLinha_->layout().addTo(envio);
+    l.etiquetaLinha = PreparaEtiquetaLinhaProducao(n_.banco, d, l.semEtiquetaLinha);
+    l.imprimeLinha = true;
 }
 
 // The labels of the weighing, rendered completely, then written to the station's printer while the
@@ -305,6 +304,16 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     e.pesagem.Nova_Pesagem = false;
     t.confirmaHabilitado = t.pesagemManual.marcada || e.parametroPeriferico.protocoloBalancaPrix == 1;
     const Confirmacao conf = montaConfirmacao(fatos, c);
+    if (adiadas_) {
+        // Recorded with the other lots of the batch; the station goes on as after a recording.
+        adiadas_->push_back({conf, fatos, imprimeLinha_, std::move(etiquetaLinha_), semEtiquetaLinha_,
+                             t.produto.texto.trimmed(), c.pesoGravarGramas});
+        etiquetaLinha_.reset();
+        loteConsumido();
+        fechamento();
+        proximaPesagem();
+        return;
+    }
     avisosEtiqueta_.clear();
     Resultado gravado;
     // The list and totals are read again in the commit's own round trip, the line label's data in the recording's.
@@ -386,12 +395,89 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     t.timerPesoConfirmado = true;
     for (const QString& aviso : avisosEtiqueta_) n_.operador.mensagemErro(aviso, 15);
     // The lot and carcass of this weighing are used up: a later weighing never consumes them again.
-    e.id_lote_entrada = 0;
-    e.id_registro_abate = 0;
-    e.id_carcaca_pesagem = 0;
-    e.id_endereco_almoxarifado = 0;
-    e.banda.clear();
-    e.tipo_peca = 0;
+    loteConsumido();
     fechamento();
     proximaPesagem();
+}
+
+void ConfirmacaoPesagem::adiaGravacoes(bool adia) {
+    if (adia)
+        adiadas_.emplace();
+    else
+        adiadas_.reset();
+}
+
+bool ConfirmacaoPesagem::gravaAdiadas() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (!adiadas_) return true;
+    std::vector<Adiada> lotes = std::move(*adiadas_);
+    adiadas_.reset();
+    if (lotes.empty()) return true;
+    // Every lot's recording with its line label's data right after it, in one round trip.
+    std::vector<GravacaoPesagem::ItemLote> itens;
+    itens.reserve(lotes.size());
+    std::vector<std::vector<db::Result>> dados(lotes.size());
+    for (std::size_t i = 0; i < lotes.size(); ++i)
+        itens.push_back({&lotes[i].confirmacao, lotes[i].etiquetaLinha ? &lotes[i].etiquetaLinha->formatada() : nullptr,
+                         &dados[i]});
+    try {
+        gravacao_.gravaLote(itens);
+    } catch (const LoteJaConsumido& consumido) {
+        // Another station weighed one of the lots first.
+        falhou_ = true;
+        e.v_erro = true;
+        n_.operador.mensagemErro(consumido.message(), 24);
+        return false;
+    }
+    // The pieces left, on the totals of each product once all its lots are recorded: they only go down, so a lot the
+    // order had no pieces left for leaves them below what the check asks after the last lot of its product.
+    std::vector<std::pair<QString, qint64>> ultimos;
+    for (const Adiada& a : lotes) {
+        auto it = std::find_if(ultimos.begin(), ultimos.end(), [&](const auto& u) { return u.first == a.produto; });
+        if (it == ultimos.end())
+            ultimos.emplace_back(a.produto, a.pesoGramas);
+        else
+            it->second = a.pesoGramas;
+    }
+    const auto esgotado = std::find_if(verificacoes().begin(), verificacoes().end(),
+                                       [](const Verificacao& v) { return v.efeitos.esgotado; });
+    FatosConfirmacao f;
+    f.origem = n_.ordem.origem;
+    f.exigeMateriaPrimaOP = e.exigeMateriaPrimaOP == 1;
+    f.versaoControleEstoque = e.versaoControleEstoque;
+    f.pecas = 0;
+    // Where the check cannot refuse whatever is left, the totals are not read for it.
+    f.restanteProduto = f.restantes = std::numeric_limits<double>::lowest();
+    if (esgotado == verificacoes().end() || !esgotado->falha(f)) ultimos.clear();
+    const QString produto = t.produto.texto;
+    for (const auto& [codigo, ultimoGramas] : ultimos) {
+        t.produto.texto = codigo;
+        listas_.atualiza(false);
+        f.restanteProduto = numero(atual(n_.dados.Q_Total, QStringLiteral("QTDE_RESTANTE_PRODUTO")));
+        f.restantes = numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES"))) + double(ultimoGramas) / 1000.0;
+        if (esgotado->falha(f)) {
+            t.produto.texto = produto;
+            aplicaFalha(*esgotado, f);
+            e.v_erro = true;
+            return false;
+        }
+    }
+    t.produto.texto = produto;
+    // The labels, rendered and written in the order of the lots, once every lot is recorded and counted.
+    avisosEtiqueta_.clear();
+    for (std::size_t i = 0; i < lotes.size(); ++i) {
+        Adiada& a = lotes[i];
+        imprimeLinha_ = a.imprimeLinha;
+        etiquetaLinha_ = std::move(a.etiquetaLinha);
+        semEtiquetaLinha_ = a.semEtiquetaLinha;
+        formatadaLinha_ = etiquetaLinha_ ? &etiquetaLinha_->formatada() : nullptr;
+        imprimeEtiquetas(a.fatos, dados[i]);
+    }
+    etiquetaLinha_.reset();
+    formatadaLinha_ = nullptr;
+    for (const QString& aviso : avisosEtiqueta_) n_.operador.mensagemErro(aviso, 15);
+    t.timerPesoConfirmado = true;
+    testaNumeracaoPecas();
+    return true;
 }

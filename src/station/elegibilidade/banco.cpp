@@ -157,10 +157,17 @@ void bindLeitura(db::Query& q, const Leitura& l) {
 
 FatosDestino Elegibilidade::fatosDestino(const Leitura& l) {
     db::Query q(database_);
+    preparaDestino(q, l);
+    q.open();
+    return fatosDestino(q, l);
+}
+
+void Elegibilidade::preparaDestino(db::Query& q, const Leitura& l) {
     q.setSql(QString::fromUtf8(kFatosDestino));
     bindLeitura(q, l);
-    q.open();
+}
 
+FatosDestino Elegibilidade::fatosDestino(const db::Query& q, const Leitura& l) {
     FatosDestino f;
     f.banda = l.banda;
     f.habilitadoUE = l.habilitadoUE;
@@ -301,6 +308,12 @@ SELECT op.data_abate AS data_abate_ordem, op.lote_abate_etiqueta, op.id_tabela_p
 
 Veredito Elegibilidade::verificaDataAbateLote(double idOrdemProducao, double idLoteEntrada) {
     db::Query q(database_);
+    preparaDataAbateLote(q, idOrdemProducao, idLoteEntrada);
+    q.open();
+    return vereditoDataAbateLote(q);
+}
+
+void Elegibilidade::preparaDataAbateLote(db::Query& q, double idOrdemProducao, double idLoteEntrada) {
     q.setSql(sqlComExigencia(R"SQL(
 SELECT op.data_abate AS data_abate_ordem, le.data_abate AS data_abate_lote,
        EXISTS (SELECT 1 FROM vemra_pcp.quarteio qt
@@ -313,7 +326,9 @@ SELECT op.data_abate AS data_abate_ordem, le.data_abate AS data_abate_lote,
 )SQL"));
     q.bind(QStringLiteral("ordem"), idOrdemProducao);
     q.bind(QStringLiteral("lote"), idLoteEntrada);
-    q.open();
+}
+
+Veredito Elegibilidade::vereditoDataAbateLote(const db::Query& q) {
     if (q.isEmpty()) return std::nullopt;
     FatosDataAbateLote f;
     f.dataAbateOrdem = q.field(QStringLiteral("data_abate_ordem")).asDate();

@@ -24,6 +24,7 @@ struct Leitura {
     bool habilitadoUE = false;     // the plant is qualified for the EU market (the station reads it when it opens)
     bool reprocessamento = false;  // the entry screen's operation is "R"
     QString formaMovimentacao;
+    bool operator==(const Leitura&) const = default;
 };
 
 // The eligibility checks against the database: each gathers its facts with bound keys only, in the statement
@@ -37,9 +38,15 @@ public:
     // the rules let through unchecked.
     FatosDestino fatosDestino(const Leitura& leitura);
     Veredito verificaDestinoMercado(const Leitura& leitura) {
-        if (leitura.reprocessamento || leitura.formaMovimentacao == QLatin1String("S")) return std::nullopt;
+        if (!destinoVerificado(leitura)) return std::nullopt;
         return elegibilidade::verificaDestinoMercado(fatosDestino(leitura));
     }
+    static bool destinoVerificado(const Leitura& leitura) {
+        return !leitura.reprocessamento && leitura.formaMovimentacao != QLatin1String("S");
+    }
+    // The same in two halves, for sending the statement with others in one round trip.
+    void preparaDestino(db::Query& q, const Leitura& leitura);
+    static FatosDestino fatosDestino(const db::Query& q, const Leitura& leitura);
 
     // The carcass's procedência against those the order allows, when its line validates them. 1 statement.
     Veredito verificaProcedencia(const Leitura& leitura);
@@ -59,6 +66,9 @@ public:
 
     // The lot's slaughter date against the order's at the confirmation. 1 statement.
     Veredito verificaDataAbateLote(double idOrdemProducao, double idLoteEntrada);
+    // The same in two halves.
+    void preparaDataAbateLote(db::Query& q, double idOrdemProducao, double idLoteEntrada);
+    static Veredito vereditoDataAbateLote(const db::Query& q);
 
     // The product against the receptions of the order's raw material. The reception ids are left in the session's
     // key list 3 (VEMRA.CLAUSULA_IN), replacing whatever it held. 1 statement.

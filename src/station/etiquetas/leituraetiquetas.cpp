@@ -236,7 +236,7 @@ void LeituraEtiquetas::poeProduto(const QString& codigo, const QString& descrica
 
 // ---------------------------------------------------------------------------------------------- stock lot
 
-void LeituraEtiquetas::validaEstoque(std::optional<FatosLote> lido) {
+void LeituraEtiquetas::validaEstoque(std::optional<FatosLote> lido, bool iniciaPesagem) {
     EstadoEstacao& e = n_.estado;
     e.v_tipo_recepcao.clear();
     const NumeroCaixa caixa = numeroCaixa(e.CodBarra, parametros());
@@ -250,7 +250,7 @@ void LeituraEtiquetas::validaEstoque(std::optional<FatosLote> lido) {
         return;
     }
     if (!aceitaLote(f, false)) return;
-    inicia();
+    if (iniciaPesagem) inicia();
 }
 
 bool LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
@@ -486,11 +486,22 @@ void LeituraEtiquetas::recusa(const Recusa& r) {
 
 // ---------------------------------------------------------------------------------------------- pallet lots
 
-void LeituraEtiquetas::confirmaLotePallet(const QString& caixa, double idLote) {
+std::vector<FatosLote> LeituraEtiquetas::lotesPallet(const std::vector<QString>& caixas) {
+    std::vector<PedidoLote> pedidos;
+    pedidos.reserve(caixas.size());
+    for (const QString& c : caixas) {
+        const NumeroCaixa caixa = numeroCaixa(c, parametros());
+        // A code that is no box number finds no lot; its check refuses it by name.
+        pedidos.push_back(pedido(caixa.valido ? caixa.numero : QString()));
+    }
+    return leLotes(n_.banco, pedidos);
+}
+
+void LeituraEtiquetas::confirmaLotePallet(const QString& caixa, double idLote, const FatosLote& lote, bool confirma) {
     EstadoEstacao& e = n_.estado;
     e.CodBarra = caixa;
     e.id_lote_entrada = idLote;
-    validaEstoque();
+    validaEstoque(lote, confirma);
 }
 
 }  // namespace etiquetas

@@ -50,7 +50,7 @@ private:
     void processa();
     void leEtiqueta(Tipo tipo);
     void leGancheira();
-    void validaEstoque(std::optional<FatosLote> lido = std::nullopt);
+    void validaEstoque(std::optional<FatosLote> lido = std::nullopt, bool iniciaPesagem = true);
     void validaCarcaca(const FatosLote& lote);
     void quarteio(const EtiquetaCarcaca& etiqueta);
     bool aceitaLote(const FatosLote& f, bool revalidacao);
@@ -89,8 +89,11 @@ private:
 public:
     // The pallet reading of a pallet or lot-grouped code (set by the controller).
     std::function<void(Tipo tipo)> pallet;
-    // One lot of an ordinary pallet, checked and confirmed as its box read in reader mode.
-    void confirmaLotePallet(const QString& caixa, double idLote);
+    // The lots of a pallet's boxes, read together in one round trip.
+    std::vector<FatosLote> lotesPallet(const std::vector<QString>& caixas);
+    // One lot of an ordinary pallet, read with the others, checked as its box read in reader mode; with `confirma`
+    // it is also confirmed, without it the station is left holding the lot.
+    void confirmaLotePallet(const QString& caixa, double idLote, const FatosLote& lote, bool confirma);
 };
 
 }  // namespace etiquetas

@@ -1,9 +1,11 @@
 #include "station/etiquetas/loteestoque.h"
 
 #include "common/numbers.h"
+#include "db/pipeline.h"
 #include "db/query.h"
 
 #include <QCoreApplication>
+#include <memory>
 
 namespace etiquetas {
 
@@ -107,8 +109,9 @@ QString texto(const db::Field& f) {
 
 }  // namespace
 
-FatosLote leLote(db::Database& banco, const PedidoLote& p) {
-    db::Query q(banco);
+namespace {
+
+void preparaLote(db::Query& q, const PedidoLote& p) {
     q.setSql(QString::fromUtf8(kLote));
     for (int i = 0; i < 3; ++i)
         q.bind(QStringLiteral("C%1").arg(i + 1), i < p.caixas.size() ? QVariant(p.caixas[i]) : QVariant());
@@ -117,7 +120,9 @@ FatosLote leLote(db::Database& banco, const PedidoLote& p) {
     q.bind(QStringLiteral("LINHA"), p.idLinha);
     q.bind(QStringLiteral("DATA"), p.dataProducao.isValid() ? QVariant(p.dataProducao) : QVariant());
     q.bind(QStringLiteral("PRODUTO"), p.produtoMantido);
-    q.open();
+}
+
+FatosLote fatosLote(const db::Query& q) {
     const auto c = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)); };
     FatosLote f;
     f.encontrado = !c("id_lote_entrada").isNull();
@@ -178,6 +183,36 @@ FatosLote leLote(db::Database& banco, const PedidoLote& p) {
     f.existeOrdemAtiva = c("existe_ordem_ativa").asBoolean();
     f.materiaPrimaSobra = c("materia_prima_sobra").asInteger() == 1;
     return f;
+}
+
+}  // namespace
+
+FatosLote leLote(db::Database& banco, const PedidoLote& p) {
+    db::Query q(banco);
+    preparaLote(q, p);
+    q.open();
+    return fatosLote(q);
+}
+
+std::vector<FatosLote> leLotes(db::Database& banco, const std::vector<PedidoLote>& pedidos) {
+    std::vector<FatosLote> lidos;
+    if (pedidos.empty()) return lidos;
+    // One statement per lot, all sent and answered together.
+    db::Pipeline envio(banco);
+    std::vector<std::unique_ptr<db::Query>> consultas;
+    consultas.reserve(pedidos.size());
+    for (const PedidoLote& p : pedidos) {
+        consultas.push_back(std::make_unique<db::Query>(banco));
+        preparaLote(*consultas.back(), p);
+        consultas.back()->addTo(envio);
+    }
+    const std::vector<db::Result> respostas = envio.run();
+    lidos.reserve(pedidos.size());
+    for (std::size_t i = 0; i < consultas.size(); ++i) {
+        consultas[i]->load(respostas[i]);
+        lidos.push_back(fatosLote(*consultas[i]));
+    }
+    return lidos;
 }
 
 QString mensagemVencida(const FatosLote& f) {

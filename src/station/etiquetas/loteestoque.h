@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Database;
@@ -95,6 +96,8 @@ std::optional<LoteQuarteio> leQuarteio(db::Database& banco, double idRegistroAba
 
 // One statement; database errors propagate.
 FatosLote leLote(db::Database& banco, const PedidoLote& pedido);
+// The lots of many labels (a pallet's), in one round trip; in the order of the requests.
+std::vector<FatosLote> leLotes(db::Database& banco, const std::vector<PedidoLote>& pedidos);
 
 // The plant's barcode layouts by code length, and whether the company prints its factory code after the box
 // number. 1 statement.

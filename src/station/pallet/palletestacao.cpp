@@ -5,10 +5,12 @@
 
 #include "common/numbers.h"
 #include "db/error.h"
+#include "db/pipeline.h"
 #include "db/query.h"
 #include "db/transaction.h"
 #include "station/abertura/modospesagem.h"
 #include "station/apoioestacao.h"
+#include "station/confirmacao/confirmacaopesagem.h"
 #include "station/elegibilidade/banco.h"
 #include "station/etiquetas/codigobarras.h"
 #include "station/etiquetas/leituraetiquetas.h"
@@ -17,6 +19,7 @@
 #include "station/materiaprima.h"
 #include "station/nucleoestacao.h"
 
+#include <memory>
 #include <set>
 
 using estacao::numero;
@@ -286,40 +289,81 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
     ControlesEstacao& t = e.tela;
     struct Lendo {
         EstadoEstacao& e;
-        ~Lendo() { e.lendo_pallet = false; }
-    } lendo{e};
-    // The pallet's transaction: each lot is checked and confirmed inside it (its recording in a savepoint), and
-    // one lot refused undoes them all. Readings and weights that arrive meanwhile wait for it to end.
+        ConfirmacaoPesagem& confirmacao;
+        ~Lendo() {
+            e.lendo_pallet = false;
+            confirmacao.adiaGravacoes(false);
+        }
+    } lendo{e, confirmacao_};
+    // The pallet's transaction: each lot is checked and confirmed inside it, and one lot refused undoes them all.
+    // Readings and weights that arrive meanwhile wait for it to end.
     db::Transaction transacao(n_.banco);
     e.lendo_pallet = true;
     bool recusado = false;
-    std::size_t feitos = 0;
+    const QString pallet = formatNumber(idPallet, QStringLiteral("0"));
+    const auto progresso = [&](std::size_t feitos) {
+        if (feitos % 10 == 0 || feitos + 1 == lotes.size())
+            n_.vista.progresso(tr("Pallet %1: lote %2 de %3").arg(pallet).arg(feitos + 1).arg(lotes.size()));
+    };
+    // Each lot as the station takes it, with the pallet's checks before its own.
+    const auto lote = [&](std::size_t i) {
+        const LotePallet& l = lotes[i];
+        e.CodBarra = l.numeroCaixa;
+        t.etiqueta.texto = l.numeroCaixa;
+        e.v_erro = false;
+    };
     try {
-        for (const LotePallet& l : lotes) {
-            if (feitos % 10 == 0 || feitos + 1 == lotes.size())
-                n_.vista.progresso(tr("Pallet %1: lote %2 de %3")
-                                       .arg(formatNumber(idPallet, QStringLiteral("0")))
-                                       .arg(feitos + 1)
-                                       .arg(lotes.size()));
-            e.CodBarra = l.numeroCaixa;
-            t.etiqueta.texto = l.numeroCaixa;
-            e.v_erro = false;
-            if (destinoRecusado(l.numeroCaixa)) {
+        // The lots, and then what their confirmations read, each in one round trip for the whole pallet: every lot
+        // is first checked as its box would be read, and the station bound its confirmation's statements while it
+        // held that lot.
+        std::vector<QString> caixas;
+        caixas.reserve(lotes.size());
+        for (const LotePallet& l : lotes) caixas.push_back(l.numeroCaixa);
+        const std::vector<etiquetas::FatosLote> fatos = etiquetas_.lotesPallet(caixas);
+        std::vector<std::unique_ptr<confirmacao::LeiturasConfirmacao>> leituras;
+        leituras.reserve(lotes.size());
+        db::Pipeline envio(n_.banco);
+        for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
+            progresso(i);
+            lote(i);
+            if (destinoRecusado(lotes[i].numeroCaixa)) {
                 recusado = true;
                 break;
             }
-            etiquetas_.confirmaLotePallet(l.numeroCaixa, l.idLoteEntrada);
-            // A lot whose confirmation did not record it (the lot is still the station's) holds the pallet too.
+            etiquetas_.confirmaLotePallet(lotes[i].numeroCaixa, lotes[i].idLoteEntrada, fatos[i], false);
+            if (e.v_erro) {
+                recusado = true;
+                break;
+            }
+            leituras.push_back(confirmacao_.preparaLeituras());
+            leituras.back()->adiciona(envio);
+            // As after the lot's recording, so that the next lot is bound as it will be confirmed.
+            confirmacao_.loteConsumido();
+        }
+        if (!recusado) {
+            const std::vector<db::Result> respostas = envio.run();
+            std::size_t proxima = 0;
+            for (const auto& l : leituras) l->carrega(respostas, &proxima);
+        }
+        // The confirmations, each on what was read for it; the recordings are held back and made together.
+        confirmacao_.adiaGravacoes(true);
+        for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
+            const LotePallet& l = lotes[i];
+            progresso(i);
+            lote(i);
+            confirmacao_.usaLeituras(std::move(leituras[i]));
+            etiquetas_.confirmaLotePallet(l.numeroCaixa, l.idLoteEntrada, fatos[i], true);
+            // A lot whose confirmation did not take it (the lot is still the station's) holds the pallet too.
             if (e.v_erro || e.id_lote_entrada != 0) {
                 if (!e.v_erro)
                     n_.operador.mostraMensagem(tr("A etiqueta ") + l.numeroCaixa +
                                                    tr(" do Pallet não foi gravada! Nenhuma etiqueta foi gravada."),
                                                20);
                 recusado = true;
-                break;
             }
-            ++feitos;
         }
+        confirmacao_.usaLeituras(nullptr);
+        if (!recusado) recusado = !confirmacao_.gravaAdiadas();
         if (!recusado) desmonta(idPallet);
     } catch (const vemra::Error& erro) {
         transacao.rollback();
@@ -342,9 +386,10 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
         return false;
     }
     transacao.commit();
-    // The totals and the list, read once for the whole pallet.
+    // The totals and the list, read once for the whole pallet, and the next number after its last lot.
     listas_.atualiza(false);
     listas_.limpa();
+    listas_.atualizaNumero();
     return true;
 }
 
