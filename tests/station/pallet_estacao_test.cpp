@@ -25,9 +25,9 @@ protected:
         operador.mensagens.clear();
     }
     // Order 1001 (hind quarters) in the reader-and-scale mode; a supervisor releases weights outside the limits.
-    void estacaoBalanca() {
+    void estacaoBalanca(double ordem = 1001) {
         versaoUm();
-        abre(1001);
+        abre(ordem);
         c->modoEscolhido(mLeitorBalanca);
         ASSERT_EQ(t().modo, mLeitorBalanca) << mensagens();
         t().automatica.marcada = false;
@@ -331,6 +331,26 @@ TEST_F(PalletTest, ALotGroupedLabelTakesAnExactLotOrRegroupsTheLotsItTakes) {
     EXPECT_DOUBLE_EQ(saldoTraseiro(), saldo - 17.0);
     EXPECT_TRUE(desmontado(3));  // its listed lots were all taken
     EXPECT_FALSE(database.main().inTransaction());
+}
+
+TEST_F(PalletTest, ALotGroupedLabelSelectsTheOrderOfItsTableAndARefusedOnePutsTheSelectionBack) {
+    // Orders 1001 and 1002 of table 101 both take hind quarters: the label's table gives the first of them.
+    estacaoBalanca(1002);
+    const auto selecionada = [&] { return c->ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(); };
+    // With no weight left to take the label is refused, and the order chosen before it stays selected.
+    admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET peso = 0 WHERE id_tabela_pcp = 101"));
+    c->codigoLido(QStringLiteral("OP00000010100001001"));
+    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(operador.mensagens.contains(
+        "Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!"))
+        << mensagens();
+    EXPECT_EQ(selecionada(), 1002);
+
+    operador.mensagens.clear();
+    admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET peso = 5 WHERE id_tabela_pcp = 101"));
+    c->codigoLido(QStringLiteral("OP00000010100001001"));
+    ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
+    EXPECT_EQ(selecionada(), 1001);
 }
 
 TEST_F(PalletTest, AReceptionLabelRegroupsItsItemsAndAWeightAboveTheListIsRefused) {

@@ -8,6 +8,7 @@
 #include "db/pipeline.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "orders/contexto.h"
 #include "station/abertura/modospesagem.h"
 #include "station/apoioestacao.h"
 #include "station/confirmacao/confirmacaopesagem.h"
@@ -92,6 +93,29 @@ SELECT etiqueta AS "Etiqueta", chave AS "OP/RP", data_producao AS "Data Produ√ß√
  ORDER BY 1, 2
 )SQL";
 
+// The order a pallet's first box goes to: an order of the day for the box's product, of the production table a
+// lot-grouped label names or of the slaughter lot of the carcass an "R" box comes from, among this terminal's orders
+// where production is controlled by terminal; the lowest such order.
+const char* const kOrdemPrimeiroLote = R"SQL(
+SELECT o.id_ordem_producao
+  FROM vemra_pcp.lote_entrada le
+  JOIN vemra_pcp.ordem_producao o ON o.sequencial_produto = le.sequencial_produto
+  LEFT JOIN vemra_pcp.parametros par ON par.codigo_empresa = o.codigo_empresa
+ WHERE le.id_lote_entrada = CAST(:LOTE AS numeric) AND o.data = CAST(:DATA AS date)
+   AND (CAST(:TABELA AS numeric) IS NULL OR o.id_tabela_pcp = CAST(:TABELA AS numeric))
+   AND (CAST(:REGISTRO AS numeric) IS NULL
+        OR EXISTS (SELECT 1 FROM vemra_pcp.ordem_producao_lote opl
+                     JOIN vemra_pec.registro_abate ra ON ra.id_lote_abate = opl.id_lote_abate
+                    WHERE opl.id_ordem_producao = o.id_ordem_producao
+                      AND ra.id_registro_abate = CAST(:REGISTRO AS numeric)))
+   AND (coalesce(par.controla_producao_terminal, 0) <> 1
+        OR EXISTS (SELECT 1 FROM vemra_pcp.ordem_producao_terminal ot
+                     JOIN vemra_pcp.parametro_balanca pb ON pb.id_parametro_balanca = ot.id_parametro_balanca
+                    WHERE ot.id_ordem_producao = o.id_ordem_producao AND pb.estacao = CAST(:TERMINAL AS text)))
+ ORDER BY o.id_ordem_producao
+ LIMIT 1
+)SQL";
+
 std::optional<qint64> numeroCodigo(const QString& texto) {
     if (texto.isEmpty() || texto.size() > 18) return std::nullopt;
     for (const QChar ch : texto)
@@ -158,6 +182,31 @@ std::vector<LotePallet> PalletEstacao::lePalletBanco(double idPallet, int* lotes
     return lotes;
 }
 
+// The order of the first box is selected, as when that box is read alone: for a pallet the order of its carcass's
+// slaughter lot (only an "R" box names a carcass), for a lot-grouped label the order of its production table. Not
+// found: the selection stays.
+void PalletEstacao::selecionaOrdem(const LotePallet& primeiro, const QVariant& tabela) {
+    QVariant registro;
+    if (primeiro.numeroCaixa.startsWith(u'R')) {
+        const std::optional<qint64> id = numeroCodigo(primeiro.numeroCaixa.mid(1, 13));
+        if (!id) return;
+        registro = double(*id);
+    } else if (tabela.isNull()) {
+        return;
+    }
+    db::Query q(n_.banco);
+    q.setSql(QString::fromUtf8(kOrdemPrimeiroLote));
+    q.bind(QStringLiteral("LOTE"), primeiro.idLoteEntrada);
+    q.bind(QStringLiteral("DATA"), n_.entrada.dataProducao());
+    q.bind(QStringLiteral("TABELA"), tabela);
+    q.bind(QStringLiteral("REGISTRO"), registro);
+    q.bind(QStringLiteral("TERMINAL"), n_.estado.nomeTerminal);
+    q.open();
+    if (q.isEmpty()) return;
+    if (n_.dados.localizaOrdem(q.field(QStringLiteral("id_ordem_producao")).asFloat()))
+        n_.tela().ordemProducao = estacao::texto(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+}
+
 // ---------------------------------------------------------------------------------------------- "P" + pallet id
 
 void PalletEstacao::lePallet() {
@@ -170,6 +219,7 @@ void PalletEstacao::lePallet() {
     tendal_.clear();
     int lotesTendal = 0;
     const std::vector<LotePallet> lotes = id ? lePalletBanco(double(*id), &lotesTendal) : std::vector<LotePallet>();
+    if (!lotes.empty()) selecionaOrdem(lotes.front(), QVariant());
     // Every product of the pallet goes through the product check, once each; false when one was refused (the
     // station is put back as it was).
     const auto confirmaProdutos = [&] {
@@ -422,6 +472,8 @@ void PalletEstacao::leAgrupado() {
         }
     }
     if (!agrupada_.empty()) {
+        // The order of the production table named ("RP" names a reception, which no order belongs to).
+        if (codigo->tipo == QLatin1String("OP")) selecionaOrdem(agrupada_.front(), double(codigo->chave));
         t.produto.texto = agrupada_.front().codigoProduto;
         materia_.confirmaProduto();
         if (e.v_erro) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QVariant>
 #include <vector>
 
 class ConfirmacaoPesagem;
@@ -75,6 +76,7 @@ private:
     void desmonta(double idPallet);
 
     void abrePesagem();
+    void selecionaOrdem(const LotePallet& primeiro, const QVariant& tabela);
 
     NucleoEstacao& n_;
     ModosPesagem& modos_;
