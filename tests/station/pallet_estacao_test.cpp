@@ -228,6 +228,26 @@ TEST_F(PalletTest, ATendalPalletIsWeighedOnceAndItsWeightSharedOverItsLots) {
     EXPECT_FALSE(database.main().inTransaction());
 }
 
+TEST_F(PalletTest, ATendalPalletOfAProductOutsideThePieceTypesFamilyRecordsNothing) {
+    estacaoBalanca();
+    admin(QStringLiteral("UPDATE vemra.config_vemra SET utiliza_rendimento = 1"));
+    c->codigoLido(QStringLiteral("P2"));
+    ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+    // The station weighs fore quarters now; the pallet's hind quarters are no family of theirs.
+    e().utiliza_rendimento = 1;
+    e().tipo_peca = 3;
+    const int antes = pesagens();
+    confirma(61.0);
+    EXPECT_TRUE(e().v_erro);
+    ASSERT_FALSE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.mensagens.last().startsWith("O produto 1001 - ")) << mensagens();
+    EXPECT_TRUE(operador.mensagens.last().endsWith(
+        " não pertence a família do Dianteiro!. Verifique nos Parâmetros de Rendimento!!"))
+        << mensagens();
+    EXPECT_EQ(pesagens(), antes);
+    EXPECT_FALSE(desmontado(2));
+}
+
 TEST_F(PalletTest, ATendalPalletWeighedAtZeroIsRefusedAndStaysLoaded) {
     estacaoBalanca();
     c->codigoLido(QStringLiteral("P2"));
@@ -351,6 +371,11 @@ TEST_F(PalletTest, ALotGroupedLabelSelectsTheOrderOfItsTableAndARefusedOnePutsTh
     c->codigoLido(QStringLiteral("OP00000010100001001"));
     ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
     EXPECT_EQ(selecionada(), 1001);
+    // The boxes are weighed without trolley and hook rack, and the tare shown says so.
+    EXPECT_EQ(taras().carretilha, 0);
+    EXPECT_EQ(taras().gancheira, 0);
+    EXPECT_EQ(taras().label19,
+              QStringLiteral("-") + QString::number(taras().balancim + taras().vTaraTotalRecipiente, 'f', 3));
 }
 
 TEST_F(PalletTest, AReceptionLabelRegroupsItsItemsAndAWeightAboveTheListIsRefused) {

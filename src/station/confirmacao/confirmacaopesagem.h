@@ -57,6 +57,10 @@ public:
     // the rows of a pallet list, each recorded with the station's tares, terminal and species.
     confirmacao::Confirmacao confirmacaoLista(const confirmacao::FatosBanco& fatos, qint64 gramas) const;
 
+    // The yield control's refusals of the product weighed (the families of the piece type and of the entry screen's
+    // order), as each weighing row meets them; true when one refused, with the operator told.
+    bool recusaRendimento(const confirmacao::FatosBanco& fatos, qint64 pesoPecaGramas);
+
     // The snapshot the checks read (for tests and for the label reading that confirms labels one by one).
     confirmacao::FatosConfirmacao fatos(const confirmacao::FatosBanco& banco) const;
 

@@ -38,26 +38,16 @@ const char* const kFormas[] = {"B", "M", "L", "A"};
 
 }  // namespace
 
-// Refusals that the Part places among the pieces (negative tares, the yield families, a shipped label, the
-// packaging of a quartered product) are all known before anything is written: they are checked here first, so
-// that a refusal never leaves some pieces of the weighing recorded.
-bool ConfirmacaoPesagem::recusaPecas(const FatosBanco& fatos, const Calculo& c) {
+// The yield control's refusals of the product: outside the family of the piece type (reader and scale with a piece
+// type), outside the family of the entry screen's order. True when one refused, with the operator told.
+bool ConfirmacaoPesagem::recusaRendimento(const FatosBanco& fatos, qint64 pesoPecaGramas) {
     EstadoEstacao& e = n_.estado;
     const ControlesEstacao& t = e.tela;
-    const Taras& taras = n_.taras;
     const auto descricao = [&] {
         return QStringLiteral(" ID_PESAGEM: ") + confirmacao::numeroCurto(fatos.idPesagemReservado) +
                QStringLiteral(" NÚMERO: ") + confirmacao::numeroCurto(e.numero_carcaca) + QStringLiteral(" PESO: ") +
-               confirmacao::numeroCurto(double(c.pesoPecaGramas) / 1000.0) + QStringLiteral(" ");
+               confirmacao::numeroCurto(double(pesoPecaGramas) / 1000.0) + QStringLiteral(" ");
     };
-    if (taras.gancheira < 0) {
-        recusa(tr("Valor da tara gancheira não pode ser menor que zero!"), 20, CampoEstacao::Gancheira);
-        return true;
-    }
-    if (taras.carretilha < 0) {
-        recusa(tr("Valor da tara carretilha não pode ser menor que zero!"), 20, CampoEstacao::Carretilha);
-        return true;
-    }
     if (e.utiliza_rendimento == 1) {
         if (t.modo == mLeitorBalanca && e.tipo_peca != 0 && !fatos.familiaRendimento) {
             QString resto;
@@ -94,6 +84,25 @@ bool ConfirmacaoPesagem::recusaPecas(const FatosBanco& fatos, const Calculo& c) 
             return true;
         }
     }
+    return false;
+}
+
+// Refusals that belong among the pieces (negative tares, the yield families, a shipped label, the packaging of a
+// quartered product) are all known before anything is written: they are checked here first, so that a refusal
+// never leaves some pieces of the weighing recorded.
+bool ConfirmacaoPesagem::recusaPecas(const FatosBanco& fatos, const Calculo& c) {
+    EstadoEstacao& e = n_.estado;
+    const ControlesEstacao& t = e.tela;
+    const Taras& taras = n_.taras;
+    if (taras.gancheira < 0) {
+        recusa(tr("Valor da tara gancheira não pode ser menor que zero!"), 20, CampoEstacao::Gancheira);
+        return true;
+    }
+    if (taras.carretilha < 0) {
+        recusa(tr("Valor da tara carretilha não pode ser menor que zero!"), 20, CampoEstacao::Carretilha);
+        return true;
+    }
+    if (recusaRendimento(fatos, c.pesoPecaGramas)) return true;
     if (e.id_registro_abate != 0 && fatos.etiquetaExpedida) {
         n_.operador.mensagemErro(tr("Esta etiqueta ja foi expedida no sistema!!"), 20);
         regraLeitor();

@@ -138,6 +138,8 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
                 pecas.push_back(std::move(p));
             }
             if (!e.v_erro && taraNegativa(false)) e.v_erro = true;
+            // The yield control's families: every row is of the product weighed and the station's piece type.
+            if (!e.v_erro && !pecas.empty() && confirmacao_.recusaRendimento(fatos, partes.front())) e.v_erro = true;
             // Nothing recorded is a failure, not a weighed pallet.
             if (!e.v_erro && pecas.empty()) {
                 n_.operador.mensagemErro(tr("Nenhum lote do Pallet foi gravado!"), 20);
@@ -249,7 +251,7 @@ void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
                     p.colunas[QStringLiteral("sequencial_produto")] = sequencial;
                     p.colunas[QStringLiteral("id_lote_entrada")] = lote;
                     p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = e.CodBarra;
-                    if (taraNegativa(true)) {
+                    if (taraNegativa(true) || confirmacao_.recusaRendimento(fatos, pesoGramas)) {
                         e.v_erro = true;
                     } else {
                         std::vector<PecaPesagem> pecas;

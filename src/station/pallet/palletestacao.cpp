@@ -481,9 +481,11 @@ void PalletEstacao::leAgrupado() {
             desfaz();
             return;
         }
-        // The boxes are weighed as they are: no trolley or hook-rack tare.
+        // The boxes are weighed as they are: no trolley or hook-rack tare, and the total tare and net weight shown
+        // without them.
         n_.taras.carretilha = 0;
         n_.taras.gancheira = 0;
+        n_.taras.formaLiquido();
     }
     if (t.modo != mLeitorBalanca) {
         agrupada_.clear();
