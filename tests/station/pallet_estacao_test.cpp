@@ -163,6 +163,20 @@ TEST_F(PalletTest, ABoxWeighedElsewhereBeforeThePalletIsRecordedUndoesThePallet)
     EXPECT_TRUE(impressora.trabalhos(1, 300).isEmpty());
 }
 
+TEST_F(PalletTest, APrinterOutOfReachUndoesTheWholePallet) {
+    vista.porta = QStringLiteral("tcp://127.0.0.1:%1").arg(testsupport::portaLivre());
+    estacaoLeitor();
+    const int antes = pesagens();
+    c->codigoLido(QStringLiteral("P1"));
+    EXPECT_TRUE(e().v_erro);
+    ASSERT_FALSE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.mensagens.last().endsWith("Problemas ao confirmar processo. Processo cancelado!"))
+        << mensagens();
+    EXPECT_EQ(pesagens(), antes);
+    EXPECT_FALSE(desmontado(1));
+    EXPECT_FALSE(database.main().inTransaction());
+}
+
 TEST_F(PalletTest, APalletIsRefusedWhenTheOrderHasPiecesLeftForOnlySomeOfItsBoxes) {
     // The pieces are counted when the product need not be the order's raw material, in the first stock version.
     versaoUm();

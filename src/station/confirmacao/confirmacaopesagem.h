@@ -74,10 +74,14 @@ public:
     // pallet's lots are recorded in one round trip, each in a savepoint of its own inside the pallet's transaction,
     // and their labels are written once all are recorded. Turning it off drops what was not recorded.
     void adiaGravacoes(bool adia);
-    // Records the confirmations held back, writes their labels and checks that the order had pieces left for every
+    // Records the confirmations held back, renders their labels and checks that the order had pieces left for every
     // lot; false, with the operator told, when one was refused (the caller rolls its transaction back). Database
     // errors propagate.
     bool gravaAdiadas();
+    // Writes the labels of what gravaAdiadas recorded, just before the caller commits; printer errors propagate.
+    void escreveAdiadas();
+    // A label of the last confirmation (or of the lots held back) reached the printer.
+    bool etiquetaEscrita() const { return etiquetaEscrita_; }
     // The station's lot and carcass are used up by the weighing just confirmed.
     void loteConsumido();
 
@@ -99,6 +103,9 @@ private:
     confirmacao::ChaveLeituras chaveLeituras() const;
     std::unique_ptr<confirmacao::LeiturasConfirmacao> leituras();
     void imprimeEtiquetas(const confirmacao::FatosBanco& fatos, const std::vector<db::Result>& dadosLinha);
+    std::vector<EtiquetaLayout> renderizaEtiquetas(const confirmacao::FatosBanco& fatos,
+                                                   const std::vector<db::Result>& dadosLinha);
+    void escreveEtiquetas(const std::vector<EtiquetaLayout>& etiquetas);
     void entregaLista(int verificacao, const confirmacao::FatosBanco& fatos);
     void regraLeitor();
     void regraGancheira();
@@ -137,4 +144,5 @@ private:
         qint64 pesoGramas = 0;
     };
     std::optional<std::vector<Adiada>> adiadas_;
+    std::vector<EtiquetaLayout> etiquetasAdiadas_;  // rendered by gravaAdiadas, written by escreveAdiadas
 };

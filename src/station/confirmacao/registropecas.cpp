@@ -276,6 +276,11 @@ void ConfirmacaoPesagem::preparaEtiquetaLinha(LeiturasConfirmacao& l) {
 // The labels of the weighing, rendered completely, then written to the station's printer while the
 // transaction is still open: a label that cannot be rendered or written undoes the weighing.
 void ConfirmacaoPesagem::imprimeEtiquetas(const FatosBanco& fatos, const std::vector<db::Result>& dadosLinha) {
+    escreveEtiquetas(renderizaEtiquetas(fatos, dadosLinha));
+}
+
+std::vector<EtiquetaLayout> ConfirmacaoPesagem::renderizaEtiquetas(const FatosBanco& fatos,
+                                                                   const std::vector<db::Result>& dadosLinha) {
     std::vector<EtiquetaLayout> etiquetas;
     if (fatos.imprimeEtiquetaDestino) {
         DadosEtiquetaDestino d;
@@ -292,6 +297,10 @@ void ConfirmacaoPesagem::imprimeEtiquetas(const FatosBanco& fatos, const std::ve
         linha.etiqueta = etiquetaLinha_->etiqueta();
         etiquetas.push_back(std::move(linha));
     }
+    return etiquetas;
+}
+
+void ConfirmacaoPesagem::escreveEtiquetas(const std::vector<EtiquetaLayout>& etiquetas) {
     const QString porta = portaImpressora ? portaImpressora() : QString();
     for (const EtiquetaLayout& etiqueta : etiquetas) {
         if (!etiqueta.pronta()) {
@@ -410,10 +419,13 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
 }
 
 void ConfirmacaoPesagem::adiaGravacoes(bool adia) {
-    if (adia)
+    etiquetasAdiadas_.clear();
+    if (adia) {
         adiadas_.emplace();
-    else
+        etiquetaEscrita_ = false;
+    } else {
         adiadas_.reset();
+    }
 }
 
 bool ConfirmacaoPesagem::gravaAdiadas() {
@@ -439,6 +451,19 @@ bool ConfirmacaoPesagem::gravaAdiadas() {
         n_.operador.mensagemErro(consumido.message(), 24);
         return false;
     }
+    // Every lot's labels rendered now, all their statements run; they are written by escreveAdiadas.
+    etiquetasAdiadas_.clear();
+    for (std::size_t i = 0; i < lotes.size(); ++i) {
+        Adiada& a = lotes[i];
+        imprimeLinha_ = a.imprimeLinha;
+        etiquetaLinha_ = std::move(a.etiquetaLinha);
+        semEtiquetaLinha_ = a.semEtiquetaLinha;
+        formatadaLinha_ = etiquetaLinha_ ? &etiquetaLinha_->formatada() : nullptr;
+        for (EtiquetaLayout& etiqueta : renderizaEtiquetas(a.fatos, dados[i]))
+            etiquetasAdiadas_.push_back(std::move(etiqueta));
+    }
+    etiquetaLinha_.reset();
+    formatadaLinha_ = nullptr;
     // The pieces left, on the totals of each product once all its lots are recorded: they only go down, so a lot the
     // order had no pieces left for leaves them below what the check asks after the last lot of its product.
     std::vector<std::pair<QString, qint64>> ultimos;
@@ -473,20 +498,16 @@ bool ConfirmacaoPesagem::gravaAdiadas() {
         }
     }
     t.produto.texto = produto;
-    // The labels, rendered and written in the order of the lots, once every lot is recorded and counted.
-    avisosEtiqueta_.clear();
-    for (std::size_t i = 0; i < lotes.size(); ++i) {
-        Adiada& a = lotes[i];
-        imprimeLinha_ = a.imprimeLinha;
-        etiquetaLinha_ = std::move(a.etiquetaLinha);
-        semEtiquetaLinha_ = a.semEtiquetaLinha;
-        formatadaLinha_ = etiquetaLinha_ ? &etiquetaLinha_->formatada() : nullptr;
-        imprimeEtiquetas(a.fatos, dados[i]);
-    }
-    etiquetaLinha_.reset();
-    formatadaLinha_ = nullptr;
-    for (const QString& aviso : avisosEtiqueta_) n_.operador.mensagemErro(aviso, 15);
     t.timerPesoConfirmado = true;
     testaNumeracaoPecas();
     return true;
+}
+
+void ConfirmacaoPesagem::escreveAdiadas() {
+    avisosEtiqueta_.clear();
+    etiquetaEscrita_ = false;
+    const std::vector<EtiquetaLayout> etiquetas = std::move(etiquetasAdiadas_);
+    etiquetasAdiadas_.clear();
+    escreveEtiquetas(etiquetas);
+    for (const QString& aviso : avisosEtiqueta_) n_.operador.mensagemErro(aviso, 15);
 }

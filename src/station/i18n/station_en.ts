@@ -546,6 +546,14 @@
         <source>Falha na geração da nova pesagem!</source>
         <translation>Failed to generate the new weighing!</translation>
     </message>
+    <message>
+        <source>Pallet %1: conferindo lote %2 de %3</source>
+        <translation>Pallet %1: checking lot %2 of %3</translation>
+    </message>
+    <message>
+        <source>As etiquetas impressas deste Pallet não valem: descarte-as.</source>
+        <translation>The labels printed for this Pallet are void: discard them.</translation>
+    </message>
 </context>
 <context>
     <name>ResumoEtiquetas</name>

@@ -546,6 +546,14 @@
         <source>Falha na geração da nova pesagem!</source>
         <translation>¡Falla en la generación del nuevo pesaje!</translation>
     </message>
+    <message>
+        <source>Pallet %1: conferindo lote %2 de %3</source>
+        <translation>Pallet %1: verificando lote %2 de %3</translation>
+    </message>
+    <message>
+        <source>As etiquetas impressas deste Pallet não valem: descarte-as.</source>
+        <translation>Las etiquetas impresas de este Pallet no valen: descártelas.</translation>
+    </message>
 </context>
 <context>
     <name>ResumoEtiquetas</name>

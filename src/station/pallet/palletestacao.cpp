@@ -349,11 +349,14 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
     // Readings and weights that arrive meanwhile wait for it to end.
     db::Transaction transacao(n_.banco);
     e.lendo_pallet = true;
+    confirmacao_.adiaGravacoes(true);
     bool recusado = false;
     const QString pallet = formatNumber(idPallet, QStringLiteral("0"));
-    const auto progresso = [&](std::size_t feitos) {
-        if (feitos % 10 == 0 || feitos + 1 == lotes.size())
-            n_.vista.progresso(tr("Pallet %1: lote %2 de %3").arg(pallet).arg(feitos + 1).arg(lotes.size()));
+    // What is on the screen while the pallet is worked through: its lots checked, then confirmed.
+    const auto progresso = [&](std::size_t feitos, bool conferindo) {
+        if (feitos % 10 != 0 && feitos + 1 != lotes.size()) return;
+        const QString texto = conferindo ? tr("Pallet %1: conferindo lote %2 de %3") : tr("Pallet %1: lote %2 de %3");
+        n_.vista.progresso(texto.arg(pallet).arg(feitos + 1).arg(lotes.size()));
     };
     // Each lot as the station takes it, with the pallet's checks before its own.
     const auto lote = [&](std::size_t i) {
@@ -374,7 +377,7 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
         leituras.reserve(lotes.size());
         db::Pipeline envio(n_.banco);
         for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
-            progresso(i);
+            progresso(i, true);
             lote(i);
             if (destinoRecusado(lotes[i].numeroCaixa)) {
                 recusado = true;
@@ -396,10 +399,9 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
             for (const auto& l : leituras) l->carrega(respostas, &proxima);
         }
         // The confirmations, each on what was read for it; the recordings are held back and made together.
-        confirmacao_.adiaGravacoes(true);
         for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
             const LotePallet& l = lotes[i];
-            progresso(i);
+            progresso(i, false);
             lote(i);
             confirmacao_.usaLeituras(std::move(leituras[i]));
             etiquetas_.confirmaLotePallet(l.numeroCaixa, l.idLoteEntrada, fatos[i], true);
@@ -414,13 +416,20 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
         }
         confirmacao_.usaLeituras(nullptr);
         if (!recusado) recusado = !confirmacao_.gravaAdiadas();
-        if (!recusado) desmonta(idPallet);
+        if (!recusado) {
+            desmonta(idPallet);
+            // The labels last, just before the commit.
+            confirmacao_.escreveAdiadas();
+            transacao.commit();
+        }
     } catch (const vemra::Error& erro) {
         transacao.rollback();
         n_.vista.progresso(QString());
         e.v_erro = true;
-        n_.operador.caixaErro(erro.message() + QLatin1Char('\r') +
-                              tr("Problemas ao confirmar processo. Processo cancelado!"));
+        QString texto = erro.message() + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!");
+        if (confirmacao_.etiquetaEscrita())
+            texto += QLatin1Char('\r') + tr("As etiquetas impressas deste Pallet não valem: descarte-as.");
+        n_.operador.caixaErro(texto);
         listas_.atualiza(false);
         listas_.limpa();
         return false;
@@ -435,7 +444,6 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
         listas_.limpa();
         return false;
     }
-    transacao.commit();
     // The totals and the list, read once for the whole pallet, and the next number after its last lot.
     listas_.atualiza(false);
     listas_.limpa();
