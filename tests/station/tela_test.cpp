@@ -204,6 +204,28 @@ TEST_F(TelaEstacaoTest, ARefusedProductIsCheckedOnceAndItsTextIsSelectedForTheNe
     EXPECT_EQ(tela->Label13->text(), "TRASEIRO BOVINO COM OSSO");
 }
 
+TEST_F(TelaEstacaoTest, APalletsProgressIsShownInTheReaderModeItIsReadIn) {
+    admin(
+        QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1"
+                       " WHERE id_ordem_producao = 1003"));
+    abre(1003);
+    tela->controlador().modoEscolhido(mLeitor);
+    ASSERT_EQ(t().modo, mLeitor);
+    const auto quadro = [&] { return tela->findChild<QLabel*>(QStringLiteral("lblProgressoPallet")); };
+    // What the operator sees while the pallet's lots are recorded.
+    QStringList vistos;
+    database.main().beforeStatement = [&](const QString& sql) {
+        if (!sql.startsWith(QLatin1String("SAVEPOINT vemra_lote_1"))) return;
+        if (quadro() && quadro()->isVisible()) vistos << quadro()->text();
+    };
+    // However the pallet ends (this station's printer is nowhere), its message is closed.
+    testsupport::whenModal([](QWidget* janela) { janela->close(); }, 3000, false);
+    tela->controlador().codigoLido(QStringLiteral("P1"));
+    database.main().beforeStatement = {};
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Pallet 1: lote 3 de 3")});
+    EXPECT_FALSE(quadro() && quadro()->isVisible());
+}
+
 TEST_F(TelaEstacaoTest, ClosingTheScreenClosesItsPortsAndSoundsBeepWithoutTheirFiles) {
     qputenv("VEMRA_SOM_OK", "/nao/existe/ok.wav");
     qputenv("VEMRA_SOM_ERRO", "/nao/existe/erro.wav");

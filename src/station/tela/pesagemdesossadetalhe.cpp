@@ -372,18 +372,23 @@ void TF_PesagemDesossaDetalhe::repinta() {
     Panel9->repaint();
 }
 
-// Drawn at once and only this label: the events that arrive meanwhile wait for the pallet to end.
+// Drawn at once and only this label: the events that arrive meanwhile wait for the pallet to end. It lies over the
+// middle of the window, large enough to read from the scale, whichever panels the entry mode shows (the weights
+// panel is hidden in the reader mode that ordinary pallets are read in).
 void TF_PesagemDesossaDetalhe::progresso(const QString& texto) {
     if (!progressoPallet_) {
-        progressoPallet_ = new QLabel(Panel9);
+        progressoPallet_ = new QLabel(this);
         progressoPallet_->setObjectName(QStringLiteral("lblProgressoPallet"));
-        progressoPallet_->setStyleSheet(QStringLiteral("QLabel { background: #fff3b0; font-weight: bold; }"));
+        progressoPallet_->setAlignment(Qt::AlignCenter);
+        progressoPallet_->setStyleSheet(
+            QStringLiteral("QLabel { background: #fff3b0; color: #202020; border: 2px solid #b08800;"
+                           " border-radius: 6px; padding: 16px 32px; font-size: 26px; font-weight: bold; }"));
     }
     progressoPallet_->setText(texto);
     progressoPallet_->setVisible(!texto.isEmpty());
     if (texto.isEmpty()) return;
     progressoPallet_->adjustSize();
-    progressoPallet_->move(4, 4);
+    progressoPallet_->move((width() - progressoPallet_->width()) / 2, (height() - progressoPallet_->height()) / 2);
     progressoPallet_->raise();
     progressoPallet_->repaint();
 }
