@@ -5,7 +5,7 @@ VEMRA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpq-dev postgresql-15 postgresql-client-15
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-translations-l10n libgl-dev libcups2-dev cups-daemon cups-client cups
+  qt6-translations-l10n libgl-dev libxcb1-dev libcups2-dev cups-daemon cups-client cups
   tigervnc-standalone-server tigervnc-tools xauth openbox fonts-dejavu-core
   clang clang-format libclang-rt-14-dev git
   libxlsxwriter-dev poppler-utils python3-openpyxl

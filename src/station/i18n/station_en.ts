@@ -554,6 +554,10 @@
         <source>As etiquetas impressas deste Pallet não valem: descarte-as.</source>
         <translation>The labels printed for this Pallet are void: discard them.</translation>
     </message>
+    <message>
+        <source>Pallet %1: gravando %2 lotes</source>
+        <translation>Pallet %1: recording %2 lots</translation>
+    </message>
 </context>
 <context>
     <name>ResumoEtiquetas</name>

@@ -554,6 +554,10 @@
         <source>As etiquetas impressas deste Pallet não valem: descarte-as.</source>
         <translation>Las etiquetas impresas de este Pallet no valen: descártelas.</translation>
     </message>
+    <message>
+        <source>Pallet %1: gravando %2 lotes</source>
+        <translation>Pallet %1: grabando %2 lotes</translation>
+    </message>
 </context>
 <context>
     <name>ResumoEtiquetas</name>

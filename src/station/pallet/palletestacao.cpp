@@ -415,7 +415,10 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
             }
         }
         confirmacao_.usaLeituras(nullptr);
-        if (!recusado) recusado = !confirmacao_.gravaAdiadas();
+        if (!recusado) {
+            n_.vista.progresso(tr("Pallet %1: gravando %2 lotes").arg(pallet).arg(lotes.size()));
+            recusado = !confirmacao_.gravaAdiadas();
+        }
         if (!recusado) {
             desmonta(idPallet);
             // The labels last, just before the commit.

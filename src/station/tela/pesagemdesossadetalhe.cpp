@@ -22,6 +22,8 @@
 #include "station/tela/pesagemdesossaleituraetiqueta.h"
 #include "station/tela/pesagemretorno.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -391,6 +393,9 @@ void TF_PesagemDesossaDetalhe::progresso(const QString& texto) {
     progressoPallet_->move((width() - progressoPallet_->width()) / 2, (height() - progressoPallet_->height()) / 2);
     progressoPallet_->raise();
     progressoPallet_->repaint();
+    // Drawn, but on an X display the drawing waits in the connection's buffer for the event loop, which does not run
+    // while the pallet is worked through: it is sent on now.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
 }
 
 void TF_PesagemDesossaDetalhe::fecha() {
