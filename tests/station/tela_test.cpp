@@ -222,7 +222,7 @@ TEST_F(TelaEstacaoTest, APalletsProgressIsShownInTheReaderModeItIsReadIn) {
     testsupport::whenModal([](QWidget* janela) { janela->close(); }, 3000, false);
     tela->controlador().codigoLido(QStringLiteral("P1"));
     database.main().beforeStatement = {};
-    EXPECT_EQ(vistos, QStringList{QStringLiteral("Pallet 1: lote 3 de 3")});
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("Pallet 1: gravando 3 lotes")});
     EXPECT_FALSE(quadro() && quadro()->isVisible());
 }
 

@@ -395,7 +395,9 @@ void TF_PesagemDesossaDetalhe::progresso(const QString& texto) {
     progressoPallet_->repaint();
     // Drawn, but on an X display the drawing waits in the connection's buffer for the event loop, which does not run
     // while the pallet is worked through: it is sent on now.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) xcb_flush(x11->connection());
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* conexao = x11->connection()) xcb_flush(conexao);
 }
 
 void TF_PesagemDesossaDetalhe::fecha() {
