@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "estacaodispositivos.h"
 #include "orders/entradaproducao.h"
+#include "principaltelas.h"
 #include "proxyatraso.h"
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
@@ -203,12 +204,5 @@ int mede() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        return mede();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_estacao: %s\n", e.what());
-        return 1;
-    }
+    return principalComTelas(argc, argv, "bench_estacao", mede);
 }

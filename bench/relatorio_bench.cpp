@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "orders/relatoriopesagem.h"
 #include "orders/relatoriopintor.h"
+#include "principaltelas.h"
 #include "testdb.h"
 
 #include <QApplication>
@@ -86,12 +87,5 @@ int principal() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    try {
-        return principal();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_relatorio: %s\n", e.what());
-        return 1;
-    }
+    return principalComTelas(argc, argv, "bench_relatorio", principal);
 }

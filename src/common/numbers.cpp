@@ -100,3 +100,19 @@ QDate parseDate(const QString& text) {
 double dayDifference(const QDateTime& later, const QDateTime& earlier) {
     return double(earlier.msecsTo(later)) / 86400000.0;
 }
+
+qint64 gramas(double kg) {
+    return qint64(std::llround(kg * 1000.0));
+}
+
+double quilos(qint64 gramas) {
+    return double(gramas) / 1000.0;
+}
+
+QString textoQuilos(qint64 gramas) {
+    const qint64 magnitude = gramas < 0 ? -gramas : gramas;
+    return QStringLiteral("%1%2.%3")
+        .arg(gramas < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 1000)
+        .arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
+}

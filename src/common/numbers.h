@@ -25,6 +25,12 @@ double parseLocaleFreeNumber(const QString& text, bool* ok = nullptr);
 std::optional<double> numeroDigitado(const QString& texto);
 
 // "dd/mm/yyyy" and "dd/mm/yyyy hh:nn:ss".
+// Weights as whole grams, so that they are added and compared exactly: kilograms to the nearest gram, and back; and
+// grams as the decimal text of kilograms that statements take ("3.333", "-0.050").
+qint64 gramas(double kg);
+double quilos(qint64 gramas);
+QString textoQuilos(qint64 gramas);
+
 QString formatDate(const QDate& date);
 QString formatDateTime(const QDateTime& dateTime);
 QDate parseDate(const QString& text);

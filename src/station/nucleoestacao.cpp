@@ -1,11 +1,18 @@
 #include "station/nucleoestacao.h"
 
 #include "orders/contexto.h"
+#include "station/apoioestacao.h"
 
 bool NucleoEstacao::levaOrdemAEntrada(double idOrdemProducao) {
     const bool achou = entrada.localizaOrdem(idOrdemProducao);
     if (achou) ordem = OrdemEntrada::de(entrada);
     return achou;
+}
+
+bool NucleoEstacao::selecionaOrdem(double idOrdemProducao) {
+    if (!dados.localizaOrdem(idOrdemProducao)) return false;
+    tela().ordemProducao = estacao::texto(ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+    return true;
 }
 
 void NucleoEstacao::foca(CampoEstacao campo) {

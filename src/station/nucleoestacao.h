@@ -37,6 +37,8 @@ struct NucleoEstacao {
     QVariant ordemSelecionada(const QString& campo) const { return dados.ordem(campo); }
     // Makes the order current on the entry screen too and copies it again; false when the entry does not list it.
     bool levaOrdemAEntrada(double idOrdemProducao);
+    // Selects the order in the station's own list and shows its production table; false when the list lacks it.
+    bool selecionaOrdem(double idOrdemProducao);
 
     // Sends the operator to a control (nothing for none).
     void foca(CampoEstacao campo);

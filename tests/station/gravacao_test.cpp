@@ -1,3 +1,4 @@
+#include "common/numbers.h"
 #include "db/error.h"
 #include "db/transaction.h"
 #include "gravacao_apoio.h"
@@ -30,9 +31,9 @@ TEST(DividePeso, SplitsHalfEvenWithTheRestOnTheLastPiece) {
     for (const Caso& c : casos)
         EXPECT_EQ(confirmacao::dividePeso(c.gramas, c.pecas), c.partes) << c.gramas << "/" << c.pecas;
     EXPECT_THROW(confirmacao::dividePeso(1000, 0), vemra::Error);
-    EXPECT_EQ(confirmacao::textoQuilos(3333), "3.333");
-    EXPECT_EQ(confirmacao::textoQuilos(50), "0.050");
-    EXPECT_EQ(confirmacao::textoQuilos(-3300), "-3.300");
+    EXPECT_EQ(textoQuilos(3333), "3.333");
+    EXPECT_EQ(textoQuilos(50), "0.050");
+    EXPECT_EQ(textoQuilos(-3300), "-3.300");
 }
 
 TEST_F(Gravacao, RecordsEveryColumnAsGivenOnePiecePerRowWithConsecutiveNumbers) {

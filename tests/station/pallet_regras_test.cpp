@@ -1,3 +1,4 @@
+#include "common/numbers.h"
 #include "station/pallet/regraspallet.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "../labels/impressoras.h"
+#include "common/numbers.h"
 #include "db/database.h"
 #include "db/query.h"
 #include "dispositivos.h"

@@ -1,3 +1,4 @@
+#include "common/numbers.h"
 #include "station/retorno/regrasretorno.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,14 @@ TEST(CompletaEtiqueta, TypedCodesBecomeSixteenCharacterBoxLabels) {
 }
 
 TEST(LimiteRetorno, ABoxReturnsUpToItsEntryWeightExactlyInGrams) {
-    const retorno::LimiteRetorno l{retorno::gramas(20.000), retorno::gramas(12.000)};
-    EXPECT_TRUE(l.aceita(retorno::gramas(8.000)));
-    EXPECT_FALSE(l.aceita(retorno::gramas(8.001)));
-    EXPECT_EQ(l.mensagem(retorno::gramas(8.001)),
+    const retorno::LimiteRetorno l{gramas(20.000), gramas(12.000)};
+    EXPECT_TRUE(l.aceita(gramas(8.000)));
+    EXPECT_FALSE(l.aceita(gramas(8.001)));
+    EXPECT_EQ(l.mensagem(gramas(8.001)),
               QStringLiteral("Atenção! O Peso da Etiqueta Lida: 20.000 é Menor que o Peso de Retorno: 20.001 ! "));
     // Sums of decimal kilograms that are not exact in binary still meet the limit.
-    const retorno::LimiteRetorno d{retorno::gramas(0.3), retorno::gramas(0.1) + retorno::gramas(0.1)};
-    EXPECT_TRUE(d.aceita(retorno::gramas(0.1)));
+    const retorno::LimiteRetorno d{gramas(0.3), gramas(0.1) + gramas(0.1)};
+    EXPECT_TRUE(d.aceita(gramas(0.1)));
 }
 
 TEST(InterlockRetorno, ReadingSequences) {

@@ -30,9 +30,6 @@ namespace {
 bool modoLeitor(int modo) {
     return modo == mLeitor || modo == mLeitorBalanca;
 }
-qint64 gramas(double kg) {
-    return qint64(std::llround(kg * 1000.0));
-}
 }  // namespace
 
 ConfirmacaoPesagem::ConfirmacaoPesagem(NucleoEstacao& n, ModosPesagem& modos, SessaoBalanca& balanca,

@@ -1,5 +1,6 @@
 #include "station/confirmacao/gravacao.h"
 
+#include "common/numbers.h"
 #include "db/database.h"
 #include "db/pipeline.h"
 #include "db/query.h"
@@ -250,14 +251,6 @@ std::vector<qint64> dividePeso(qint64 gramas, int pecas) {
     std::vector<qint64> partes(std::size_t(pecas), cada);
     partes.back() = gramas - cada * (pecas - 1);
     return partes;
-}
-
-QString textoQuilos(qint64 gramas) {
-    const qint64 magnitude = gramas < 0 ? -gramas : gramas;
-    return QStringLiteral("%1%2.%3")
-        .arg(gramas < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 1000)
-        .arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
 }
 
 }  // namespace confirmacao

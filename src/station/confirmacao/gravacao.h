@@ -137,7 +137,4 @@ private:
 // even gram), the last piece the rest.
 std::vector<qint64> dividePeso(qint64 gramas, int pecas);
 
-// Grams as the decimal text of kilograms ("3.333", "-0.050").
-QString textoQuilos(qint64 gramas);
-
 }  // namespace confirmacao

@@ -6,13 +6,11 @@ namespace confirmacao {
 
 // The facts and the reception check always; the market and slaughter-date checks and the layout when they apply.
 void LeiturasConfirmacao::adiciona(db::Pipeline& envio) {
-    const std::size_t antes = envio.size();
     fatos.addTo(envio);
     recepcao.addTo(envio);
     if (chave.destino) destino.addTo(envio);
     if (chave.loteDataAbate != 0) dataAbate.addTo(envio);
     if (etiquetaLinha) etiquetaLinha->layout().addTo(envio);
-    enviadas_ = envio.size() - antes;
 }
 
 void LeiturasConfirmacao::carrega(const std::vector<db::Result>& respostas, std::size_t* proxima) {
@@ -22,7 +20,7 @@ void LeiturasConfirmacao::carrega(const std::vector<db::Result>& respostas, std:
     if (chave.destino) destino.load(respostas.at(i++));
     if (chave.loteDataAbate != 0) dataAbate.load(respostas.at(i++));
     if (etiquetaLinha) etiquetaLinha->layout().load(respostas.at(i++));
-    *proxima += enviadas_;
+    *proxima = i;
 }
 
 }  // namespace confirmacao

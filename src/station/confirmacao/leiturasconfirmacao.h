@@ -42,9 +42,6 @@ struct LeiturasConfirmacao {
     // The statements join `envio`; `carrega` takes their answers from `respostas`, starting at `*proxima`.
     void adiciona(db::Pipeline& envio);
     void carrega(const std::vector<db::Result>& respostas, std::size_t* proxima);
-
-private:
-    std::size_t enviadas_ = 0;
 };
 
 }  // namespace confirmacao

@@ -128,8 +128,11 @@ const char* const kExigeDataAbate = R"SQL(
           LEFT JOIN vemra_pcp.parametros pp ON pp.codigo_empresa = op.codigo_empresa) AS exige_data_abate
 )SQL";
 
+QString sqlComExigencia(const QString& antes, const char* depois) {
+    return antes + QString::fromUtf8(kExigeDataAbate) + QString::fromUtf8(depois);
+}
 QString sqlComExigencia(const char* antes, const char* depois) {
-    return QString::fromUtf8(antes) + QString::fromUtf8(kExigeDataAbate) + QString::fromUtf8(depois);
+    return sqlComExigencia(QString::fromUtf8(antes), depois);
 }
 
 QJsonArray json(const db::Query& q, const char* coluna) {
@@ -252,12 +255,22 @@ bool Elegibilidade::destinoExigeDataAbate(double idOrdemProducao) {
     return q.isEmpty() || q.field(QStringLiteral("exige_data_abate")).asBoolean();
 }
 
+QString clausulaTerminal(const QString& ordem) {
+    return QStringLiteral(
+               "(coalesce(par.controla_producao_terminal, 0) <> 1"
+               " OR EXISTS (SELECT 1 FROM vemra_pcp.ordem_producao_terminal ot"
+               " JOIN vemra_pcp.parametro_balanca pb ON pb.id_parametro_balanca = ot.id_parametro_balanca"
+               " WHERE ot.id_ordem_producao = %1.id_ordem_producao"
+               " AND pb.estacao = CAST(:terminal AS text)))")
+        .arg(ordem);
+}
+
 Elegibilidade::ResultadoEtiqueta Elegibilidade::verificaDataAbateEtiqueta(double idOrdemProducao,
                                                                           double sequencialProduto,
                                                                           double idRegistroAbate,
                                                                           const QString& terminal, bool erroUSB) {
     db::Query q(database_);
-    q.setSql(sqlComExigencia(R"SQL(
+    q.setSql(sqlComExigencia(QStringLiteral(R"SQL(
 SELECT op.data_abate AS data_abate_ordem, op.lote_abate_etiqueta, op.id_tabela_pcp, ra.data_abate AS data_abate_registro,
        la.numero_lote, la.sequencia,
        (SELECT versao_controle_estoque FROM vemra.config_vemra LIMIT 1) AS versao,
@@ -265,13 +278,10 @@ SELECT op.data_abate AS data_abate_ordem, op.lote_abate_etiqueta, op.id_tabela_p
           FROM vemra_pcp.ordem_producao o2
           JOIN vemra_pcp.ordem_producao_lote opl ON opl.id_ordem_producao = o2.id_ordem_producao
          WHERE opl.id_lote_abate = ra.id_lote_abate AND o2.sequencial_produto = CAST(:produto AS numeric)
-           AND o2.data = op.data
-           AND (coalesce(par.controla_producao_terminal, 0) <> 1
-                OR EXISTS (SELECT 1 FROM vemra_pcp.ordem_producao_terminal ot
-                             JOIN vemra_pcp.parametro_balanca pb ON pb.id_parametro_balanca = ot.id_parametro_balanca
-                            WHERE ot.id_ordem_producao = o2.id_ordem_producao AND pb.estacao = CAST(:terminal AS text)))
+           AND o2.data = op.data AND )SQL") +
+                                 clausulaTerminal(QStringLiteral("o2")) + QStringLiteral(R"SQL(
          ORDER BY o2.id_ordem_producao
-         LIMIT 1) AS ordem_do_lote,)SQL",
+         LIMIT 1) AS ordem_do_lote,)SQL"),
                              R"SQL(
   FROM vemra_pcp.ordem_producao op
   LEFT JOIN vemra_pcp.parametros par ON par.codigo_empresa = op.codigo_empresa

@@ -30,6 +30,11 @@ struct Leitura {
 // The eligibility checks against the database: each gathers its facts with bound keys only, in the statement
 // counts given below, and applies the rules of regras.h. Nothing is written except the reception key list of
 // `verificaRecepcaoProduto`. Database errors propagate.
+// The terminal rule of production orders: where the company controls production by terminal, only the orders
+// assigned to this terminal count. The clause reads the order under the alias `ordem`, the company's production
+// parameters as "par" and the terminal's name from the bind "terminal".
+QString clausulaTerminal(const QString& ordem);
+
 class Elegibilidade {
 public:
     explicit Elegibilidade(db::Database& database) : database_(database) {}

@@ -62,7 +62,6 @@ private:
     // takes the lot's product. False when the label was refused; `f` is read again when another order was chosen.
     bool verificaOrigem(Tipo tipo, FatosLote& f);
     bool localizaOrdemMateriaPrima(const FatosLote& f);
-    void selecionaOrdem(double idOrdemProducao);
     // The active tendal order of the company; false, with the operator told, when there is none.
     bool localizaOrdemTendal();
 

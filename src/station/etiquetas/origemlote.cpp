@@ -30,7 +30,7 @@ bool LeituraEtiquetas::verificaOrigem(Tipo tipo, FatosLote& f) {
                 recusaEtiqueta(r.rejeicao->mensagem, r.rejeicao->fonte);
                 return false;
             }
-            if (r.ordemDoLote) selecionaOrdem(*r.ordemDoLote);
+            if (r.ordemDoLote) n_.selecionaOrdem(*r.ordemDoLote);
         }
     }
     if (f.validaProcedencia && !t.etiqueta.texto.trimmed().isEmpty()) {
@@ -64,7 +64,7 @@ bool LeituraEtiquetas::localizaOrdemMateriaPrima(const FatosLote& f) {
     ControlesEstacao& t = e.tela;
     if (numero(n_.dados.parametro(QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA"))) != 1) return true;
     if (f.ordensMateriaPrima <= 1) {
-        if (f.ordensMateriaPrima == 1 && !e.ValidandoPallet) selecionaOrdem(f.ordemMateriaPrima);
+        if (f.ordensMateriaPrima == 1 && !e.ValidandoPallet) n_.selecionaOrdem(f.ordemMateriaPrima);
         const QString produto = t.produto.texto.trimmed();
         if (f.ordensMateriaPrima == 1 && !(n_.ordem.reclassifica && !produto.isEmpty()) && produto != f.codigoProduto) {
             poeProduto(f.codigoProduto, f.descricaoProduto);
@@ -100,11 +100,6 @@ bool LeituraEtiquetas::localizaOrdemMateriaPrima(const FatosLote& f) {
                    ordens.join(QStringLiteral(",\r")),
                20);
     return false;
-}
-
-void LeituraEtiquetas::selecionaOrdem(double idOrdemProducao) {
-    if (n_.dados.localizaOrdem(idOrdemProducao))
-        n_.tela().ordemProducao = estacao::texto(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
 }
 
 }  // namespace etiquetas

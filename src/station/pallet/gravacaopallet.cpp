@@ -4,7 +4,6 @@
 #include "common/numbers.h"
 #include "db/error.h"
 #include "db/query.h"
-#include "db/transaction.h"
 #include "station/apoioestacao.h"
 #include "station/confirmacao/confirmacaopesagem.h"
 #include "station/etiquetas/leituraetiquetas.h"
@@ -96,68 +95,54 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
     e.vLendoPalletTendal = false;
     e.v_erro = false;
     bool todos = true;
-    bool erro = false;
-    {
-        db::Transaction transacao(n_.banco);
-        try {
-            std::vector<PecaPesagem> pecas;
-            const double minimo = fatos.limitePesoMinimo * fatos.pesoMedioProduto / 100.0;
-            const double maximo = fatos.pesoMedioProduto + fatos.limitePesoMaximo * fatos.pesoMedioProduto / 100.0;
-            for (std::size_t i = 0; i < lotes.size() && !e.v_erro; ++i) {
-                const LotePallet& l = lotes[i];
-                if (i % 10 == 0 || i + 1 == lotes.size())
-                    n_.vista.progresso(tr("Pallet: lote %1 de %2").arg(i + 1).arg(lotes.size()));
-                e.CodBarra = l.numeroCaixa;
-                t.etiqueta.texto = l.numeroCaixa;
-                e.id_lote_entrada = l.idLoteEntrada;
-                etiquetas_.validarEtiqueta();
-                if (e.v_erro) break;
-                const double w = quilos(partes[i]);
-                bool permite = partes[i] > 0;
-                // The weight limits of the product, for each lot's share.
-                if (permite && (w < minimo || w > maximo)) {
-                    const QString texto =
-                        w < minimo
-                            ? tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" abaixo do peso mínimo ") +
-                                  formatNumber(minimo, QStringLiteral("##,##0.00"))
-                            : tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" acima do peso máximo ") +
-                                  formatNumber(maximo, QStringLiteral("##,##0.00"));
-                    n_.operador.tocaSom(1);
-                    permite = n_.operador.rejeicao(
-                        texto, 16, true, [this](const QString& liberador) { confirmacao_.gravaLog(liberador); });
-                }
-                if (!permite) {
-                    todos = false;
-                    continue;
-                }
-                Confirmacao c = confirmacao_.confirmacaoLista(fatos, partes[i]);
-                PecaPesagem p = std::move(c.pecas.front());
-                p.colunas[QStringLiteral("sequencial_produto")] = l.sequencialProduto;
-                p.colunas[QStringLiteral("id_lote_entrada")] = l.idLoteEntrada;
-                p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = l.numeroCaixa;
-                pecas.push_back(std::move(p));
+    emTransacao([&] {
+        std::vector<PecaPesagem> pecas;
+        const double minimo = fatos.limitePesoMinimo * fatos.pesoMedioProduto / 100.0;
+        const double maximo = fatos.pesoMedioProduto + fatos.limitePesoMaximo * fatos.pesoMedioProduto / 100.0;
+        for (std::size_t i = 0; i < lotes.size() && !e.v_erro; ++i) {
+            const LotePallet& l = lotes[i];
+            if (i % 10 == 0 || i + 1 == lotes.size())
+                n_.vista.progresso(tr("Pallet: lote %1 de %2").arg(i + 1).arg(lotes.size()));
+            e.CodBarra = l.numeroCaixa;
+            t.etiqueta.texto = l.numeroCaixa;
+            e.id_lote_entrada = l.idLoteEntrada;
+            etiquetas_.validarEtiqueta();
+            if (e.v_erro) break;
+            const double w = quilos(partes[i]);
+            bool permite = partes[i] > 0;
+            // The weight limits of the product, for each lot's share.
+            if (permite && (w < minimo || w > maximo)) {
+                const QString texto =
+                    w < minimo ? tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" abaixo do peso mínimo ") +
+                                     formatNumber(minimo, QStringLiteral("##,##0.00"))
+                               : tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" acima do peso máximo ") +
+                                     formatNumber(maximo, QStringLiteral("##,##0.00"));
+                n_.operador.tocaSom(1);
+                permite = n_.operador.rejeicao(texto, 16, true,
+                                               [this](const QString& liberador) { confirmacao_.gravaLog(liberador); });
             }
-            if (!e.v_erro && taraNegativa(false)) e.v_erro = true;
-            // The yield control's families: every row is of the product weighed and the station's piece type.
-            if (!e.v_erro && !pecas.empty() && confirmacao_.recusaRendimento(fatos, partes.front())) e.v_erro = true;
-            // Nothing recorded is a failure, not a weighed pallet.
-            if (!e.v_erro && pecas.empty()) {
-                n_.operador.mensagemErro(tr("Nenhum lote do Pallet foi gravado!"), 20);
-                e.v_erro = true;
+            if (!permite) {
+                todos = false;
+                continue;
             }
-            if (!e.v_erro && gravaPecas(std::move(pecas)) && todos) desmonta(lotes.back().idPallet);
-            if (e.v_erro)
-                transacao.rollback();
-            else
-                transacao.commit();
-        } catch (const vemra::Error& falha) {
-            transacao.rollback();
-            e.v_erro = true;
-            n_.operador.caixaErro(falha.message() + QLatin1Char('\r') +
-                                  tr("Problemas ao confirmar processo. Processo cancelado!"));
+            Confirmacao c = confirmacao_.confirmacaoLista(fatos, partes[i]);
+            PecaPesagem p = std::move(c.pecas.front());
+            p.colunas[QStringLiteral("sequencial_produto")] = l.sequencialProduto;
+            p.colunas[QStringLiteral("id_lote_entrada")] = l.idLoteEntrada;
+            p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = l.numeroCaixa;
+            pecas.push_back(std::move(p));
         }
-        erro = e.v_erro;
-    }
+        if (!e.v_erro && taraNegativa(false)) e.v_erro = true;
+        // The yield control's families: every row is of the product weighed and the station's piece type.
+        if (!e.v_erro && !pecas.empty() && confirmacao_.recusaRendimento(fatos, partes.front())) e.v_erro = true;
+        // Nothing recorded is a failure, not a weighed pallet.
+        if (!e.v_erro && pecas.empty()) {
+            n_.operador.mensagemErro(tr("Nenhum lote do Pallet foi gravado!"), 20);
+            e.v_erro = true;
+        }
+        if (!e.v_erro && gravaPecas(std::move(pecas)) && todos) desmonta(lotes.back().idPallet);
+    });
+    const bool erro = e.v_erro;
     n_.vista.progresso(QString());
     fimLista();
     e.v_erro = erro;
@@ -204,74 +189,60 @@ void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
     e.vLendoPalletAgrupadoPorLote = false;
     const QString tipo = tipoAgrupado_.isEmpty() ? QStringLiteral("OP") : tipoAgrupado_;
     e.v_erro = false;
-    bool erro = false;
-    {
-        db::Transaction transacao(n_.banco);
-        try {
-            double sequencial = lotes.empty() ? 0 : lotes.front().sequencialProduto;
-            if (escolha.exato) {
-                const LotePallet& l = lotes[*escolha.exato];
-                e.CodBarra = l.numeroCaixa;
-                e.id_lote_entrada = l.idLoteEntrada;
+    emTransacao([&] {
+        double sequencial = lotes.empty() ? 0 : lotes.front().sequencialProduto;
+        if (escolha.exato) {
+            const LotePallet& l = lotes[*escolha.exato];
+            e.CodBarra = l.numeroCaixa;
+            e.id_lote_entrada = l.idLoteEntrada;
+        } else {
+            // The lots taken become one lot of exactly the weight and one of the rest, in one call.
+            QStringList ids;
+            for (const std::size_t i : escolha.tomados) ids << QString::number(qint64(lotes[i].idLoteEntrada));
+            QStringList pallets;
+            if (tipo == QLatin1String("OP"))
+                for (const double p : escolha.palletsEsgotados) pallets << QString::number(qint64(p));
+            db::Query q(n_.banco);
+            q.setSql(
+                QStringLiteral("SELECT id_lote_entrada, numero_caixa FROM vemra_pcp.pkg_pallet__reagrupa_lotes("
+                               "CAST(:TIPO AS varchar), CAST(:LOTES AS numeric[]), CAST(:PESO AS numeric), "
+                               "CAST(:PALLETS AS numeric[]))"));
+            q.bind(QStringLiteral("TIPO"), tipo);
+            q.bind(QStringLiteral("LOTES"), QStringLiteral("{") + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+            q.bind(QStringLiteral("PESO"), textoQuilos(pesoGramas));
+            q.bind(QStringLiteral("PALLETS"), QStringLiteral("{") + pallets.join(QLatin1Char(',')) + QLatin1Char('}'));
+            q.open();
+            if (q.isEmpty() || q.field(QStringLiteral("id_lote_entrada")).isNull()) {
+                n_.operador.mensagemErro(tr("Falha na geração da nova pesagem!"), 20);
+                e.pesagem.Pesando = false;
+                t.confirmaHabilitado = false;
+                e.v_erro = true;
             } else {
-                // The lots taken become one lot of exactly the weight and one of the rest, in one call.
-                QStringList ids;
-                for (const std::size_t i : escolha.tomados) ids << QString::number(qint64(lotes[i].idLoteEntrada));
-                QStringList pallets;
-                if (tipo == QLatin1String("OP"))
-                    for (const double p : escolha.palletsEsgotados) pallets << QString::number(qint64(p));
-                db::Query q(n_.banco);
-                q.setSql(
-                    QStringLiteral("SELECT id_lote_entrada, numero_caixa FROM vemra_pcp.pkg_pallet__reagrupa_lotes("
-                                   "CAST(:TIPO AS varchar), CAST(:LOTES AS numeric[]), CAST(:PESO AS numeric), "
-                                   "CAST(:PALLETS AS numeric[]))"));
-                q.bind(QStringLiteral("TIPO"), tipo);
-                q.bind(QStringLiteral("LOTES"), QStringLiteral("{") + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
-                q.bind(QStringLiteral("PESO"), textoQuilos(pesoGramas));
-                q.bind(QStringLiteral("PALLETS"),
-                       QStringLiteral("{") + pallets.join(QLatin1Char(',')) + QLatin1Char('}'));
-                q.open();
-                if (q.isEmpty() || q.field(QStringLiteral("id_lote_entrada")).isNull()) {
-                    n_.operador.mensagemErro(tr("Falha na geração da nova pesagem!"), 20);
-                    e.pesagem.Pesando = false;
-                    t.confirmaHabilitado = false;
+                e.CodBarra = q.field(QStringLiteral("numero_caixa")).asString().trimmed();
+                e.id_lote_entrada = q.field(QStringLiteral("id_lote_entrada")).asFloat();
+            }
+        }
+        if (!e.v_erro && e.id_lote_entrada > 0) {
+            t.etiqueta.texto = e.CodBarra;
+            const double lote = e.id_lote_entrada;
+            etiquetas_.validarEtiqueta();
+            if (!e.v_erro) {
+                Confirmacao c = confirmacao_.confirmacaoLista(fatos, pesoGramas);
+                PecaPesagem p = std::move(c.pecas.front());
+                p.colunas[QStringLiteral("sequencial_produto")] = sequencial;
+                p.colunas[QStringLiteral("id_lote_entrada")] = lote;
+                p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = e.CodBarra;
+                if (taraNegativa(true) || confirmacao_.recusaRendimento(fatos, pesoGramas)) {
                     e.v_erro = true;
                 } else {
-                    e.CodBarra = q.field(QStringLiteral("numero_caixa")).asString().trimmed();
-                    e.id_lote_entrada = q.field(QStringLiteral("id_lote_entrada")).asFloat();
+                    std::vector<PecaPesagem> pecas;
+                    pecas.push_back(std::move(p));
+                    gravaPecas(std::move(pecas));
                 }
             }
-            if (!e.v_erro && e.id_lote_entrada > 0) {
-                t.etiqueta.texto = e.CodBarra;
-                const double lote = e.id_lote_entrada;
-                etiquetas_.validarEtiqueta();
-                if (!e.v_erro) {
-                    Confirmacao c = confirmacao_.confirmacaoLista(fatos, pesoGramas);
-                    PecaPesagem p = std::move(c.pecas.front());
-                    p.colunas[QStringLiteral("sequencial_produto")] = sequencial;
-                    p.colunas[QStringLiteral("id_lote_entrada")] = lote;
-                    p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = e.CodBarra;
-                    if (taraNegativa(true) || confirmacao_.recusaRendimento(fatos, pesoGramas)) {
-                        e.v_erro = true;
-                    } else {
-                        std::vector<PecaPesagem> pecas;
-                        pecas.push_back(std::move(p));
-                        gravaPecas(std::move(pecas));
-                    }
-                }
-            }
-            if (e.v_erro)
-                transacao.rollback();
-            else
-                transacao.commit();
-        } catch (const vemra::Error& falha) {
-            transacao.rollback();
-            e.v_erro = true;
-            n_.operador.caixaErro(falha.message() + QLatin1Char('\r') +
-                                  tr("Problemas ao confirmar processo. Processo cancelado!"));
         }
-        erro = e.v_erro;
-    }
+    });
+    const bool erro = e.v_erro;
     fimLista();
     e.v_erro = erro;
 }

@@ -96,7 +96,8 @@ SELECT etiqueta AS "Etiqueta", chave AS "OP/RP", data_producao AS "Data Produç�
 // The order a pallet's first box goes to: an order of the day for the box's product, of the production table a
 // lot-grouped label names or of the slaughter lot of the carcass an "R" box comes from, among this terminal's orders
 // where production is controlled by terminal; the lowest such order.
-const char* const kOrdemPrimeiroLote = R"SQL(
+QString sqlOrdemPrimeiroLote() {
+    return QStringLiteral(R"SQL(
 SELECT o.id_ordem_producao
   FROM vemra_pcp.lote_entrada le
   JOIN vemra_pcp.ordem_producao o ON o.sequencial_produto = le.sequencial_produto
@@ -108,13 +109,12 @@ SELECT o.id_ordem_producao
                      JOIN vemra_pec.registro_abate ra ON ra.id_lote_abate = opl.id_lote_abate
                     WHERE opl.id_ordem_producao = o.id_ordem_producao
                       AND ra.id_registro_abate = CAST(:REGISTRO AS numeric)))
-   AND (coalesce(par.controla_producao_terminal, 0) <> 1
-        OR EXISTS (SELECT 1 FROM vemra_pcp.ordem_producao_terminal ot
-                     JOIN vemra_pcp.parametro_balanca pb ON pb.id_parametro_balanca = ot.id_parametro_balanca
-                    WHERE ot.id_ordem_producao = o.id_ordem_producao AND pb.estacao = CAST(:TERMINAL AS text)))
+   AND )SQL") +
+           elegibilidade::clausulaTerminal(QStringLiteral("o")) + QStringLiteral(R"SQL(
  ORDER BY o.id_ordem_producao
  LIMIT 1
-)SQL";
+)SQL");
+}
 
 std::optional<qint64> numeroCodigo(const QString& texto) {
     if (texto.isEmpty() || texto.size() > 18) return std::nullopt;
@@ -195,7 +195,7 @@ void PalletEstacao::selecionaOrdem(const LotePallet& primeiro, const QVariant& t
         return;
     }
     db::Query q(n_.banco);
-    q.setSql(QString::fromUtf8(kOrdemPrimeiroLote));
+    q.setSql(sqlOrdemPrimeiroLote());
     q.bind(QStringLiteral("LOTE"), primeiro.idLoteEntrada);
     q.bind(QStringLiteral("DATA"), n_.entrada.dataProducao());
     q.bind(QStringLiteral("TABELA"), tabela);
@@ -203,8 +203,7 @@ void PalletEstacao::selecionaOrdem(const LotePallet& primeiro, const QVariant& t
     q.bind(QStringLiteral("TERMINAL"), n_.estado.nomeTerminal);
     q.open();
     if (q.isEmpty()) return;
-    if (n_.dados.localizaOrdem(q.field(QStringLiteral("id_ordem_producao")).asFloat()))
-        n_.tela().ordemProducao = estacao::texto(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
+    n_.selecionaOrdem(q.field(QStringLiteral("id_ordem_producao")).asFloat());
 }
 
 // ---------------------------------------------------------------------------------------------- "P" + pallet id
@@ -345,12 +344,8 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
             confirmacao.adiaGravacoes(false);
         }
     } lendo{e, confirmacao_};
-    // The pallet's transaction: each lot is checked and confirmed inside it, and one lot refused undoes them all.
-    // Readings and weights that arrive meanwhile wait for it to end.
-    db::Transaction transacao(n_.banco);
     e.lendo_pallet = true;
     confirmacao_.adiaGravacoes(true);
-    bool recusado = false;
     const QString pallet = formatNumber(idPallet, QStringLiteral("0"));
     // What is on the screen while the pallet is worked through: its lots checked, then confirmed.
     const auto progresso = [&](std::size_t feitos, bool conferindo) {
@@ -365,93 +360,105 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
         t.etiqueta.texto = l.numeroCaixa;
         e.v_erro = false;
     };
-    try {
-        // The lots, and then what their confirmations read, each in one round trip for the whole pallet: every lot
-        // is first checked as its box would be read, and the station bound its confirmation's statements while it
-        // held that lot.
-        std::vector<QString> caixas;
-        caixas.reserve(lotes.size());
-        for (const LotePallet& l : lotes) caixas.push_back(l.numeroCaixa);
-        const std::vector<etiquetas::FatosLote> fatos = etiquetas_.lotesPallet(caixas);
-        std::vector<std::unique_ptr<confirmacao::LeiturasConfirmacao>> leituras;
-        leituras.reserve(lotes.size());
-        db::Pipeline envio(n_.banco);
-        for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
-            progresso(i, true);
-            lote(i);
-            if (destinoRecusado(lotes[i].numeroCaixa)) {
-                recusado = true;
-                break;
+    // The pallet's transaction: each lot is checked and confirmed inside it, and one lot refused undoes them all.
+    // Readings and weights that arrive meanwhile wait for it to end.
+    const bool gravado = emTransacao(
+        [&] {
+            bool recusado = false;
+            // The lots, and then what their confirmations read, each in one round trip for the whole pallet: every
+            // lot is first checked as its box would be read, and the station bound its confirmation's statements
+            // while it held that lot.
+            std::vector<QString> caixas;
+            caixas.reserve(lotes.size());
+            for (const LotePallet& l : lotes) caixas.push_back(l.numeroCaixa);
+            const std::vector<etiquetas::FatosLote> fatos = etiquetas_.lotesPallet(caixas);
+            std::vector<std::unique_ptr<confirmacao::LeiturasConfirmacao>> leituras;
+            leituras.reserve(lotes.size());
+            db::Pipeline envio(n_.banco);
+            for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
+                progresso(i, true);
+                lote(i);
+                recusado = destinoRecusado(lotes[i].numeroCaixa);
+                if (recusado) break;
+                etiquetas_.confirmaLotePallet(lotes[i].numeroCaixa, lotes[i].idLoteEntrada, fatos[i], false);
+                recusado = e.v_erro;
+                if (recusado) break;
+                leituras.push_back(confirmacao_.preparaLeituras());
+                leituras.back()->adiciona(envio);
+                // As after the lot's recording, so that the next lot is bound as it will be confirmed.
+                confirmacao_.loteConsumido();
             }
-            etiquetas_.confirmaLotePallet(lotes[i].numeroCaixa, lotes[i].idLoteEntrada, fatos[i], false);
-            if (e.v_erro) {
-                recusado = true;
-                break;
+            if (!recusado) {
+                const std::vector<db::Result> respostas = envio.run();
+                std::size_t proxima = 0;
+                for (const auto& l : leituras) l->carrega(respostas, &proxima);
             }
-            leituras.push_back(confirmacao_.preparaLeituras());
-            leituras.back()->adiciona(envio);
-            // As after the lot's recording, so that the next lot is bound as it will be confirmed.
-            confirmacao_.loteConsumido();
-        }
-        if (!recusado) {
-            const std::vector<db::Result> respostas = envio.run();
-            std::size_t proxima = 0;
-            for (const auto& l : leituras) l->carrega(respostas, &proxima);
-        }
-        // The confirmations, each on what was read for it; the recordings are held back and made together.
-        for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
-            const LotePallet& l = lotes[i];
-            progresso(i, false);
-            lote(i);
-            confirmacao_.usaLeituras(std::move(leituras[i]));
-            etiquetas_.confirmaLotePallet(l.numeroCaixa, l.idLoteEntrada, fatos[i], true);
-            // A lot whose confirmation did not take it (the lot is still the station's) holds the pallet too.
-            if (e.v_erro || e.id_lote_entrada != 0) {
-                if (!e.v_erro)
-                    n_.operador.mostraMensagem(tr("A etiqueta ") + l.numeroCaixa +
-                                                   tr(" do Pallet não foi gravada! Nenhuma etiqueta foi gravada."),
-                                               20);
-                recusado = true;
+            // The confirmations, each on what was read for it; the recordings are held back and made together.
+            for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
+                const LotePallet& l = lotes[i];
+                progresso(i, false);
+                lote(i);
+                confirmacao_.usaLeituras(std::move(leituras[i]));
+                etiquetas_.confirmaLotePallet(l.numeroCaixa, l.idLoteEntrada, fatos[i], true);
+                // A lot whose confirmation did not take it (the lot is still the station's) holds the pallet too.
+                if (e.v_erro || e.id_lote_entrada != 0) {
+                    if (!e.v_erro)
+                        n_.operador.mostraMensagem(tr("A etiqueta ") + l.numeroCaixa +
+                                                       tr(" do Pallet não foi gravada! Nenhuma etiqueta foi gravada."),
+                                                   20);
+                    recusado = true;
+                }
             }
-        }
-        confirmacao_.usaLeituras(nullptr);
-        if (!recusado) {
-            n_.vista.progresso(tr("Pallet %1: gravando %2 lotes").arg(pallet).arg(lotes.size()));
-            recusado = !confirmacao_.gravaAdiadas();
-        }
-        if (!recusado) {
-            desmonta(idPallet);
-            // The labels last, just before the commit.
-            confirmacao_.escreveAdiadas();
-            transacao.commit();
-        }
-    } catch (const vemra::Error& erro) {
-        transacao.rollback();
-        n_.vista.progresso(QString());
-        e.v_erro = true;
-        QString texto = erro.message() + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!");
-        if (confirmacao_.etiquetaEscrita())
-            texto += QLatin1Char('\r') + tr("As etiquetas impressas deste Pallet não valem: descarte-as.");
-        n_.operador.caixaErro(texto);
-        listas_.atualiza(false);
-        listas_.limpa();
-        return false;
-    }
+            confirmacao_.usaLeituras(nullptr);
+            if (!recusado) {
+                n_.vista.progresso(tr("Pallet %1: gravando %2 lotes").arg(pallet).arg(lotes.size()));
+                recusado = !confirmacao_.gravaAdiadas();
+            }
+            if (!recusado) {
+                desmonta(idPallet);
+                // The labels last, just before the commit.
+                confirmacao_.escreveAdiadas();
+            }
+            e.v_erro = recusado;
+        },
+        [&] {
+            return confirmacao_.etiquetaEscrita() ? tr("As etiquetas impressas deste Pallet não valem: descarte-as.")
+                                                  : QString();
+        });
     n_.vista.progresso(QString());
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
-    if (recusado) {
-        transacao.rollback();
-        e.v_erro = true;
-        listas_.atualiza(false);
-        listas_.limpa();
-        return false;
-    }
     // The totals and the list, read once for the whole pallet, and the next number after its last lot.
     listas_.atualiza(false);
     listas_.limpa();
-    listas_.atualizaNumero();
-    return true;
+    if (gravado) listas_.atualizaNumero();
+    return gravado;
+}
+
+// A batch's transaction: committed when the work leaves no refusal (`v_erro`), rolled back when it does or when it
+// throws. An error is shown in the batch's error box, with `aviso`'s line after it when it gives one.
+bool PalletEstacao::emTransacao(const std::function<void()>& trabalho, const std::function<QString()>& aviso) {
+    EstadoEstacao& e = n_.estado;
+    db::Transaction transacao(n_.banco);
+    try {
+        trabalho();
+        if (!e.v_erro) {
+            transacao.commit();
+            return true;
+        }
+    } catch (const vemra::Error& falha) {
+        transacao.rollback();
+        n_.vista.progresso(QString());
+        e.v_erro = true;
+        QString texto =
+            falha.message() + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!");
+        const QString linha = aviso ? aviso() : QString();
+        if (!linha.isEmpty()) texto += QLatin1Char('\r') + linha;
+        n_.operador.caixaErro(texto);
+        return false;
+    }
+    transacao.rollback();
+    return false;
 }
 
 void PalletEstacao::desmonta(double idPallet) {

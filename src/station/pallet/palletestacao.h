@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 class ConfirmacaoPesagem;
@@ -74,6 +75,7 @@ private:
     // stops the weighing when `paraPesagem`.
     bool taraNegativa(bool paraPesagem);
     void desmonta(double idPallet);
+    bool emTransacao(const std::function<void()>& trabalho, const std::function<QString()>& aviso = {});
 
     void abrePesagem();
     void selecionaOrdem(const LotePallet& primeiro, const QVariant& tabela);

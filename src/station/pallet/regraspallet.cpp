@@ -28,14 +28,6 @@ bool soDigitos(const QString& s) {
 
 }  // namespace
 
-qint64 gramas(double kg) {
-    return qint64(std::llround(kg * 1000.0));
-}
-
-double quilos(qint64 g) {
-    return double(g) / 1000.0;
-}
-
 std::vector<qint64> rateia(const std::vector<qint64>& pesosLotes, qint64 pesado) {
     if (pesosLotes.empty() || pesado <= 0) return {};
     qint64 total = 0;

@@ -10,10 +10,6 @@
 // Weights are integer grams throughout, so that sums and comparisons are exact.
 namespace pallet {
 
-// Kilograms to the nearest gram, and back.
-qint64 gramas(double kg);
-double quilos(qint64 gramas);
-
 // The share of each lot of a tendal pallet weighed at `pesado` grams: each lot its weight's part of the pallet's
 // total, to the nearest gram (an exact half to the even gram), the last lot the rest, so the shares add up to the
 // weight exactly. Empty when there is nothing to share (no lots, a total or a weight of zero or less, a lot of a

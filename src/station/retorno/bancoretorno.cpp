@@ -1,5 +1,6 @@
 #include "station/retorno/bancoretorno.h"
 
+#include "common/numbers.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/query.h"

@@ -1,4 +1,5 @@
 #include "station/retorno/regrasretorno.h"
+#include "common/numbers.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -13,18 +14,6 @@ QString completaEtiqueta(const QString& codigo, int qtdDigitos) {
     if (primeiro != QLatin1Char('R') && primeiro != QLatin1Char('A'))
         return QLatin1Char('R') + QString(zeros - 1, QLatin1Char('0')) + c;
     return primeiro + QString(zeros, QLatin1Char('0')) + c.mid(1);
-}
-
-qint64 gramas(double kg) {
-    return std::llround(kg * 1000.0);
-}
-
-QString textoQuilos(qint64 g) {
-    const qint64 a = g < 0 ? -g : g;
-    return QStringLiteral("%1%2.%3")
-        .arg(g < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 1000)
-        .arg(a % 1000, 3, 10, QLatin1Char('0'));
 }
 
 QString LimiteRetorno::mensagem(qint64 liquido) const {

@@ -11,10 +11,6 @@ namespace retorno {
 // nor "A"). "PA" and codes of 16 characters or more are taken as typed.
 QString completaEtiqueta(const QString& codigo, int qtdDigitos);
 
-// Weights in whole grams, so that a limit is compared exactly.
-qint64 gramas(double kg);
-QString textoQuilos(qint64 gramas);  // "#0.000"
-
 // The returns of one box never exceed what it weighed when it entered the order. A total equal to it passes.
 struct LimiteRetorno {
     qint64 entrada = 0;    // the box's weight in the order

@@ -1,5 +1,6 @@
 #include "station/retorno/sessaoretorno.h"
 
+#include "common/numbers.h"
 #include "db/error.h"
 
 namespace retorno {

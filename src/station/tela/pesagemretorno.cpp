@@ -363,7 +363,7 @@ void TF_PesagemDesossaRetorno::atualiza() {
     const auto& e = controlador_->sessao().etiqueta();
     txtDataProducao->setText(e ? e->dataProducao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     txtDataValidade->setText(e ? e->dataValidade.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    txtPesoEtiqueta->setText(e ? retorno::textoQuilos(e->pesoDesossa) : QString());
+    txtPesoEtiqueta->setText(e ? textoQuilos(e->pesoDesossa) : QString());
     lblMensagem->setText(t.mensagem);
     desenhando_ = false;
 }
