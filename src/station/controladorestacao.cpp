@@ -28,8 +28,9 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
       fonteTaras_(
           banco, [this] { return ordem_.empresa; }, [this] { return ordem_.idLinha; }),
       taras_(fonteTaras_, operador),
-      nucleo_{entrada, banco,  vista,     operador,    dispositivos, parada,
-              ordem_,  dados_, catalogo_, fonteTaras_, estado_,      taras_},
+      operadorRegras_(operador),
+      nucleo_{entrada, banco,  vista,     operadorRegras_, dispositivos, parada,
+              ordem_,  dados_, catalogo_, fonteTaras_,     estado_,      taras_},
       listas_(nucleo_),
       balanca_(nucleo_, modos_),
       materia_(nucleo_, modos_, listas_),
@@ -132,9 +133,11 @@ void ControladorEstacao::alteraCampo(CampoEstacao campo, const QVariant& valor) 
             return;
         case CampoEstacao::Peso:
             taras_.edit2 = v;
+            estado_.operacao.entradaManualPendente = true;
             return;
         case CampoEstacao::Quantidade:
             t.quantidade = v;
+            estado_.operacao.entradaManualPendente = true;
             return;
         case CampoEstacao::Pecas:
             taras_.pecas = int(v);
@@ -173,7 +176,11 @@ void ControladorEstacao::automaticaClicada(bool marcada) {
 // ---------------------------------------------------------------------------------------------- weighing
 
 void ControladorEstacao::modoEscolhido(int modo) {
-    evento([this, modo] { modos_.escolhe(modo); });
+    evento([this, modo] {
+        // The operator changes the entry mode: the weighing in progress ends there.
+        if (modo != estado_.tela.modo) estado_.novaOperacao();
+        modos_.escolhe(modo);
+    });
 }
 void ControladorEstacao::abreEncerra() {
     evento([this] { modos_.abreOuEncerra(); });
@@ -185,6 +192,8 @@ void ControladorEstacao::ordemEscolhida(int linha) {
     evento([this, linha] {
         if (!dados_.Q_OrdemProducao.isOpen() || linha < 0 || linha >= dados_.Q_OrdemProducao.recordCount()) return;
         dados_.escolheOrdem(linha);
+        // Another order: the weighing in progress was the other order's.
+        estado_.novaOperacao();
         modos_.trocaOrdem();
     });
 }

@@ -8,6 +8,7 @@
 #include "station/etiquetas/leituraetiquetas.h"
 #include "station/filaeventos.h"
 #include "station/listapesagens.h"
+#include "station/lote/transacaolote.h"
 #include "station/materia/selecaomateria.h"
 #include "station/nucleoestacao.h"
 #include "station/pallet/palletestacao.h"
@@ -194,6 +195,8 @@ private:
     EstadoEstacao estado_;
     Taras taras_;
     FilaEventos fila_;
+    // The operator as the rules reach it: windows wait while a batch's transaction is open.
+    OperadorAdiavel operadorRegras_;
     NucleoEstacao nucleo_;
     // The rule classes call one another; each is bound to the others before any of them runs.
     ListaPesagens listas_;

@@ -121,6 +121,23 @@ struct DireitosOperador {
     bool manualNoLeitor = false;  // may weigh by hand in the reader-and-scale mode
 };
 
+// The weighing in progress: what belongs to one operation of the operator, from the raw material identified to
+// its one outcome (recorded, refused, cancelled, reversed, or the mode or order changed). It is dropped whole
+// when the operation ends (`EstadoEstacao::novaOperacao`), so that nothing of one weighing reaches the next.
+struct OperacaoPesagem {
+    // The piece behind the label read: its stock lot, carcass record, side and piece type, storage address.
+    double id_lote_entrada = 0;
+    double id_registro_abate = 0;
+    double id_carcaca_pesagem = 0;
+    double id_endereco_almoxarifado = 0;
+    QString banda;
+    int tipo_peca = 0;
+    // The rejection log's description of the refusal on screen (at most 250 characters).
+    QString Mensagem;
+    // A weight or quantity was typed since the last confirmation: leaving the quantity field confirms it.
+    bool entradaManualPendente = false;
+};
+
 // The station's own state while the screen is open; it starts afresh at each opening.
 struct EstadoEstacao {
     EstadoEstacao() = default;
@@ -170,8 +187,17 @@ struct EstadoEstacao {
     bool Cancelou = false;
     QString vUltimoCodigoBarraConfirmado;
 
+    // The weighing in progress, and the names the rules know its parts by.
+    OperacaoPesagem operacao;
+    // The operation has ended: its identification, refusal and typed entry go, and so does the weight it was
+    // going to record.
+    void novaOperacao() {
+        operacao = OperacaoPesagem{};
+        pesagem.Peso_Gravar = 0;
+    }
+
     // The weighing confirmation and the labels, hook racks and pallets it confirms.
-    QString Mensagem;              // the rejection log's description (at most 250 characters)
+    QString& Mensagem = operacao.Mensagem;
     bool lendo_gancheira = false;  // a hook rack's labels are confirmed in the rack's transaction
     bool erroEtqGancheira = false;
     bool lendo_pallet = false;  // a pallet's lots are confirmed in the pallet's transaction
@@ -181,13 +207,13 @@ struct EstadoEstacao {
     bool vLendoPalletAgrupadoPorLote = false;
     bool pesouRFID = false;
     QString UltimaTag;
-    // The piece behind the label read: its stock lot, carcass record, side and piece type.
-    double id_lote_entrada = 0;
-    double id_registro_abate = 0;
-    double id_carcaca_pesagem = 0;
-    double id_endereco_almoxarifado = 0;
-    QString banda;
-    int tipo_peca = 0;
+    // The piece behind the label read (the weighing in progress's).
+    double& id_lote_entrada = operacao.id_lote_entrada;
+    double& id_registro_abate = operacao.id_registro_abate;
+    double& id_carcaca_pesagem = operacao.id_carcaca_pesagem;
+    double& id_endereco_almoxarifado = operacao.id_endereco_almoxarifado;
+    QString& banda = operacao.banda;
+    int& tipo_peca = operacao.tipo_peca;
     // The summary of the carcass-side labels read from a hook rack of several pieces, while it exists: the
     // weighing records one piece per label, then frees it.
     std::optional<ResumoEtiquetas> resumoGancheira;

@@ -81,6 +81,15 @@ void ListaPesagens::atualizaNumero() {
     e.tela.numero = formatNumber(e.numero_carcaca, QStringLiteral("0"));
 }
 
+void ListaPesagens::desfeito() {
+    ControlesEstacao& t = n_.estado.tela;
+    t.pesoConfirmado = false;
+    t.timerPesoConfirmado = false;
+    n_.taras.edit2 = 0;
+    atualiza();
+    atualizaNumero();
+}
+
 void ListaPesagens::limpa() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;

@@ -20,6 +20,9 @@ public:
     void atualiza(bool lista = true);
     // The number of the next weighing of the selected order.
     void atualizaNumero();
+    // A batch was rolled back: the list, the next number and the weight as the database has them again, and no
+    // "Peso Confirmado!" for what was undone.
+    void desfeito();
     // Clears the weight displays and reads the list again after a weighing or a refusal.
     void limpa();
     // The list and totals of a weighing about to be committed: their statements join the commit's pipeline

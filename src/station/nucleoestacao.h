@@ -2,6 +2,7 @@
 
 #include "station/dadosestacao.h"
 #include "station/estadoestacao.h"
+#include "station/lote/transacaolote.h"
 #include "station/materiaprima.h"
 #include "station/ordementrada.h"
 #include "station/taras.h"
@@ -21,7 +22,7 @@ struct NucleoEstacao {
     ContextoEntrada& entrada;
     db::Database& banco;
     VistaEstacao& vista;
-    OperadorEstacao& operador;
+    OperadorAdiavel& operador;
     DispositivosEstacao& dispositivos;
     ParadaEstacao* parada;
     OrdemEntrada& ordem;  // the entry screen's order, copied when it changes

@@ -3,6 +3,8 @@
 #include "common/numbers.h"
 #include "station/operador.h"
 
+#include <optional>
+
 namespace {
 QString tresCasas(double v) {
     return formatNumber(v, QStringLiteral("0.000"));
@@ -139,6 +141,8 @@ void Taras::setGancheiraMarcada(bool marcada, bool leituraEtiquetasAberta) {
 Taras::Campo Taras::SpeedButton4Click(const QString& codigoProduto, bool doBotao, bool painelTaraVisivel,
                                       bool leituraEtiquetasAberta) {
     Campo foco = Campo::Nenhum;
+    // The hook-rack tare the operator is told was fixed is the one the rack is weighed with.
+    std::optional<double> fixada;
     if (gancheiraMarcada) {
         setGancheiraMarcada(false, leituraEtiquetasAberta);
     } else {
@@ -148,19 +152,23 @@ Taras::Campo Taras::SpeedButton4Click(const QString& codigoProduto, bool doBotao
         if (painelTaraVisivel && pecasHabilitadas) foco = Campo::Pecas;
         const TarasProduto p = fonte_.produto(codigoProduto.trimmed());
         if (p.existe && p.gancheira > 0) {
-            gancheira = p.gancheira;
+            fixada = gancheira = p.gancheira;
             operador_.informacao(tr(
                 "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!"));
         } else if (taraFixa && doBotao) {
-            gancheira = fonte_.parametroProducao("TARA_GANCHEIRA");
+            fixada = gancheira = fonte_.parametroProducao("TARA_GANCHEIRA");
             operador_.informacao(tr("A tara da Gancheira foi fixada nos parâmetros com o valor atual!"));
         } else {
             gancheira = 0;
         }
         balancim = p.existe ? p.balancim : 0;
     }
-    // The box's handling runs once more: it decides the hook-rack tare the operator ends with.
+    // The box's handling runs once more (the displays and the piece count); a tare fixed above stays.
     cbGancheiraClick(leituraEtiquetasAberta);
+    if (fixada && gancheiraMarcada) {
+        gancheira = *fixada;
+        formaTara();
+    }
     bool erro = false;
     edtTaraGancheiraExit(&erro);
     return foco;

@@ -78,6 +78,18 @@ TEST(CodigoBarras, EachKindIsReadOnlyInItsModes) {
               "É Necessário informar a Forma de Entrada Leitor para a leitura de Etiqueta de Gancheira! ");
 }
 
+TEST(CodigoBarras, AHookRackIsTheSameRackShortOrInItsFixedForm) {
+    const std::pair<QString, QString> casos[] = {
+        {QStringLiteral("G78"), QStringLiteral("78")},
+        {QStringLiteral("G000000000000078"), QStringLiteral("78")},
+        {QStringLiteral("G0000000000000001"), QStringLiteral("0")},  // past 15 characters nothing counts
+        {QStringLiteral("G000"), QStringLiteral("0")},
+        {QStringLiteral("G007A"), QStringLiteral("007A")},  // not a number: kept as printed
+        {QStringLiteral("G"), QString()},
+    };
+    for (const auto& [codigo, chave] : casos) EXPECT_EQ(chaveGancheira(codigo), chave) << codigo.toStdString();
+}
+
 TEST(CodigoBarras, TheBoxNumberComesFromTheLayoutOfTheCodesLength) {
     ParametrosCodigo p;
     p.porTamanho[6].numeroCaixa = ItemLayout{1, 6};

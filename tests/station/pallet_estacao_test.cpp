@@ -278,29 +278,22 @@ TEST_F(PalletTest, ATendalPalletWeighedAtZeroIsRefusedAndStaysLoaded) {
     }
 }
 
-TEST_F(PalletTest, ATendalPalletIsDismantledOnlyWhenEveryLotWasRecorded) {
+TEST_F(PalletTest, ATendalPalletWithAShareNobodyReleasesRecordsNothing) {
     // Hind quarters weigh 30 to 90 kg; shares outside are refused and nobody releases them.
-    struct Caso {
-        double kg;
-        int gravadas;
-        bool erro;
-    };
     estacaoBalanca();
     operador.liberador.clear();
-    // The second weighing finds the two lots the first one left.
-    for (const Caso caso : {Caso{61.0, 1, false}, Caso{20.0, 0, true}}) {
-        SCOPED_TRACE(caso.kg);
+    // 61 kg: two of the three shares are below the minimum; 20 kg: all three.
+    for (const double kg : {61.0, 20.0}) {
+        SCOPED_TRACE(kg);
         operador.mensagens.clear();
         c->codigoLido(QStringLiteral("P2"));
         ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
         const int antes = pesagens();
-        confirma(caso.kg);
-        EXPECT_EQ(e().v_erro, caso.erro) << mensagens();
-        EXPECT_EQ(pesagens(), antes + caso.gravadas) << mensagens();
-        if (caso.gravadas == 0) {
-            EXPECT_TRUE(operador.mensagens.contains("Nenhum lote do Pallet foi gravado!")) << mensagens();
-        }
+        confirma(kg);
+        EXPECT_TRUE(e().v_erro) << mensagens();
+        EXPECT_EQ(pesagens(), antes) << mensagens();
         EXPECT_FALSE(desmontado(2));
+        EXPECT_FALSE(e().vLendoPalletTendal);
         EXPECT_FALSE(database.main().inTransaction());
     }
 }

@@ -77,7 +77,7 @@ TEST_F(TarasTest, FixedCompanyTaresLockTheFieldsAndF9OnlyTells) {
     EXPECT_EQ(operador.mensagens.last(), "A tara da Carretilha foi fixada nos parâmetros com o valor atual!");
 }
 
-TEST_F(TarasTest, F8OnAnAcceptedProductTellsAboutItsHookRackTareButKeepsTheTrolleyTare) {
+TEST_F(TarasTest, F8OnAnAcceptedProductAppliesTheHookRackTareItTellsAbout) {
     fonte.produtos[QStringLiteral("1001")] = {true, 3.3, 4.0, 0.8, false, 0};
     mostraTela();
     taras.SpeedButton4Click(QStringLiteral("1001"), true, true, false);  // off
@@ -90,11 +90,12 @@ TEST_F(TarasTest, F8OnAnAcceptedProductTellsAboutItsHookRackTareButKeepsTheTroll
         operador.mensagens,
         QStringList{QStringLiteral(
             "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!")});
-    EXPECT_DOUBLE_EQ(taras.gancheira, 3.3);
+    // The product's hook-rack tare, not the trolley's.
+    EXPECT_DOUBLE_EQ(taras.gancheira, 4.0);
     // The hidden rocker field took the product's rocker tare and counts in the total.
     EXPECT_FALSE(taras.balancimVisivel);
     EXPECT_DOUBLE_EQ(taras.balancim, 0.8);
-    EXPECT_EQ(taras.label19, "-7.400");
+    EXPECT_EQ(taras.label19, "-8.100");
 }
 
 TEST_F(TarasTest, F8WithFixedTaresTakesTheCompanyHookRackTareOnlyFromTheButton) {

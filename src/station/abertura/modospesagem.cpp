@@ -215,6 +215,8 @@ void ModosPesagem::abreOuEncerra() {
     t.chave.marcada = false;
     t.aberta = false;
     e.pesagem.Pesando = false;
+    // Closed, the scale confirms nothing: F5 waits for the weighing to open and a load to be accepted.
+    if (comBalanca(modo)) t.confirmaHabilitado = balanca_.confirmaPermitido();
     t.gancheiraHabilitada = comBalanca(modo) || (modo == mManual && e.funcionario.permiteManual);
     n_.taras.pecasHabilitadas = t.gancheiraHabilitada && n_.taras.gancheiraMarcada;
     if (modo == mManual || t.pesagemManual.marcada) {

@@ -172,13 +172,8 @@ std::unique_ptr<LeiturasConfirmacao> ConfirmacaoPesagem::leituras() {
 }
 
 void ConfirmacaoPesagem::loteConsumido() {
-    EstadoEstacao& e = n_.estado;
-    e.id_lote_entrada = 0;
-    e.id_registro_abate = 0;
-    e.id_carcaca_pesagem = 0;
-    e.id_endereco_almoxarifado = 0;
-    e.banda.clear();
-    e.tipo_peca = 0;
+    // The weighing is recorded: the piece it identified is used up and the next operation starts clean.
+    n_.estado.novaOperacao();
 }
 
 // ---------------------------------------------------------------------------------------------- the confirmation
@@ -187,7 +182,12 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     const bool pedidoResposta = e.parametroPeriferico.protocoloBalancaPrix == 1;
+    // "F5 - Confirma" is off while there is nothing to confirm (the weighing closed, no load accepted since the last
+    // recording or refusal): pressing it then changes nothing, not even the scale's connection.
+    if (origem == Origem::Botao && !t.confirmaHabilitado && !pedidoResposta) return;
     e.v_erro = false;
+    // The typed entry is this confirmation's, whatever its outcome.
+    e.operacao.entradaManualPendente = false;
     falhou_ = false;
     etiquetaEscrita_ = false;
 
@@ -516,5 +516,7 @@ void ConfirmacaoPesagem::pesoSaiu() {
 
 void ConfirmacaoPesagem::quantidadeSaiu() {
     const ControlesEstacao& t = n_.tela();
-    if (t.modo == mManual && n_.taras.edit2 > 0 && t.quantidade > 0) confirma(Origem::Botao);
+    // Only an entry not confirmed yet: leaving the field after F5 recorded it records nothing more.
+    if (t.modo == mManual && n_.estado.operacao.entradaManualPendente && n_.taras.edit2 > 0 && t.quantidade > 0)
+        confirma(Origem::Botao);
 }

@@ -44,9 +44,7 @@ bool ConfirmacaoPesagem::recusaRendimento(const FatosBanco& fatos, qint64 pesoPe
     EstadoEstacao& e = n_.estado;
     const ControlesEstacao& t = e.tela;
     const auto descricao = [&] {
-        return QStringLiteral(" ID_PESAGEM: ") + confirmacao::numeroCurto(fatos.idPesagemReservado) +
-               QStringLiteral(" NÚMERO: ") + confirmacao::numeroCurto(e.numero_carcaca) + QStringLiteral(" PESO: ") +
-               confirmacao::numeroCurto(double(pesoPecaGramas) / 1000.0) + QStringLiteral(" ");
+        return confirmacao::descricaoPesagem(fatos.idPesagemReservado, e.numero_carcaca, quilos(pesoPecaGramas));
     };
     if (e.utiliza_rendimento == 1) {
         if (t.modo == mLeitorBalanca && e.tipo_peca != 0 && !fatos.familiaRendimento) {

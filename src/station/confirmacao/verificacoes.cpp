@@ -21,11 +21,7 @@ double pesoPeca(const FatosConfirmacao& f) {
 bool exigeLote(const FatosConfirmacao& f) {
     return f.rendimento && f.origem != QLatin1String("T");
 }
-// "ID_PESAGEM: id NÚMERO: n PESO: w " of the rejection log.
-QString descricaoPesagem(double id, const FatosConfirmacao& f) {
-    return QStringLiteral(" ID_PESAGEM: ") + numeroCurto(id) + QStringLiteral(" NÚMERO: ") +
-           numeroCurto(f.numeroCarcaca) + QStringLiteral(" PESO: ") + numeroCurto(pesoPeca(f)) + QStringLiteral(" ");
-}
+QString descricaoFatos(double id, const FatosConfirmacao& f);
 
 std::vector<Verificacao> monta() {
     std::vector<Verificacao> v;
@@ -110,7 +106,7 @@ std::vector<Verificacao> monta() {
                       .regraGancheira = true,
                       .fechaPesagem = true,
                       .foco = CampoEstacao::Lote},
-              [](const FatosConfirmacao& f) { return descricaoPesagem(0, f); }});
+              [](const FatosConfirmacao& f) { return descricaoFatos(0, f); }});
     adiciona({21, [](const FatosConfirmacao& f) { return exigeLote(f) && !f.loteValido; }, Janela::Rejeicao, 12,
               [](const FatosConfirmacao&) {
                   return tr(
@@ -122,7 +118,7 @@ std::vector<Verificacao> monta() {
                       .regraGancheira = true,
                       .fechaPesagem = true,
                       .foco = CampoEstacao::Lote},
-              [](const FatosConfirmacao& f) { return descricaoPesagem(0, f); }});
+              [](const FatosConfirmacao& f) { return descricaoFatos(0, f); }});
     // 25: weight limits, for one piece weighed on the scale.
     adiciona({25,
               [](const FatosConfirmacao& f) {
@@ -141,7 +137,7 @@ std::vector<Verificacao> monta() {
               },
               Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .liberavel = true},
               [](const FatosConfirmacao& f) {
-                  return QStringLiteral("PESO INVÁLIDO -") + descricaoPesagem(f.idPesagemReservado, f);
+                  return QStringLiteral("PESO INVÁLIDO -") + descricaoFatos(f.idPesagemReservado, f);
               }});
     return v;
 }
@@ -181,6 +177,17 @@ QString pesoMensagem(double kg) {
 
 QString numeroCurto(double valor) {
     return db::numberText(valor);
+}
+
+namespace {
+QString descricaoFatos(double id, const FatosConfirmacao& f) {
+    return descricaoPesagem(id, f.numeroCarcaca, pesoPeca(f));
+}
+}  // namespace
+
+QString descricaoPesagem(double idPesagem, double numero, double kg) {
+    return QStringLiteral(" ID_PESAGEM: ") + numeroCurto(idPesagem) + QStringLiteral(" NÚMERO: ") +
+           numeroCurto(numero) + QStringLiteral(" PESO: ") + numeroCurto(kg) + QStringLiteral(" ");
 }
 
 }  // namespace confirmacao

@@ -108,4 +108,8 @@ QString mensagem(const Verificacao& v, const FatosConfirmacao& fatos);
 QString pesoMensagem(double kg);
 QString numeroCurto(double valor);
 
+// " ID_PESAGEM: id NÚMERO: n PESO: w " of the rejection log's description: the weighing id reserved, the number
+// of the piece and its weight in kg.
+QString descricaoPesagem(double idPesagem, double numero, double kg);
+
 }  // namespace confirmacao

@@ -8,7 +8,7 @@ CodigoEstorno classificaCodigo(const QString& lido, const etiquetas::ParametrosC
     if (codigo.isEmpty()) return c;
     if (codigo.startsWith(QLatin1Char('G'))) {
         c.tipo = CodigoEstorno::Gancheira;
-        c.chave = codigo.mid(1, 15).trimmed();
+        c.chave = etiquetas::chaveGancheira(codigo);
         if (c.chave.isEmpty()) c.tipo = CodigoEstorno::Ignorado;
         return c;
     }

@@ -82,6 +82,8 @@ bool EstornoEstacao::estornarEtiquetas(std::vector<TEtiqueta> etiquetas) {
     estorno::ResultadoEstorno r;
     try {
         r = banco_.estornarEtiquetas(etiquetas);
+        // What was reversed is in stock again: it is weighed again only once it is read again.
+        n_.estado.novaOperacao();
     } catch (const estorno::PesagemJaEstornada& ja) {
         n_.operador.tocaSom(1);
         n_.operador.mensagemErro(ja.message(), 27);

@@ -70,7 +70,7 @@ void LeituraEtiquetas::leGancheira() {
     ControlesEstacao& t = e.tela;
     db::Query q(n_.banco);
     q.setSql(QString::fromUtf8(kGancheira));
-    q.bind(QStringLiteral("ID"), e.CodBarra.mid(1, 15).trimmed());
+    q.bind(QStringLiteral("ID"), chaveGancheira(e.CodBarra));
     q.open();
     if (q.isEmpty()) {
         recusaDespacho(tr("A Etiqueta de Gancheira não Encontrada no Sistema! "), 20);
@@ -100,7 +100,7 @@ void LeituraEtiquetas::leGancheira() {
         EstadoEstacao& e;
         ~Lendo() { e.lendo_gancheira = false; }
     } lendo{e};
-    db::Transaction transacao(n_.banco);
+    TransacaoLote transacao(n_.banco, n_.operador);
     e.lendo_gancheira = true;
     e.erroEtqGancheira = false;
     bool recusada = false;
@@ -125,13 +125,13 @@ void LeituraEtiquetas::leGancheira() {
         e.v_erro = true;
         n_.operador.caixaErro(erro.message() + QLatin1Char('\r') +
                               tr("Problemas ao confirmar processo. Processo cancelado!"));
-        listas_.atualiza();
+        listas_.desfeito();
         return;
     }
     if (recusada) {
         transacao.rollback();
         e.v_erro = true;
-        listas_.atualiza();
+        listas_.desfeito();
         listas_.limpa();
         return;
     }

@@ -1,6 +1,7 @@
 #include "station/etiquetas/codigobarras.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace etiquetas {
 
@@ -153,6 +154,16 @@ int tipoPeca(const QString& codigo, int modo) {
     if (modo != kModoLeitor && modo != kModoLeitorBalanca) return 0;
     if (!codigo.startsWith(u'R') || codigo.size() < 16 || !digito(codigo[15])) return 0;
     return codigo[15].unicode() - u'0';
+}
+
+QString chaveGancheira(const QString& codigo) {
+    QString chave = codigo.mid(1, 15).trimmed();
+    const bool digitos =
+        !chave.isEmpty() && std::all_of(chave.cbegin(), chave.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digitos) return chave;
+    qsizetype zeros = 0;
+    while (zeros + 1 < chave.size() && chave[zeros] == u'0') ++zeros;
+    return chave.mid(zeros);
 }
 
 }  // namespace etiquetas

@@ -32,6 +32,11 @@ enum class Tipo {
 };
 Tipo classifica(const QString& codigo);
 
+// The hook rack a "G" label names: the characters after the "G" (at most 15), trimmed. The rack label is printed
+// both short ("G78") and in its fixed 16-character form ("G000000000000078"): a number's leading zeros are not
+// part of the rack's id.
+QString chaveGancheira(const QString& codigo);
+
 // What the station does with a kind of code in an entry mode.
 struct Despacho {
     enum class Acao {

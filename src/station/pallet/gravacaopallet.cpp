@@ -30,6 +30,8 @@ void PalletEstacao::recusaPeso(const QString& mensagem, int fonte) {
     n_.operador.mensagemErro(mensagem, fonte);
     e.v_erro = true;
     e.pesagem.Pesando = false;
+    // The weight refused is not offered again: the next weighing of the list needs a load of its own.
+    e.pesagem.Peso_Gravar = 0;
     e.tela.confirmaHabilitado = false;
     if (n_.vista.podeFocar(CampoEstacao::Produto)) n_.foca(CampoEstacao::Produto);
 }
@@ -58,7 +60,11 @@ bool PalletEstacao::gravaPecas(std::vector<PecaPesagem> pecas) {
 void PalletEstacao::fimLista() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
+    // The list's weighing is over, recorded or not: its weight is never the next list's. F5 waits for the next
+    // load the scale delivers (or stays on for a weight typed by hand or a request/answer scale).
     e.pesagem.Nova_Pesagem = false;
+    e.pesagem.Peso_Gravar = 0;
+    t.confirmaHabilitado = t.pesagemManual.marcada || e.parametroPeriferico.protocoloBalancaPrix == 1;
     if (t.pesagemManual.marcada && e.leitor_usb) {
         t.etiqueta.habilitado = true;
         n_.foca(CampoEstacao::Etiqueta);
@@ -77,8 +83,11 @@ void PalletEstacao::fimLista() {
 void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    // A pallet is never dismantled over an empty scale: the weight is refused and the pallet stays loaded.
-    if (pesoGramas <= 0) {
+    // A pallet is never dismantled over an empty scale, nor with a weight that is not its own: only a load the scale
+    // delivered since the last recording (or a weight typed by hand) is shared over it. The pallet stays loaded.
+    // Without one F5 is off, and a press does nothing.
+    if (!t.confirmaHabilitado) return;
+    if (pesoGramas <= 0 || !(e.pesagem.Nova_Pesagem || t.pesagemManual.marcada)) {
         recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
         return;
     }
@@ -94,54 +103,60 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
     tendal_.clear();
     e.vLendoPalletTendal = false;
     e.v_erro = false;
-    bool todos = true;
-    emTransacao([&] {
-        std::vector<PecaPesagem> pecas;
-        const double minimo = fatos.limitePesoMinimo * fatos.pesoMedioProduto / 100.0;
-        const double maximo = fatos.pesoMedioProduto + fatos.limitePesoMaximo * fatos.pesoMedioProduto / 100.0;
-        for (std::size_t i = 0; i < lotes.size() && !e.v_erro; ++i) {
-            const LotePallet& l = lotes[i];
-            if (i % 10 == 0 || i + 1 == lotes.size())
-                n_.vista.progresso(tr("Pallet: lote %1 de %2").arg(i + 1).arg(lotes.size()));
-            e.CodBarra = l.numeroCaixa;
-            t.etiqueta.texto = l.numeroCaixa;
-            e.id_lote_entrada = l.idLoteEntrada;
-            etiquetas_.validarEtiqueta();
-            if (e.v_erro) break;
-            const double w = quilos(partes[i]);
-            bool permite = partes[i] > 0;
-            // The weight limits of the product, for each lot's share.
-            if (permite && (w < minimo || w > maximo)) {
-                const QString texto =
-                    w < minimo ? tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" abaixo do peso mínimo ") +
-                                     formatNumber(minimo, QStringLiteral("##,##0.00"))
-                               : tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" acima do peso máximo ") +
-                                     formatNumber(maximo, QStringLiteral("##,##0.00"));
-                n_.operador.tocaSom(1);
-                permite = n_.operador.rejeicao(texto, 16, true,
-                                               [this](const QString& liberador) { confirmacao_.gravaLog(liberador); });
-            }
-            if (!permite) {
-                todos = false;
-                continue;
-            }
-            Confirmacao c = confirmacao_.confirmacaoLista(fatos, partes[i]);
-            PecaPesagem p = std::move(c.pecas.front());
-            p.colunas[QStringLiteral("sequencial_produto")] = l.sequencialProduto;
-            p.colunas[QStringLiteral("id_lote_entrada")] = l.idLoteEntrada;
-            p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = l.numeroCaixa;
-            pecas.push_back(std::move(p));
+    // The weight limits of the product on each lot's share, before the transaction begins: the rejection window
+    // waits for the operator with nothing locked. One share nobody releases refuses the whole pallet; each refusal
+    // is logged as a single weighing's is.
+    const double minimo = fatos.limitePesoMinimo * fatos.pesoMedioProduto / 100.0;
+    const double maximo = fatos.pesoMedioProduto + fatos.limitePesoMaximo * fatos.pesoMedioProduto / 100.0;
+    bool recusada = false;
+    for (std::size_t i = 0; i < lotes.size(); ++i) {
+        const double w = quilos(partes[i]);
+        if (partes[i] <= 0) {
+            n_.operador.mensagemErro(tr("O Peso deve ser maior que zero!"), 20);
+            recusada = true;
+            break;
         }
-        if (!e.v_erro && taraNegativa(false)) e.v_erro = true;
-        // The yield control's families: every row is of the product weighed and the station's piece type.
-        if (!e.v_erro && !pecas.empty() && confirmacao_.recusaRendimento(fatos, partes.front())) e.v_erro = true;
-        // Nothing recorded is a failure, not a weighed pallet.
-        if (!e.v_erro && pecas.empty()) {
-            n_.operador.mensagemErro(tr("Nenhum lote do Pallet foi gravado!"), 20);
-            e.v_erro = true;
-        }
-        if (!e.v_erro && gravaPecas(std::move(pecas)) && todos) desmonta(lotes.back().idPallet);
-    });
+        if (w >= minimo && w <= maximo) continue;
+        const QString texto = w < minimo
+                                  ? tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" abaixo do peso mínimo ") +
+                                        formatNumber(minimo, QStringLiteral("##,##0.00"))
+                                  : tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" acima do peso máximo ") +
+                                        formatNumber(maximo, QStringLiteral("##,##0.00"));
+        e.Mensagem = (QStringLiteral("PESO INVÁLIDO -") +
+                      descricaoPesagem(fatos.idPesagemReservado, e.numero_carcaca + double(i), w))
+                         .left(250);
+        n_.operador.tocaSom(1);
+        const bool liberada = n_.operador.rejeicao(
+            texto, 16, true, [this](const QString& liberador) { confirmacao_.gravaLog(liberador); });
+        e.Mensagem.clear();
+        if (!liberada) recusada = true;
+    }
+    if (recusada) e.v_erro = true;
+    if (!e.v_erro && taraNegativa(false)) e.v_erro = true;
+    // The yield control's families: every row is of the product weighed and the station's piece type.
+    if (!e.v_erro && confirmacao_.recusaRendimento(fatos, partes.front())) e.v_erro = true;
+    if (!e.v_erro) {
+        emTransacao([&] {
+            std::vector<PecaPesagem> pecas;
+            for (std::size_t i = 0; i < lotes.size() && !e.v_erro; ++i) {
+                const LotePallet& l = lotes[i];
+                if (i % 10 == 0 || i + 1 == lotes.size())
+                    n_.vista.progresso(tr("Pallet: lote %1 de %2").arg(i + 1).arg(lotes.size()));
+                e.CodBarra = l.numeroCaixa;
+                t.etiqueta.texto = l.numeroCaixa;
+                e.id_lote_entrada = l.idLoteEntrada;
+                etiquetas_.validarEtiqueta();
+                if (e.v_erro) break;
+                Confirmacao c = confirmacao_.confirmacaoLista(fatos, partes[i]);
+                PecaPesagem p = std::move(c.pecas.front());
+                p.colunas[QStringLiteral("sequencial_produto")] = l.sequencialProduto;
+                p.colunas[QStringLiteral("id_lote_entrada")] = l.idLoteEntrada;
+                p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = l.numeroCaixa;
+                pecas.push_back(std::move(p));
+            }
+            if (!e.v_erro && gravaPecas(std::move(pecas))) desmonta(lotes.back().idPallet);
+        });
+    }
     const bool erro = e.v_erro;
     n_.vista.progresso(QString());
     fimLista();
@@ -169,7 +184,8 @@ bool PalletEstacao::taraNegativa(bool paraPesagem) {
 void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    if (pesoGramas <= 0) {
+    if (!t.confirmaHabilitado) return;
+    if (pesoGramas <= 0 || !(e.pesagem.Nova_Pesagem || t.pesagemManual.marcada)) {
         recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
         return;
     }

@@ -439,7 +439,7 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
 // throws. An error is shown in the batch's error box, with `aviso`'s line after it when it gives one.
 bool PalletEstacao::emTransacao(const std::function<void()>& trabalho, const std::function<QString()>& aviso) {
     EstadoEstacao& e = n_.estado;
-    db::Transaction transacao(n_.banco);
+    TransacaoLote transacao(n_.banco, n_.operador);
     try {
         trabalho();
         if (!e.v_erro) {
@@ -455,9 +455,11 @@ bool PalletEstacao::emTransacao(const std::function<void()>& trabalho, const std
         const QString linha = aviso ? aviso() : QString();
         if (!linha.isEmpty()) texto += QLatin1Char('\r') + linha;
         n_.operador.caixaErro(texto);
+        listas_.desfeito();
         return false;
     }
     transacao.rollback();
+    listas_.desfeito();
     return false;
 }
 

@@ -1,0 +1,42 @@
+#include "station/lote/transacaolote.h"
+
+void OperadorAdiavel::mostra(std::function<void()> janela) {
+    if (adiando_ > 0)
+        retidas_.push_back(std::move(janela));
+    else
+        janela();
+}
+
+void OperadorAdiavel::libera() {
+    if (adiando_ == 0 || --adiando_ > 0) return;
+    std::vector<std::function<void()>> retidas = std::move(retidas_);
+    retidas_.clear();
+    for (const auto& janela : retidas) janela();
+}
+
+void OperadorAdiavel::mostraMensagem(const QString& texto, int tamanhoFonte) {
+    mostra([this, texto, tamanhoFonte] { tela_.mostraMensagem(texto, tamanhoFonte); });
+}
+void OperadorAdiavel::mensagemErro(const QString& texto, int tamanhoFonte) {
+    mostra([this, texto, tamanhoFonte] { tela_.mensagemErro(texto, tamanhoFonte); });
+}
+void OperadorAdiavel::informacao(const QString& texto) {
+    mostra([this, texto] { tela_.informacao(texto); });
+}
+void OperadorAdiavel::aviso(const QString& texto) {
+    mostra([this, texto] { tela_.aviso(texto); });
+}
+void OperadorAdiavel::erro(const QString& texto) {
+    mostra([this, texto] { tela_.erro(texto); });
+}
+void OperadorAdiavel::caixaErro(const QString& texto) {
+    mostra([this, texto] { tela_.caixaErro(texto); });
+}
+void OperadorAdiavel::tocaSom(int tipo) {
+    mostra([this, tipo] { tela_.tocaSom(tipo); });
+}
+
+TransacaoLote::TransacaoLote(db::Database& banco, OperadorAdiavel& operador)
+    : adiamento_(operador), transacao_(banco) {}
+
+TransacaoLote::~TransacaoLote() = default;

@@ -1,0 +1,311 @@
+// Operations in a row at the station, as operators work: what one weighing, refusal or reversal leaves behind must
+// never reach the next one. Each case plays a sequence on the real controller, database, scale and reader ports.
+#include "../labels/impressoras.h"
+#include "common/numbers.h"
+#include "db/query.h"
+#include "estacao.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::EstacaoTest;
+
+// The operator of these sequences: answers questions with `resposta`, and notes whether a transaction was open
+// while any window waited for an answer.
+struct OperadorAtento : testsupport::OperadorGravado {
+    db::Database* banco = nullptr;
+    bool resposta = true;
+    int esperasEmTransacao = 0;
+    void espera() {
+        if (banco && banco->inTransaction()) ++esperasEmTransacao;
+    }
+    void mostraMensagem(const QString& texto, int fonte) override {
+        espera();
+        OperadorGravado::mostraMensagem(texto, fonte);
+    }
+    void mensagemErro(const QString& texto, int fonte) override {
+        espera();
+        OperadorGravado::mensagemErro(texto, fonte);
+    }
+    void caixaErro(const QString& texto) override {
+        espera();
+        OperadorGravado::caixaErro(texto);
+    }
+    void informacao(const QString& texto) override {
+        espera();
+        OperadorGravado::informacao(texto);
+    }
+    bool pergunta(const QString& texto) override {
+        espera();
+        mensagens << texto;
+        return resposta;
+    }
+    bool rejeicao(const QString& texto, int fonte, bool liberavel,
+                  const std::function<void(const QString&)>& gravaLog) override {
+        espera();
+        return OperadorGravado::rejeicao(texto, fonte, liberavel, gravaLog);
+    }
+};
+
+class Sequencias : public EstacaoTest {
+protected:
+    Sequencias() { vista.porta = impressora.endereco(); }
+    void abreAtento(double ordem) {
+        entra(ordem);
+        atento.banco = &database.main();
+        c = std::make_unique<ControladorEstacao>(entrada, database.main(), vista, atento, dispositivos, &parada);
+        c->mostrada();
+    }
+    // Order 1001 (hind quarters, 30 to 90 kg) in the reader-and-scale mode of the first stock-control version.
+    void leitorBalanca() {
+        versaoUm();
+        abreAtento(1001);
+        c->modoEscolhido(mLeitorBalanca);
+        ASSERT_EQ(t().modo, mLeitorBalanca) << mensagens();
+        c->automaticaClicada(false);
+        atento.mensagens.clear();
+    }
+    // Order 1003 (boxes) in the reader mode, its check weighing skipped.
+    void leitor() {
+        versaoUm();
+        admin(
+            QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1"
+                           " WHERE id_ordem_producao = 1003"));
+        abreAtento(1003);
+        c->modoEscolhido(mLeitor);
+        ASSERT_EQ(t().modo, mLeitor) << mensagens();
+        atento.mensagens.clear();
+    }
+    // A second tendal pallet like the demo's pallet 2: hind quarters of 40, 40 and 40 kg.
+    void outroPalletTendal() {
+        admin(
+            QStringLiteral("INSERT INTO vemra_pcp.pallet (id_pallet, codigo_empresa) VALUES (4, 1);"
+                           " INSERT INTO vemra_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto,"
+                           " peso, quantidade, data_producao, data_validade, tipo_movimento, especie_movimento,"
+                           " tipo_embalagem, tara_embalagem, tara_caixa, tara_total, producao, codigo_almoxarifado,"
+                           " id_endereco_almoxarifado, id_parametro_lote, id_linha_producao, origem, liberado,"
+                           " id_item_tabela_pcp, id_tabela_pcp, id_pallet)"
+                           " SELECT 90140 + n, '4302' || lpad(n::text, 2, '0'), 1, 40, 1, current_date - 1,"
+                           " current_date + 9, 'EQ', 'QA', 0, 0, 0, 0, 1, 10, 4, 1, 1, 'P', 1, 1, NULL, 4"
+                           " FROM generate_series(1, 3) n"));
+    }
+    QVariant valor(const QString& sql) { return database.adminValue(sql); }
+    int pesagens() { return valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa")).toInt(); }
+    int logs() { return valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa_log")).toInt(); }
+    QStringList coluna(const QString& sql) { return database.adminColumn(sql); }
+    bool cancelado(int lote) {
+        return valor(
+                   QStringLiteral("SELECT cancelado FROM vemra_pcp.lote_entrada WHERE id_lote_entrada = %1").arg(lote))
+                   .toInt() == 1;
+    }
+    bool desmontado(int pallet) {
+        return valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.pallet WHERE id_pallet = %1"
+                                    " AND data_desmontagem IS NOT NULL")
+                         .arg(pallet))
+                   .toInt() == 1;
+    }
+    std::string mensagens() const { return atento.mensagens.join('|').toStdString(); }
+
+    OperadorAtento atento;
+    testsupport::OuvinteImpressora impressora;
+};
+
+TEST_F(Sequencias, ATendalPalletIsNeverRecordedWithTheWeightOfThePalletBeforeIt) {
+    outroPalletTendal();
+    leitorBalanca();
+    atento.liberador = QStringLiteral("SUPERVISOR");
+    c->codigoLido(QStringLiteral("P2"));
+    ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+    pesa(61.0);
+    c->confirmaPressionado();
+    ASSERT_TRUE(desmontado(2)) << mensagens();
+    const int antes = pesagens();
+
+    // The scale is emptied, the next pallet read and F5 pressed over the empty scale.
+    pesa(0, false);
+    c->codigoLido(QStringLiteral("P4"));
+    ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+    EXPECT_FALSE(t().confirmaHabilitado);
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes) << mensagens();
+    EXPECT_FALSE(cancelado(90141));
+    EXPECT_FALSE(desmontado(4));
+
+    // Its own load records it with its own shares: three equal lots, three equal thirds of the net weight.
+    pesa(130.0);
+    const double liquido = e().pesagem.Peso_Gravar;
+    c->confirmaPressionado();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT round(peso * 3, 1)::text FROM vemra_pec.pesagem_desossa"
+                                    " WHERE id_lote_entrada BETWEEN 90141 AND 90143")),
+              QStringList(3, formatNumber(liquido, QStringLiteral("0.0"))))
+        << mensagens();
+    EXPECT_TRUE(desmontado(4));
+    EXPECT_EQ(atento.esperasEmTransacao, 0);
+}
+
+TEST_F(Sequencias, ATendalListWithARefusedShareRecordsNothingAndLogsWhatItRefused) {
+    leitorBalanca();
+    atento.liberador.clear();  // "Cancelar" on every refusal
+    c->codigoLido(QStringLiteral("P2"));
+    ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+    const int antes = pesagens(), logsAntes = logs();
+    // Net of the tares, the first two shares are below the hind quarter's minimum and the third is within.
+    pesa(80.0);
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes) << mensagens();
+    for (int lote : {90111, 90112, 90113}) EXPECT_FALSE(cancelado(lote)) << lote;
+    EXPECT_FALSE(desmontado(2));
+    EXPECT_EQ(logs(), logsAntes + 2);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa_log"
+                                    " WHERE descricao LIKE 'PESO INVÁLIDO - ID_PESAGEM: %' AND liberacao = 0")),
+              QStringList{QStringLiteral("2")});
+    EXPECT_EQ(atento.esperasEmTransacao, 0);
+    EXPECT_FALSE(database.main().inTransaction());
+
+    // Released by a supervisor, the same pallet is recorded whole.
+    atento.liberador = QStringLiteral("SUPERVISOR");
+    c->codigoLido(QStringLiteral("P2"));
+    pesa(0, false);
+    pesa(80.0);
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes + 3) << mensagens();
+    EXPECT_TRUE(desmontado(2));
+    EXPECT_EQ(atento.esperasEmTransacao, 0);
+}
+
+TEST_F(Sequencias, AReversedBoxIsNotConsumedAgainByAManualWeighing) {
+    leitor();
+    c->codigoLido(QStringLiteral("400001"));
+    const QString lote = valor(QStringLiteral("SELECT id_lote_entrada FROM vemra_pcp.lote_entrada"
+                                              " WHERE numero_caixa = '400001'"))
+                             .toString();
+    ASSERT_TRUE(cancelado(lote.toInt())) << mensagens();
+    atento.resposta = true;
+    c->ultimaPressionada();
+    ASSERT_FALSE(cancelado(lote.toInt())) << mensagens();
+
+    c->modoEscolhido(mManual);
+    ASSERT_EQ(t().modo, mManual) << mensagens();
+    const int antes = pesagens();
+    c->campoEditado(CampoEstacao::Peso, 12.5);
+    c->campoEditado(CampoEstacao::Quantidade, 1);
+    c->confirmaPressionado();
+    ASSERT_EQ(pesagens(), antes + 1) << mensagens();
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa"
+                                   " WHERE id_lote_entrada = %1")
+                        .arg(lote))
+                  .toInt(),
+              0);
+    EXPECT_FALSE(cancelado(lote.toInt()));
+}
+
+TEST_F(Sequencias, OnePressOfF5InTheQuantityFieldRecordsOnce) {
+    versaoUm();
+    abreAtento(1001);
+    c->modoEscolhido(mManual);
+    ASSERT_EQ(t().modo, mManual) << mensagens();
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    const int antes = pesagens();
+    c->campoEditado(CampoEstacao::Peso, 45.0);
+    c->campoEditado(CampoEstacao::Quantidade, 1);
+    EXPECT_TRUE(c->tecla(Qt::Key_F5, Qt::NoModifier, CampoEstacao::Quantidade));
+    // The focus leaves the quantity field after the record.
+    c->quantidadeSaiu();
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+    // A new quantity typed is a new weighing.
+    c->campoEditado(CampoEstacao::Quantidade, 2);
+    c->quantidadeSaiu();
+    EXPECT_EQ(pesagens(), antes + 3) << mensagens();
+}
+
+TEST_F(Sequencias, F5AfterACancelledRefusalNeitherChecksZeroNorLogsIt) {
+    versaoUm();
+    abreAtento(1001);
+    c->modoEscolhido(mBalanca);
+    c->automaticaClicada(false);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    ASSERT_TRUE(t().aberta) << mensagens();
+    atento.liberador.clear();
+    const int antes = pesagens(), logsAntes = logs();
+    pesa(200.0);
+    c->confirmaPressionado();
+    ASSERT_EQ(logs(), logsAntes + 1) << mensagens();
+    ASSERT_TRUE(atento.mensagens.last().contains(" acima do peso máximo ")) << mensagens();
+
+    // The same load, still on the scale: F5 is off and a press checks nothing.
+    atento.mensagens.clear();
+    EXPECT_FALSE(t().confirmaHabilitado);
+    pesa(200.0);
+    c->confirmaPressionado();
+    EXPECT_EQ(logs(), logsAntes + 1) << mensagens();
+    for (const QString& m : atento.mensagens)
+        EXPECT_FALSE(m.contains(" 0,00 ") || m.contains(" 0.00 ")) << m.toStdString();
+    // A supervisor's "Continuar" on nothing releases nothing.
+    atento.liberador = QStringLiteral("SUPERVISOR");
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa_log WHERE descricao LIKE '%PESO: 0 %'"))
+            .toInt(),
+        0);
+
+    // Unloaded and loaded again, the load is checked anew: released, it is recorded once with its weight.
+    if (!t().aberta) c->abreEncerra();
+    pesa(0, false);
+    pesa(200.0);
+    const double liquido = e().pesagem.Peso_Gravar;
+    EXPECT_GT(liquido, 150.0);
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE peso = %1")
+                        .arg(formatNumber(liquido, QStringLiteral("0.000"))))
+                  .toInt(),
+              1);
+}
+
+TEST_F(Sequencias, F5IsOffWhileTheWeighingIsClosed) {
+    versaoUm();
+    abreAtento(1001);
+    c->modoEscolhido(mBalanca);
+    c->automaticaClicada(false);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    ASSERT_TRUE(t().aberta) << mensagens();
+    pesa(45.0);
+    EXPECT_TRUE(t().confirmaHabilitado);
+    c->abreEncerra();
+    ASSERT_FALSE(t().aberta);
+    EXPECT_FALSE(t().confirmaHabilitado);
+    const int antes = pesagens();
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes);
+}
+
+TEST_F(Sequencias, AHookRackRefusedForACancelledBoxShowsItsRefusalAfterTheRollback) {
+    leitor();
+    const int antes = pesagens();
+    c->codigoLido(QStringLiteral("G2"));
+    EXPECT_TRUE(e().v_erro);
+    EXPECT_EQ(pesagens(), antes) << mensagens();
+    EXPECT_FALSE(atento.mensagens.isEmpty());
+    EXPECT_EQ(atento.esperasEmTransacao, 0) << mensagens();
+    EXPECT_FALSE(t().pesoConfirmado);
+    EXPECT_FALSE(database.main().inTransaction());
+    // The number shown is still the order's next one.
+    EXPECT_EQ(t().numero, valor(QStringLiteral("SELECT (coalesce(max(numero), 0) + 1)::text FROM"
+                                               " vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1003"))
+                              .toString());
+}
+
+TEST_F(Sequencias, AHookRackLabelInItsFixedFormIsTheRackOfThatNumber) {
+    leitor();
+    const int antes = pesagens();
+    c->codigoLido(QStringLiteral("G000000000000001"));
+    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_EQ(pesagens(), antes + 3) << mensagens();
+}
+
+}  // namespace
