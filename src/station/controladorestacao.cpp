@@ -89,6 +89,10 @@ void ControladorEstacao::mostrada() {
         mostrada_ = true;
         balanca_.esqueceParametros();
         abertura_.abre();
+        // The scale's silence is looked at twice a second.
+        auto* vigia = new QTimer(&contexto_);
+        QObject::connect(vigia, &QTimer::timeout, &contexto_, [this] { vigiaBalanca(); });
+        vigia->start(500);
     });
 }
 
@@ -225,7 +229,12 @@ void ControladorEstacao::especieEscolhida() {
 // ---------------------------------------------------------------------------------------------- scale
 
 void ControladorEstacao::leituraBalanca(const QString& pacote, bool rede) {
+    // The scale is answering, whenever its packet gets its turn.
+    balanca_.chegou();
     evento([this, pacote, rede] { leBalanca(pacote, rede); }, FilaEventos::Tipo::LeituraBalanca);
+}
+void ControladorEstacao::vigiaBalanca() {
+    if (balanca_.vigiaPendente()) evento([this] { balanca_.vigia(); });
 }
 void ControladorEstacao::leBalanca(const QString& pacote, bool rede) {
     const SessaoBalanca::Confirmacoes c = balanca_.le(pacote, rede);
@@ -299,7 +308,17 @@ void ControladorEstacao::retornaMateriaPrima() {
 }
 
 void ControladorEstacao::codigoLido(const QString& pacote) {
-    evento([this, pacote] { leituraEtiqueta(pacote); });
+    // While a window waits for the operator (a refusal, a question), codes from the reader are dropped, and never
+    // more than a few wait their turn behind the station's work: a loose cable or a reader in the wrong mode
+    // cannot queue up windows to be closed one by one.
+    if (operadorRegras_.janelaAberta() || fila_.retidos(FilaEventos::Tipo::Codigo) >= kCodigosRetidos) {
+        if (!descartandoCodigos_)
+            qWarning("station: barcode reader codes dropped while the station waits for the operator");
+        descartandoCodigos_ = true;
+        return;
+    }
+    descartandoCodigos_ = false;
+    evento([this, pacote] { leituraEtiqueta(pacote); }, FilaEventos::Tipo::Codigo);
 }
 void ControladorEstacao::confirmaPressionado() {
     evento([this] { confirmacao_.confirma(Origem::Botao); });

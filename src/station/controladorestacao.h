@@ -105,6 +105,7 @@ public:
     void chaveLigada();       // the operator turns the scale switch on
     void chaveDesligada();    // ... or off
     void timer();             // "Peso Confirmado!" has been shown long enough
+    void vigiaBalanca();      // the station's timer looks at whether the scale still answers
     // The scale's connection was made or failed; a message for the operator when `mensagem` is not empty.
     void conexaoBalanca(bool conectada, const QString& mensagem);
 
@@ -209,5 +210,8 @@ private:
     EstornoEstacao estorno_;
     pallet::PalletEstacao pallet_;
     bool mostrada_ = false;
-    QObject contexto_;  // the timers of the station's rules end with it
+    // Codes read while the station works wait their turn, up to this many.
+    static constexpr std::size_t kCodigosRetidos = 4;
+    bool descartandoCodigos_ = false;  // codes are being dropped (noted once in the log)
+    QObject contexto_;                 // the timers of the station's rules end with it
 };

@@ -59,6 +59,7 @@ struct ControlesEstacao {
     bool painelPesos = true;                    // the gross / tare / net display
     // Colour of the net weight; none until the first reading.
     std::optional<CorPeso> corLiquido;
+    bool balancaSemComunicacao = false;  // the scale stopped answering: its last weight is not current
 
     // Label field.
     bool painelEtiqueta = false;

@@ -13,7 +13,10 @@
 // order.
 class FilaEventos {
 public:
-    enum class Tipo { Comum, LeituraBalanca };
+    enum class Tipo { Comum, LeituraBalanca, Codigo };
+    // At most this many events wait: a flood from a device never grows the queue without end. What arrives
+    // beyond is dropped (one notice in the log per flood).
+    static constexpr std::size_t kMaximoRetidos = 512;
 
     // Runs the event now, or holds it. An exception that escapes an event goes to the module's error handler
     // (the operator sees it) before any held event runs; the held events run all the same.
@@ -27,6 +30,7 @@ public:
     // An event that arrives now is held (busy, or an event is running).
     bool retem() const { return nivel_ > 0 || rodando_; }
     std::size_t retidos() const { return retidos_.size(); }
+    std::size_t retidos(Tipo tipo) const;
 
 private:
     struct Retido {
@@ -38,5 +42,6 @@ private:
 
     int nivel_ = 0;
     bool rodando_ = false;
+    bool transbordou_ = false;  // the flood in progress was noted in the log
     std::deque<Retido> retidos_;
 };

@@ -1,11 +1,14 @@
 // Operations in a row at the station, as operators work: what one weighing, refusal or reversal leaves behind must
 // never reach the next one. Each case plays a sequence on the real controller, database, scale and reader ports.
 #include "../labels/impressoras.h"
+#include "common/clock.h"
 #include "common/numbers.h"
 #include "db/query.h"
 #include "estacao.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <random>
 
 namespace {
 
@@ -17,8 +20,12 @@ struct OperadorAtento : testsupport::OperadorGravado {
     db::Database* banco = nullptr;
     bool resposta = true;
     int esperasEmTransacao = 0;
+    int janelas = 0;
+    std::function<void()> enquantoAberta;  // what happens while a window waits, before the operator closes it
     void espera() {
+        ++janelas;
         if (banco && banco->inTransaction()) ++esperasEmTransacao;
+        if (enquantoAberta) enquantoAberta();
     }
     void mostraMensagem(const QString& texto, int fonte) override {
         espera();
@@ -67,7 +74,7 @@ protected:
         atento.mensagens.clear();
     }
     // Order 1003 (boxes) in the reader mode, its check weighing skipped.
-    void leitor() {
+    void modoLeitor() {
         versaoUm();
         admin(
             QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1"
@@ -175,7 +182,7 @@ TEST_F(Sequencias, ATendalListWithARefusedShareRecordsNothingAndLogsWhatItRefuse
 }
 
 TEST_F(Sequencias, AReversedBoxIsNotConsumedAgainByAManualWeighing) {
-    leitor();
+    modoLeitor();
     c->codigoLido(QStringLiteral("400001"));
     const QString lote = valor(QStringLiteral("SELECT id_lote_entrada FROM vemra_pcp.lote_entrada"
                                               " WHERE numero_caixa = '400001'"))
@@ -284,8 +291,44 @@ TEST_F(Sequencias, F5IsOffWhileTheWeighingIsClosed) {
     EXPECT_EQ(pesagens(), antes);
 }
 
+TEST_F(Sequencias, AScaleThatFallsSilentIsNeverRecordedAndComesBackWithItsReadings) {
+    versaoUm();
+    abreAtento(1001);
+    c->modoEscolhido(mBalanca);
+    c->automaticaClicada(false);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    ASSERT_TRUE(t().aberta) << mensagens();
+    pesa(45.0);
+    ASSERT_TRUE(t().confirmaHabilitado);
+    const int antes = pesagens();
+
+    // Within its limit the scale is still answering; past it, the weight shown is not current.
+    const QDateTime agora = QDateTime::currentDateTime();
+    struct Relogio {
+        ~Relogio() { vemra::setLocalClock({}); }
+    } relogio;
+    vemra::setLocalClock([agora] { return agora.addMSecs(1500); });
+    c->vigiaBalanca();
+    EXPECT_FALSE(t().balancaSemComunicacao);
+    vemra::setLocalClock([agora] { return agora.addSecs(3); });
+    c->vigiaBalanca();
+    EXPECT_TRUE(t().balancaSemComunicacao);
+    EXPECT_FALSE(t().confirmaHabilitado);
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes);
+
+    // The scale sends again: the load is read anew and recorded once.
+    pesa(0, false);
+    EXPECT_FALSE(t().balancaSemComunicacao);
+    pesa(45.0);
+    EXPECT_TRUE(t().confirmaHabilitado);
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+}
+
 TEST_F(Sequencias, AHookRackRefusedForACancelledBoxShowsItsRefusalAfterTheRollback) {
-    leitor();
+    modoLeitor();
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("G2"));
     EXPECT_TRUE(e().v_erro);
@@ -300,8 +343,42 @@ TEST_F(Sequencias, AHookRackRefusedForACancelledBoxShowsItsRefusalAfterTheRollba
                               .toString());
 }
 
+TEST_F(Sequencias, AFloodFromTheReaderQueuesNoWindows) {
+    QObject::connect(&dispositivos, &DispositivosBalanca::codigo, &dispositivos, [this](const QString& codigo) {
+        if (c) c->codigoLido(codigo);
+    });
+    modoLeitor();
+    // While the first refusal is on screen, the reader sends noise for a while: random bytes with line ends among
+    // them, as a loose cable or a reader in the wrong mode does.
+    std::mt19937 aleatorio(20270102);
+    bool inundou = false;
+    atento.enquantoAberta = [&] {
+        if (inundou) return;
+        inundou = true;
+        for (int i = 0; i < 40; ++i) {
+            QByteArray lixo;
+            for (int b = 0; b < 256; ++b) lixo.append(char(aleatorio() % 256));
+            lixo.append("\r12345\r\x02\x03\r");
+            leitor.escrever(lixo);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        testsupport::esperarAte([] { return false; }, 200);
+    };
+    leitor.escrever("999999\r");
+    ASSERT_TRUE(testsupport::esperarAte([&] { return inundou; })) << mensagens();
+    testsupport::esperarAte([] { return false; }, 300);
+    // The refusal that was read, and at most one more of what was already waiting: nothing queued behind it.
+    EXPECT_LE(atento.janelas, 3) << mensagens();
+    EXPECT_FALSE(database.main().inTransaction());
+    // The station reads the next real code as ever.
+    atento.enquantoAberta = {};
+    const int antes = pesagens();
+    leitor.escrever("400001\r");
+    EXPECT_TRUE(testsupport::esperarAte([&] { return pesagens() == antes + 1; })) << mensagens();
+}
+
 TEST_F(Sequencias, AHookRackLabelInItsFixedFormIsTheRackOfThatNumber) {
-    leitor();
+    modoLeitor();
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("G000000000000001"));
     EXPECT_FALSE(e().v_erro) << mensagens();

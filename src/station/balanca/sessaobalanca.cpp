@@ -2,6 +2,7 @@
 // scale switch and the confirmation label.
 #include "station/balanca/sessaobalanca.h"
 
+#include "common/clock.h"
 #include "common/numbers.h"
 #include "db/error.h"
 #include "orders/contexto.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 using estacao::numero;
@@ -49,7 +51,65 @@ void SessaoBalanca::escolhe(bool abrir) {
 
 void SessaoBalanca::conecta(bool abrir) {
     if (!abrir) n_.estado.pesagem.Pesando = false;
+    // From the first opening on, the scale is expected to send.
+    if (abrir && !ultimaNoticia_) ultimaNoticia_ = vemra::localNow().toMSecsSinceEpoch();
     n_.dispositivos.ConectaBalanca(n_.estado.parametroPeriferico, abrir);
+}
+
+// ---------------------------------------------------------------------------------------------- silence
+
+qint64 SessaoBalanca::limiteSilencio(const TParametrizacaoPeriferico& p) {
+    const qint64 espera = p.TipoRotinaBalanca == QLatin1String("G") ? std::max(0, p.TempoEspera) : 0;
+    const qint64 intervalo = p.IntervaloPeso > 0 ? std::max<qint64>(1000, 4 * qint64(p.IntervaloPeso)) : 2000;
+    return intervalo + espera;
+}
+
+bool SessaoBalanca::esperaLeituras() const {
+    const EstadoEstacao& e = n_.estado;
+    return comBalanca(e.tela.modo) && e.parametroPeriferico.TerminalSemPortaSerial == 0 &&
+           e.parametroPeriferico.protocoloBalancaPrix != 1 && !e.tela.pesagemManual.marcada;
+}
+
+void SessaoBalanca::chegou() {
+    if (ultimaNoticia_ || esperaLeituras()) ultimaNoticia_ = vemra::localNow().toMSecsSinceEpoch();
+    if (n_.estado.tela.balancaSemComunicacao) voltou();
+}
+
+void SessaoBalanca::voltou() {
+    n_.estado.tela.balancaSemComunicacao = false;
+    ultimaTentativa_ = 0;
+}
+
+bool SessaoBalanca::vigiaPendente() const {
+    const EstadoEstacao& e = n_.estado;
+    if (!esperaLeituras() || !ultimaNoticia_) return e.tela.balancaSemComunicacao;
+    const qint64 agora = vemra::localNow().toMSecsSinceEpoch();
+    if (agora - *ultimaNoticia_ <= limiteSilencio(e.parametroPeriferico)) return false;
+    return !e.tela.balancaSemComunicacao || agora - ultimaTentativa_ >= 5000;
+}
+
+void SessaoBalanca::vigia() {
+    EstadoEstacao& e = n_.estado;
+    ControlesEstacao& t = e.tela;
+    if (!esperaLeituras() || !ultimaNoticia_) {
+        if (t.balancaSemComunicacao) voltou();
+        return;
+    }
+    const qint64 agora = vemra::localNow().toMSecsSinceEpoch();
+    if (agora - *ultimaNoticia_ <= limiteSilencio(e.parametroPeriferico)) return;
+    if (!t.balancaSemComunicacao) {
+        t.balancaSemComunicacao = true;
+        // The last weight shown is history now: nothing of it is recorded.
+        e.pesagem.Peso_Gravar = 0;
+        t.confirmaHabilitado = confirmaPermitido();
+        t.corLiquido.reset();
+        ultimaTentativa_ = agora;
+        return;
+    }
+    // The connection is opened again now and then, until the scale sends again.
+    if (agora - ultimaTentativa_ < 5000) return;
+    ultimaTentativa_ = agora;
+    n_.dispositivos.ConectaBalanca(e.parametroPeriferico, abreNoModo());
 }
 
 TParametrizacaoPeriferico SessaoBalanca::parametros() {

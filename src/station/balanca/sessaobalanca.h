@@ -48,6 +48,18 @@ public:
 
     // The end of opening the scale: the warning for the operator, when there is one.
     void conexaoConcluida(const QString& mensagem);
+
+    // Whether the scale still answers. A packet arrived (`chegou`, at its arrival, before it waits its turn);
+    // `vigia` runs on the station's timer: a continuous scale silent for longer than its limit is not answering.
+    // Its last weight is then no longer current: it cannot be confirmed, F5 is off, and the connection is opened
+    // again every few seconds until readings come back.
+    void chegou();
+    void vigia();
+    // `vigia` has something to do now (most ticks have not: the screen is then left alone).
+    bool vigiaPendente() const;
+    // How long a continuous scale may stay silent: four of its reading intervals (at least one second), or two
+    // seconds when its parameters give none, plus the wait before each generic reading is decoded.
+    static qint64 limiteSilencio(const TParametrizacaoPeriferico& p);
     // "Peso Confirmado!" has been shown long enough.
     void apagaPesoConfirmado();
 
@@ -58,6 +70,12 @@ private:
 
     NucleoEstacao& n_;
     ModosPesagem& modos_;
+    // The scale sends by itself (not on request, not weighed by hand) in this mode.
+    bool esperaLeituras() const;
+    void voltou();
+
     std::optional<int> lida_;  // the scale whose parameters were read
     TParametrizacaoPeriferico parametros_;
+    std::optional<qint64> ultimaNoticia_;  // ms of the last packet, or of the opening that awaits the first
+    qint64 ultimaTentativa_ = 0;           // ms of the last reconnection while silent
 };

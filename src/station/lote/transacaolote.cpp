@@ -1,17 +1,40 @@
 #include "station/lote/transacaolote.h"
 
 void OperadorAdiavel::mostra(std::function<void()> janela) {
-    if (adiando_ > 0)
+    if (adiando_ > 0) {
         retidas_.push_back(std::move(janela));
-    else
-        janela();
+        return;
+    }
+    Aberta aberta(abertas_);
+    janela();
 }
 
 void OperadorAdiavel::libera() {
     if (adiando_ == 0 || --adiando_ > 0) return;
     std::vector<std::function<void()>> retidas = std::move(retidas_);
     retidas_.clear();
-    for (const auto& janela : retidas) janela();
+    for (const auto& janela : retidas) {
+        Aberta aberta(abertas_);
+        janela();
+    }
+}
+
+QVariant OperadorAdiavel::pesquisa(const ConsultaPesquisa& consulta) {
+    Aberta aberta(abertas_);
+    return tela_.pesquisa(consulta);
+}
+QString OperadorAdiavel::pedeTexto(const QString& titulo, const QString& rotulo) {
+    Aberta aberta(abertas_);
+    return tela_.pedeTexto(titulo, rotulo);
+}
+bool OperadorAdiavel::rejeicao(const QString& texto, int tamanhoFonte, bool liberavel,
+                               const std::function<void(const QString&)>& gravaLog) {
+    Aberta aberta(abertas_);
+    return tela_.rejeicao(texto, tamanhoFonte, liberavel, gravaLog);
+}
+bool OperadorAdiavel::pergunta(const QString& texto) {
+    Aberta aberta(abertas_);
+    return tela_.pergunta(texto);
 }
 
 void OperadorAdiavel::mostraMensagem(const QString& texto, int tamanhoFonte) {

@@ -28,13 +28,14 @@ public:
     void erro(const QString& texto) override;
     void caixaErro(const QString& texto) override;
     void tocaSom(int tipo) override;
-    QVariant pesquisa(const ConsultaPesquisa& consulta) override { return tela_.pesquisa(consulta); }
-    QString pedeTexto(const QString& titulo, const QString& rotulo) override { return tela_.pedeTexto(titulo, rotulo); }
+    QVariant pesquisa(const ConsultaPesquisa& consulta) override;
+    QString pedeTexto(const QString& titulo, const QString& rotulo) override;
     bool rejeicao(const QString& texto, int tamanhoFonte, bool liberavel,
-                  const std::function<void(const QString&)>& gravaLog) override {
-        return tela_.rejeicao(texto, tamanhoFonte, liberavel, gravaLog);
-    }
-    bool pergunta(const QString& texto) override { return tela_.pergunta(texto); }
+                  const std::function<void(const QString&)>& gravaLog) override;
+    bool pergunta(const QString& texto) override;
+
+    // A window of the station waits for the operator now (a message, a refusal, a question).
+    bool janelaAberta() const { return abertas_ > 0; }
 
     // Windows are held from `adia` until the matching `libera`, which shows them (nested batches: the outermost).
     void adia() { ++adiando_; }
@@ -44,8 +45,15 @@ public:
 private:
     void mostra(std::function<void()> janela);
 
+    struct Aberta {
+        int& abertas;
+        explicit Aberta(int& n) : abertas(n) { ++abertas; }
+        ~Aberta() { --abertas; }
+    };
+
     OperadorEstacao& tela_;
     int adiando_ = 0;
+    int abertas_ = 0;
     std::vector<std::function<void()>> retidas_;
 };
 
