@@ -336,8 +336,7 @@ bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmaca
             break;
         case Janela::Rejeicao:
             if (ef.som) n_.operador.tocaSom(1);
-            liberada = n_.operador.rejeicao(texto, v.fonte, ef.liberavel,
-                                            [this](const QString& liberador) { gravaLog(liberador); });
+            liberada = n_.operador.rejeicao(texto, v.fonte, ef.liberavel, registroLog());
             break;
     }
     if (ef.regraLeitor) regraLeitor();
@@ -452,6 +451,18 @@ void ConfirmacaoPesagem::erroGravacao(const QString& mensagem) {
 // ---------------------------------------------------------------------------------------------- log and numbering
 
 void ConfirmacaoPesagem::gravaLog(const QString& liberador) {
+    registroLog()(liberador);
+}
+
+std::function<void(const QString&)> ConfirmacaoPesagem::registroLog() {
+    return [this, descricao = n_.estado.Mensagem.left(250), idReservado = idReservado_,
+            ordem = n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))](const QString& liberador) {
+        gravaLog(liberador, descricao, idReservado, ordem);
+    };
+}
+
+void ConfirmacaoPesagem::gravaLog(const QString& liberador, const QString& descricao, double idReservado,
+                                  const QVariant& ordem) {
     const EstadoEstacao& e = n_.estado;
     const bool liberacao = !liberador.isEmpty();
     n_.banco.execute(
@@ -460,12 +471,12 @@ void ConfirmacaoPesagem::gravaLog(const QString& liberador) {
                        " VALUES (nextval('vemra_pec.sq_pesagem_desossa_log'), :ID_PESAGEM::numeric,"
                        " :DATA::timestamp, :USERNAME, :DESCRICAO, :LIBERACAO::numeric, :ID_ORDEM::numeric,"
                        " :LIBERADOR)"),
-        {{QStringLiteral("ID_PESAGEM"), idReservado_ != 0 ? QVariant(idReservado_) : QVariant()},
+        {{QStringLiteral("ID_PESAGEM"), idReservado != 0 ? QVariant(idReservado) : QVariant()},
          {QStringLiteral("DATA"), QDateTime::currentDateTime()},
          {QStringLiteral("USERNAME"), e.Usuario_conectado},
-         {QStringLiteral("DESCRICAO"), e.Mensagem.left(250)},
+         {QStringLiteral("DESCRICAO"), descricao},
          {QStringLiteral("LIBERACAO"), liberacao ? 1 : 0},
-         {QStringLiteral("ID_ORDEM"), n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))},
+         {QStringLiteral("ID_ORDEM"), ordem},
          {QStringLiteral("LIBERADOR"), liberacao ? QVariant(liberador) : QVariant()}});
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ public:
     void quantidadeSaiu();
     // The rejection log: the operator gave up (`liberador` empty) or a supervisor released the weighing.
     void gravaLog(const QString& liberador);
+    // The same, to be written later (a refusal shown after its batch was undone): the description and the weighing
+    // id are those of the refusal now.
+    std::function<void(const QString& liberador)> registroLog();
     // The totals and list read again; the order marked as in production once per opening.
     void testaNumeracaoPecas();
 
@@ -114,6 +118,7 @@ private:
     void proximaPesagem();  // next weighing
     void saida();           // exit steps of every confirmation
     void erroGravacao(const QString& mensagem);
+    void gravaLog(const QString& liberador, const QString& descricao, double idReservado, const QVariant& ordem);
 
     NucleoEstacao& n_;
     ModosPesagem& modos_;

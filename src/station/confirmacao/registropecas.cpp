@@ -59,7 +59,7 @@ bool ConfirmacaoPesagem::recusaRendimento(const FatosBanco& fatos, qint64 pesoPe
             n_.operador.tocaSom(1);
             n_.operador.rejeicao(
                 tr("O produto ") + t.produto.texto.trimmed() + QStringLiteral(" - ") + t.descricaoProduto + resto, 14,
-                false, [this](const QString& liberador) { gravaLog(liberador); });
+                false, registroLog());
             regraLeitor();
             n_.tela().etiqueta.habilitado = true;
             n_.foca(CampoEstacao::Etiqueta);
@@ -74,7 +74,7 @@ bool ConfirmacaoPesagem::recusaRendimento(const FatosBanco& fatos, qint64 pesoPe
             n_.operador.tocaSom(1);
             n_.operador.rejeicao(tr("Produto não permitido porque não pertence à Família ") +
                                      n_.ordem.descricaoFamilia + QStringLiteral("!"),
-                                 12, false, [this](const QString& liberador) { gravaLog(liberador); });
+                                 12, false, registroLog());
             regraLeitor();
             regraGancheira();
             e.v_erro = true;

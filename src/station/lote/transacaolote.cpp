@@ -29,6 +29,15 @@ QString OperadorAdiavel::pedeTexto(const QString& titulo, const QString& rotulo)
 }
 bool OperadorAdiavel::rejeicao(const QString& texto, int tamanhoFonte, bool liberavel,
                                const std::function<void(const QString&)>& gravaLog) {
+    if (adiando_ > 0) {
+        // Inside a batch nobody is asked to release anything while its locks are held: the weighing is refused,
+        // and once the batch is undone the operator reads why and the refusal is logged as given up.
+        retidas_.push_back([this, texto, tamanhoFonte, gravaLog] {
+            tela_.mensagemErro(texto, tamanhoFonte);
+            gravaLog(QString());
+        });
+        return false;
+    }
     Aberta aberta(abertas_);
     return tela_.rejeicao(texto, tamanhoFonte, liberavel, gravaLog);
 }

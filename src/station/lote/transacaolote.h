@@ -13,8 +13,10 @@ class Database;
 // The operator as the station's rules reach it: the screen's operator, except that while a batch's transaction is
 // open (a hook rack, a pallet, a pallet list) its message windows and sounds are held, and shown in their order
 // once the transaction has ended. So no lock of the batch is held while a window waits for the operator to read
-// it, and a refusal is shown after what it refused was undone. Questions cannot wait: the rules ask them before a
-// batch begins (`pergunta`, `rejeicao`, `pesquisa` and `pedeTexto` go straight through).
+// it, and a refusal is shown after what it refused was undone. The rejection window of a weight outside the
+// limits is not offered inside a batch: the weighing is refused, its message shown and its log written once the
+// batch has ended. Other questions cannot wait: the rules ask them before a batch begins (`pergunta`, `pesquisa`
+// and `pedeTexto` go straight through).
 class OperadorAdiavel : public OperadorEstacao {
 public:
     explicit OperadorAdiavel(OperadorEstacao& tela) : tela_(tela) {}

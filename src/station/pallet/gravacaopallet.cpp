@@ -126,8 +126,7 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
                       descricaoPesagem(fatos.idPesagemReservado, e.numero_carcaca + double(i), w))
                          .left(250);
         n_.operador.tocaSom(1);
-        const bool liberada = n_.operador.rejeicao(
-            texto, 16, true, [this](const QString& liberador) { confirmacao_.gravaLog(liberador); });
+        const bool liberada = n_.operador.rejeicao(texto, 16, true, confirmacao_.registroLog());
         e.Mensagem.clear();
         if (!liberada) recusada = true;
     }
