@@ -54,8 +54,9 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
         else
             pallet_.leAgrupado();
     };
-    confirmacao_.gravaListaPallet = [this](int verificacao, qint64 gramas, const confirmacao::FatosBanco& fatos) {
-        if (verificacao == 6)
+    confirmacao_.gravaListaPallet = [this](confirmacao::Checagem lista, qint64 gramas,
+                                           const confirmacao::FatosBanco& fatos) {
+        if (lista == confirmacao::Checagem::PalletTendal)
             pallet_.gravaTendal(gramas, fatos);
         else
             pallet_.gravaAgrupado(gramas, fatos);

@@ -27,7 +27,7 @@ FatosConfirmacao valida() {
 struct Caso {
     const char* nome;
     std::function<void(FatosConfirmacao&)> muda;
-    int verificacao;  // 0: none fails
+    Checagem verificacao;  // Nenhuma: none fails
     QString texto;
     Efeitos efeitos;
     QString registro;
@@ -38,25 +38,25 @@ struct Caso {
 TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
     const elegibilidade::Rejeicao recepcao{0, QStringLiteral("Produto sem recepção"), 20, true};
     const std::vector<Caso> casos{
-        {"valid", [](FatosConfirmacao&) {}, 0, {}, {}, {}},
+        {"valid", [](FatosConfirmacao&) {}, Checagem::Nenhuma, {}, {}, {}},
         {"reception refused first",
          [&](FatosConfirmacao& f) {
              f.recepcao = recepcao;
              f.tabelaConcluida = true;
          },
-         1,
+         Checagem::Recepcao,
          QStringLiteral("Produto sem recepção"),
          Efeitos{.erro = false, .guardaCodigo = true},
          {}},
         {"family",
          [](FatosConfirmacao& f) { f.familia = QStringLiteral("fora"); },
-         3,
+         Checagem::Familia,
          QStringLiteral("fora"),
          Efeitos{.regraLeitor = true},
          {}},
         {"concluded table",
          [](FatosConfirmacao& f) { f.tabelaConcluida = true; },
-         4,
+         Checagem::TabelaConcluida,
          QStringLiteral("Operação não Permitida! Ordem de Produção já conclúida! "),
          Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true},
          {}},
@@ -65,7 +65,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.modo = 3;
              f.painelEtiqueta = true;
          },
-         5,
+         Checagem::EtiquetaAntesDoPeso,
          QStringLiteral("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "),
          Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true},
          {}},
@@ -76,7 +76,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.etiquetaPodeFocar = false;
              f.leitorUsb = true;
          },
-         7,
+         Checagem::EtiquetaRastreabilidade,
          QStringLiteral("É necessário informar o codigo de barras de rastreabilidade para a forma entrada "
                         "Leitor/Balança!"),
          Efeitos{.som = true, .regraLeitor = true},
@@ -86,32 +86,32 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.modo = 3;
              f.quebraFrio = true;
          },
-         0,
+         Checagem::Nenhuma,
          {},
          {},
          {}},
         {"composed product outside reader and scale",
          [](FatosConfirmacao& f) { f.leuProdutoComposto = true; },
-         8,
+         Checagem::ProdutoComposto,
          QStringLiteral("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com "
                         "produto composto!"),
          Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true},
          {}},
         {"no product",
          [](FatosConfirmacao& f) { f.produto.clear(); },
-         9,
+         Checagem::SemProduto,
          QStringLiteral("É necessário informar o produto!"),
          Efeitos{.som = true, .regraLeitor = true},
          {}},
         {"confirmation already running",
          [](FatosConfirmacao& f) { f.confirmaHabilitado = false; },
-         10,
+         Checagem::ConfirmaDesligado,
          {},
          Efeitos{.erro = false, .guardaCodigo = true},
          {}},
         {"no entry mode",
          [](FatosConfirmacao& f) { f.modo = -1; },
-         11,
+         Checagem::SemFormaEntrada,
          QStringLiteral("Informe a \"Forma de Entrada\" para continuar !"),
          Efeitos{.som = true},
          {}},
@@ -120,7 +120,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.restanteProduto = 2;
              f.pecas = 3;
          },
-         16,
+         Checagem::PecasEsgotadas,
          QStringLiteral("Operação não Permitida! Quantidade de peças esgotada! "),
          Efeitos{.regraGancheira = true, .esgotado = true},
          {}},
@@ -129,7 +129,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.restanteProduto = 0;
              f.exigeMateriaPrimaOP = true;
          },
-         0,
+         Checagem::Nenhuma,
          {},
          {},
          {}},
@@ -139,11 +139,11 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.restanteProduto = 0;
              f.restantes = 0;
          },
-         16,
+         Checagem::PecasEsgotadas,
          QStringLiteral("Operação não Permitida! Quantidade de peças esgotada! "),
          Efeitos{.regraGancheira = true, .esgotado = true},
          {}},
-        {"yield control without a lot", [](FatosConfirmacao& f) { f.rendimento = true; }, 20,
+        {"yield control without a lot", [](FatosConfirmacao& f) { f.rendimento = true; }, Checagem::SemLote,
          QStringLiteral("É necessário informar o Lote!!!"),
          Efeitos{.som = true,
                  .regraLeitor = true,
@@ -157,7 +157,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.lote = QStringLiteral("7");
              f.loteValido = false;
          },
-         21,
+         Checagem::LoteInvalido,
          QStringLiteral(
              "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"),
          Efeitos{.som = true,
@@ -171,11 +171,11 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.rendimento = true;
              f.origem = QStringLiteral("T");
          },
-         0,
+         Checagem::Nenhuma,
          {},
          {},
          {}},
-        {"below the minimum", [](FatosConfirmacao& f) { f.pesoPecaGramas = 9500; }, 25,
+        {"below the minimum", [](FatosConfirmacao& f) { f.pesoPecaGramas = 9500; }, Checagem::LimitesPeso,
          QStringLiteral("Peso Inválido !!! 9.50 abaixo do peso mínimo 10.00"),
          Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .liberavel = true},
          QStringLiteral("PESO INVÁLIDO - ID_PESAGEM: 812 NÚMERO: 5 PESO: 9.5 ")},
@@ -184,7 +184,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.pesoPecaGramas = 1234567;
              f.pesoMaximo = 1000;
          },
-         25, QStringLiteral("Peso Inválido !!! 1,234.57 acima do peso máximo 1,000.00"),
+         Checagem::LimitesPeso, QStringLiteral("Peso Inválido !!! 1,234.57 acima do peso máximo 1,000.00"),
          Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .liberavel = true},
          QStringLiteral("PESO INVÁLIDO - ID_PESAGEM: 812 NÚMERO: 5 PESO: 1234.567 ")},
         {"a hook rack of several pieces has no limits",
@@ -192,7 +192,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.pesoPecaGramas = 3333;
              f.gancheiraMultipla = true;
          },
-         0,
+         Checagem::Nenhuma,
          {},
          {},
          {}},
@@ -201,7 +201,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
              f.modo = 1;
              f.pesoPecaGramas = 1;
          },
-         0,
+         Checagem::Nenhuma,
          {},
          {},
          {}},
@@ -211,12 +211,12 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
         FatosConfirmacao f = valida();
         caso.muda(f);
         const Verificacao* v = primeiraFalha(f);
-        if (caso.verificacao == 0) {
-            EXPECT_EQ(v, nullptr) << (v ? v->numero : 0);
+        if (caso.verificacao == Checagem::Nenhuma) {
+            EXPECT_EQ(v, nullptr) << (v ? int(v->checagem) : 0);
             continue;
         }
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->numero, caso.verificacao);
+        EXPECT_EQ(v->checagem, caso.verificacao);
         EXPECT_EQ(mensagem(*v, f), caso.texto);
         const Efeitos& e = v->efeitos;
         const Efeitos& x = caso.efeitos;
@@ -239,9 +239,9 @@ TEST(Verificacoes, TheMarketAndSlaughterDateChecksSpeakOnlyInTheReaderModes) {
     EXPECT_EQ(primeiraFalha(f), nullptr);
     f.modo = 2;
     ASSERT_NE(primeiraFalha(f), nullptr);
-    EXPECT_EQ(primeiraFalha(f)->numero, 12);
+    EXPECT_EQ(primeiraFalha(f)->checagem, Checagem::DestinoMercado);
     EXPECT_EQ(mensagem(*primeiraFalha(f), f), "Mercado");
     f.destino.reset();
     f.dataAbate = elegibilidade::Rejeicao{0, QStringLiteral("Data"), 18, false};
-    EXPECT_EQ(primeiraFalha(f)->numero, 13);
+    EXPECT_EQ(primeiraFalha(f)->checagem, Checagem::DataAbate);
 }

@@ -245,22 +245,22 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
     }
 
     const Verificacao* falha = primeiraFalha(f);
-    const int ate = falha ? falha->numero : 1000;
-    if (ate > 1) e.PermiteGravar = true;
-    if (ate > 14) {
+    const Checagem ate = falha ? falha->checagem : Checagem::Nenhuma;
+    if (passou(ate, etapa::Liberacao)) e.PermiteGravar = true;
+    if (passou(ate, etapa::PesoDigitado)) {
         e.Mensagem.clear();
         if (t.modo == mManual || t.modo == mLeitor || t.pesagemManual.marcada) e.pesagem.Peso_Gravar = n_.taras.edit2;
     }
-    if (ate > 19 && n_.entrada.parametroBalancaExiste() && e.arquivo_balanca.isEmpty())
+    if (passou(ate, etapa::ParDaBalanca) && n_.entrada.parametroBalancaExiste() && e.arquivo_balanca.isEmpty())
         e.pesagem.nPeso1 = e.pesagem.nPeso2 = 0;
-    if (ate > 23) {
+    if (passou(ate, etapa::PesosProduto)) {
         e.PesoMedioProduto = banco.pesoMedioProduto;
         e.PesoMinimo = e.PesoMinimoBalanca = f.pesoMinimo;
     }
-    if (falha && (falha->numero == 6 || falha->numero == 17)) {
+    if (falha && (falha->checagem == Checagem::PalletTendal || falha->checagem == Checagem::ListaAgrupada)) {
         // Weighing by hand, the weight typed is the pallet's.
         if (t.pesagemManual.marcada) e.pesagem.Peso_Gravar = n_.taras.edit2;
-        entregaLista(falha->numero, banco);
+        entregaLista(falha->checagem, banco);
         saida();
         return;
     }
@@ -283,12 +283,12 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
     saida();
 }
 
-void ConfirmacaoPesagem::entregaLista(int verificacao, const FatosBanco& fatos) {
+void ConfirmacaoPesagem::entregaLista(Checagem verificacao, const FatosBanco& fatos) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     if (gravaListaPallet) gravaListaPallet(verificacao, gramas(e.pesagem.Peso_Gravar), fatos);
     falhou_ = e.v_erro;
-    if (verificacao != 17) return;
+    if (verificacao != Checagem::ListaAgrupada) return;
     // A weight refused leaves the list loaded for another weighing, and its label with it (without the label the
     // next weighing would be refused for want of one).
     if (!e.vLendoPalletAgrupadoPorLote) t.etiqueta.texto.clear();
@@ -314,10 +314,10 @@ bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmaca
         case Janela::Nenhuma:
             break;
         case Janela::Propria: {
-            const elegibilidade::Veredito* veredito = v.numero == 1    ? &f.recepcao
-                                                      : v.numero == 12 ? &f.destino
-                                                      : v.numero == 13 ? &f.dataAbate
-                                                                       : nullptr;
+            const elegibilidade::Veredito* veredito = v.checagem == Checagem::Recepcao         ? &f.recepcao
+                                                      : v.checagem == Checagem::DestinoMercado ? &f.destino
+                                                      : v.checagem == Checagem::DataAbate      ? &f.dataAbate
+                                                                                               : nullptr;
             if (veredito && *veredito) {
                 if ((*veredito)->som) n_.operador.tocaSom(1);
                 n_.operador.mostraMensagem(texto, (*veredito)->fonte);
@@ -354,7 +354,7 @@ bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmaca
     if (ef.erro) e.v_erro = true;
     e.Cancelou = !liberada;
     // The weight limits decide whether the weighing may still be recorded; every other check ends it.
-    if (v.numero == 25) {
+    if (v.checagem == Checagem::LimitesPeso) {
         e.PermiteGravar = liberada;
         falhou_ = !liberada;
         return true;

@@ -54,9 +54,10 @@ public:
     // The totals and list read again; the order marked as in production once per opening.
     void testaNumeracaoPecas();
 
-    // A loaded pallet list takes over the weighing (check 6: the tendal pallet, 17: the lot-grouped list) with the
+    // A loaded pallet list takes over the weighing (the tendal pallet or the lot-grouped list) with the
     // weight to record in grams and the checks' facts; the controller sets it.
-    std::function<void(int verificacao, qint64 gramas, const confirmacao::FatosBanco& fatos)> gravaListaPallet;
+    std::function<void(confirmacao::Checagem lista, qint64 gramas, const confirmacao::FatosBanco& fatos)>
+        gravaListaPallet;
     // The weighing of the lot the station holds now as a confirmation of one piece of `gramas`, without quartering:
     // the rows of a pallet list, each recorded with the station's tares, terminal and species.
     confirmacao::Confirmacao confirmacaoLista(const confirmacao::FatosBanco& fatos, qint64 gramas) const;
@@ -110,7 +111,7 @@ private:
     std::vector<EtiquetaLayout> renderizaEtiquetas(const confirmacao::FatosBanco& fatos,
                                                    const std::vector<db::Result>& dadosLinha);
     void escreveEtiquetas(const std::vector<EtiquetaLayout>& etiquetas);
-    void entregaLista(int verificacao, const confirmacao::FatosBanco& fatos);
+    void entregaLista(confirmacao::Checagem lista, const confirmacao::FatosBanco& fatos);
     void regraLeitor();
     void regraGancheira();
     void recusa(const QString& texto, int fonte, CampoEstacao foco = CampoEstacao::Nenhum);

@@ -27,17 +27,18 @@ std::vector<Verificacao> monta() {
     std::vector<Verificacao> v;
     const auto adiciona = [&v](Verificacao c) { v.push_back(std::move(c)); };
 
-    // 1: the product against the receptions of the order's raw material.
-    adiciona({1, [](const FatosConfirmacao& f) { return f.recepcao.has_value(); }, Janela::Propria, 0, nullptr,
-              Efeitos{.erro = false, .guardaCodigo = true}});
-    // 3: the product belongs to the entry screen's family.
-    adiciona({3, [](const FatosConfirmacao& f) { return f.familia.has_value(); }, Janela::Propria, 0, nullptr,
-              Efeitos{.regraLeitor = true}});
-    adiciona({4, [](const FatosConfirmacao& f) { return f.tabelaConcluida; }, Janela::Mensagem, 27,
+    // the product against the receptions of the order's raw material.
+    adiciona({Checagem::Recepcao, [](const FatosConfirmacao& f) { return f.recepcao.has_value(); }, Janela::Propria, 0,
+              nullptr, Efeitos{.erro = false, .guardaCodigo = true}});
+    // the product belongs to the entry screen's family.
+    adiciona({Checagem::Familia, [](const FatosConfirmacao& f) { return f.familia.has_value(); }, Janela::Propria, 0,
+              nullptr, Efeitos{.regraLeitor = true}});
+    adiciona({Checagem::TabelaConcluida, [](const FatosConfirmacao& f) { return f.tabelaConcluida; }, Janela::Mensagem,
+              27,
               [](const FatosConfirmacao&) { return tr("Operação não Permitida! Ordem de Produção já conclúida! "); },
               Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
-    // 5: a label is read before the weight, unless the label panel is hidden.
-    adiciona({5,
+    // a label is read before the weight, unless the label panel is hidden.
+    adiciona({Checagem::EtiquetaAntesDoPeso,
               [](const FatosConfirmacao& f) {
                   if (!f.etiquetaPodeFocar && f.leitorUsb) return false;
                   return f.etiqueta.isEmpty() && f.painelEtiqueta;
@@ -47,11 +48,11 @@ std::vector<Verificacao> monta() {
                   return tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! ");
               },
               Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
-    // 6: a tendal pallet is loaded: the weighing is the pallet's, recorded over its lots (not a refusal).
-    adiciona({6, [](const FatosConfirmacao& f) { return f.lendoPalletTendal; }, Janela::Nenhuma, 0, nullptr,
-              Efeitos{.erro = false}});
-    // 7: reader and scale without a traceability label, while the cold loss is not weighed.
-    adiciona({7,
+    // a tendal pallet is loaded: the weighing is the pallet's, recorded over its lots (not a refusal).
+    adiciona({Checagem::PalletTendal, [](const FatosConfirmacao& f) { return f.lendoPalletTendal; }, Janela::Nenhuma, 0,
+              nullptr, Efeitos{.erro = false}});
+    // reader and scale without a traceability label, while the cold loss is not weighed.
+    adiciona({Checagem::EtiquetaRastreabilidade,
               [](const FatosConfirmacao& f) {
                   return f.modo == 3 && !f.leuEtiquetaRastreabilidade && !f.leuProdutoComposto &&
                          !f.lendoPalletAgrupado && !f.quebraFrio;
@@ -63,31 +64,33 @@ std::vector<Verificacao> monta() {
                       "Leitor/Balança!");
               },
               Efeitos{.som = true, .regraLeitor = true}});
-    adiciona({8, [](const FatosConfirmacao& f) { return f.leuProdutoComposto && f.modo != 3; }, Janela::Mensagem, 27,
+    adiciona({Checagem::ProdutoComposto, [](const FatosConfirmacao& f) { return f.leuProdutoComposto && f.modo != 3; },
+              Janela::Mensagem, 27,
               [](const FatosConfirmacao&) {
                   return tr(
                       "É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro "
                       "com produto composto!");
               },
               Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
-    adiciona({9, [](const FatosConfirmacao& f) { return f.produto.isEmpty(); }, Janela::Mensagem, 27,
+    adiciona({Checagem::SemProduto, [](const FatosConfirmacao& f) { return f.produto.isEmpty(); }, Janela::Mensagem, 27,
               [](const FatosConfirmacao&) { return tr("É necessário informar o produto!"); },
               Efeitos{.som = true, .regraLeitor = true}});
-    // 10: a confirmation already running (the button is disabled while recording) ends silently.
-    adiciona({10, [](const FatosConfirmacao& f) { return !f.confirmaHabilitado; }, Janela::Nenhuma, 0, nullptr,
-              Efeitos{.erro = false, .guardaCodigo = true}});
-    adiciona({11, [](const FatosConfirmacao& f) { return f.modo < 0 || f.modo > 3; }, Janela::Multilinha, 20,
+    // a confirmation already running (the button is disabled while recording) ends silently.
+    adiciona({Checagem::ConfirmaDesligado, [](const FatosConfirmacao& f) { return !f.confirmaHabilitado; },
+              Janela::Nenhuma, 0, nullptr, Efeitos{.erro = false, .guardaCodigo = true}});
+    adiciona({Checagem::SemFormaEntrada, [](const FatosConfirmacao& f) { return f.modo < 0 || f.modo > 3; },
+              Janela::Multilinha, 20,
               [](const FatosConfirmacao&) {
                   return tr("Informe a ") + QLatin1Char('"') + tr("Forma de Entrada") + QLatin1Char('"') +
                          tr(" para continuar !");
               },
               Efeitos{.som = true}});
-    adiciona({12, [](const FatosConfirmacao& f) { return leitor(f) && f.destino.has_value(); }, Janela::Propria, 0,
-              nullptr, Efeitos{}});
-    adiciona({13, [](const FatosConfirmacao& f) { return leitor(f) && f.dataAbate.has_value(); }, Janela::Propria, 0,
-              nullptr, Efeitos{}});
-    // 16: the order's pieces are used up, unless production may go beyond the raw material of the order.
-    adiciona({16,
+    adiciona({Checagem::DestinoMercado, [](const FatosConfirmacao& f) { return leitor(f) && f.destino.has_value(); },
+              Janela::Propria, 0, nullptr, Efeitos{}});
+    adiciona({Checagem::DataAbate, [](const FatosConfirmacao& f) { return leitor(f) && f.dataAbate.has_value(); },
+              Janela::Propria, 0, nullptr, Efeitos{}});
+    // the order's pieces are used up, unless production may go beyond the raw material of the order.
+    adiciona({Checagem::PecasEsgotadas,
               [](const FatosConfirmacao& f) {
                   const bool industria = f.origem == QLatin1String("I");
                   const bool esgotado = (f.restanteProduto < f.pecas && !industria) || (f.restantes <= 0 && industria);
@@ -96,18 +99,19 @@ std::vector<Verificacao> monta() {
               Janela::Mensagem, 27,
               [](const FatosConfirmacao&) { return tr("Operação não Permitida! Quantidade de peças esgotada! "); },
               Efeitos{.regraGancheira = true, .esgotado = true}});
-    // 17: a lot-grouped list is loaded: the weighing takes its quantity from the list's lots (not a refusal).
-    adiciona({17, [](const FatosConfirmacao& f) { return f.lendoPalletAgrupado; }, Janela::Nenhuma, 0, nullptr,
-              Efeitos{.erro = false}});
-    adiciona({20, [](const FatosConfirmacao& f) { return exigeLote(f) && f.lote.isEmpty(); }, Janela::Rejeicao, 20,
-              [](const FatosConfirmacao&) { return tr("É necessário informar o Lote!!!"); },
+    // a lot-grouped list is loaded: the weighing takes its quantity from the list's lots (not a refusal).
+    adiciona({Checagem::ListaAgrupada, [](const FatosConfirmacao& f) { return f.lendoPalletAgrupado; }, Janela::Nenhuma,
+              0, nullptr, Efeitos{.erro = false}});
+    adiciona({Checagem::SemLote, [](const FatosConfirmacao& f) { return exigeLote(f) && f.lote.isEmpty(); },
+              Janela::Rejeicao, 20, [](const FatosConfirmacao&) { return tr("É necessário informar o Lote!!!"); },
               Efeitos{.som = true,
                       .regraLeitor = true,
                       .regraGancheira = true,
                       .fechaPesagem = true,
                       .foco = CampoEstacao::Lote},
               [](const FatosConfirmacao& f) { return descricaoFatos(0, f); }});
-    adiciona({21, [](const FatosConfirmacao& f) { return exigeLote(f) && !f.loteValido; }, Janela::Rejeicao, 12,
+    adiciona({Checagem::LoteInvalido, [](const FatosConfirmacao& f) { return exigeLote(f) && !f.loteValido; },
+              Janela::Rejeicao, 12,
               [](const FatosConfirmacao&) {
                   return tr(
                       "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de "
@@ -119,8 +123,8 @@ std::vector<Verificacao> monta() {
                       .fechaPesagem = true,
                       .foco = CampoEstacao::Lote},
               [](const FatosConfirmacao& f) { return descricaoFatos(0, f); }});
-    // 25: weight limits, for one piece weighed on the scale.
-    adiciona({25,
+    // weight limits, for one piece weighed on the scale.
+    adiciona({Checagem::LimitesPeso,
               [](const FatosConfirmacao& f) {
                   if ((f.modo != 0 && f.modo != 3) || f.gancheiraMultipla) return false;
                   const double w = pesoPeca(f);
@@ -157,14 +161,14 @@ const Verificacao* primeiraFalha(const FatosConfirmacao& fatos) {
 
 QString mensagem(const Verificacao& v, const FatosConfirmacao& f) {
     if (v.janela != Janela::Propria) return v.texto ? v.texto(f) : QString();
-    switch (v.numero) {
-        case 1:
+    switch (v.checagem) {
+        case Checagem::Recepcao:
             return f.recepcao ? f.recepcao->mensagem : QString();
-        case 3:
+        case Checagem::Familia:
             return f.familia.value_or(QString());
-        case 12:
+        case Checagem::DestinoMercado:
             return f.destino ? f.destino->mensagem : QString();
-        case 13:
+        case Checagem::DataAbate:
             return f.dataAbate ? f.dataAbate->mensagem : QString();
         default:
             return {};

@@ -84,8 +84,44 @@ struct Efeitos {
     bool liberavel = false;     // a supervisor may release the weighing (weight limits)
 };
 
+// The checks of a confirmation by name, in the order they run (the underlying values keep that order: a step of
+// the confirmation between two checks runs when every check before it passed).
+enum class Checagem : int {
+    Nenhuma = 0,
+    Recepcao = 1,                 // the product against the receptions of the order's raw material
+    Familia = 3,                  // the product belongs to the entry screen's family
+    TabelaConcluida = 4,          // the order's production table is concluded
+    EtiquetaAntesDoPeso = 5,      // a label is read before the weight
+    PalletTendal = 6,             // a tendal pallet is loaded: the weighing is the pallet's
+    EtiquetaRastreabilidade = 7,  // reader and scale without a traceability label
+    ProdutoComposto = 8,          // a third party's composed product outside reader and scale
+    SemProduto = 9,               // no product
+    ConfirmaDesligado = 10,       // "F5 - Confirma" is off: nothing to confirm
+    SemFormaEntrada = 11,         // no entry mode
+    DestinoMercado = 12,          // the label's market destination
+    DataAbate = 13,               // the label's slaughter date
+    PecasEsgotadas = 16,          // the order's pieces are used up
+    ListaAgrupada = 17,           // a lot-grouped list is loaded: the weighing takes its quantity from it
+    SemLote = 20,                 // the yield control needs a lot
+    LoteInvalido = 21,            // ... that the user may use
+    LimitesPeso = 25,             // the product's weight limits
+};
+
+// The steps of the confirmation that lie between checks, named by the last check they follow.
+namespace etapa {
+inline constexpr Checagem Liberacao = Checagem::Recepcao;          // recording allowed again
+inline constexpr Checagem PesoDigitado = Checagem::DataAbate;      // the log's description cleared, the typed weight
+inline constexpr Checagem ParDaBalanca = Checagem::ListaAgrupada;  // the built-in scales' pair of readings reset
+inline constexpr Checagem PesosProduto = Checagem::LoteInvalido;   // the product's weights kept for the display
+}  // namespace etapa
+
+// The check `c` was passed by a confirmation whose first failing check is `falha` (none: every check passed).
+inline bool passou(Checagem falha, Checagem c) {
+    return falha == Checagem::Nenhuma || int(falha) > int(c);
+}
+
 struct Verificacao {
-    int numero = 0;
+    Checagem checagem = Checagem::Nenhuma;
     bool (*falha)(const FatosConfirmacao&) = nullptr;
     Janela janela = Janela::Nenhuma;
     int fonte = 0;
