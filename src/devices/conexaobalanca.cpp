@@ -32,6 +32,16 @@ void ConexaoBalanca::ConectaBalanca(const TParametrizacaoPeriferico& p, int indi
         // A network scale already connected (or connecting) stays as it is.
         auto* socket = qobject_cast<QTcpSocket*>(escolhido);
         if (socket && socket->state() != QAbstractSocket::UnconnectedState) {
+            // Its readings are framed again when the framing was let go meanwhile (the station chose the scale
+            // anew): a connected scale whose packets nobody frames would look silent for ever.
+            if (pacote_->dispositivo() != socket) {
+                if (atual_ && atual_ != escolhido) FechaPorta(atual_);
+                atual_ = escolhido;
+                fila_.clear();
+                pacote_->setDispositivo(socket);
+                pacote_->setStartString(marca(p.CaracterInicio));
+                pacote_->setStopString(marca(p.CaracterFim));
+            }
             if (abrir) {
                 const quint64 tentativa = tentativa_;
                 AguardaConexaoBalanca(socket, [this, tentativa](bool conectada, const QString& aviso) {

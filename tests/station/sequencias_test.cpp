@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <random>
 
 namespace {
@@ -323,6 +325,61 @@ TEST_F(Sequencias, AScaleThatFallsSilentIsNeverRecordedAndComesBackWithItsReadin
     EXPECT_FALSE(t().balancaSemComunicacao);
     pesa(45.0);
     EXPECT_TRUE(t().confirmaHabilitado);
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+}
+
+TEST_F(Sequencias, ANetworkScaleThatClosesIsNotAnsweringUntilItIsConnectedAgain) {
+    // The workstation's network scale is the default one, listening here.
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    admin(QStringLiteral("UPDATE vemra_pcp.parametro_balanca_item SET padrao = CASE comunicacao WHEN 'I' THEN 1"
+                         " ELSE 0 END, ip_porta = CASE comunicacao WHEN 'I' THEN %1 ELSE ip_porta END")
+              .arg(servidor.serverPort()));
+    QObject::connect(&dispositivos, &DispositivosBalanca::conexaoConcluida, &dispositivos,
+                     [this](bool conectada, const QString& mensagem) {
+                         if (c) c->conexaoBalanca(conectada, mensagem);
+                     });
+    versaoUm();
+    abreAtento(1001);
+    c->modoEscolhido(mBalanca);
+    c->automaticaClicada(false);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    ASSERT_TRUE(testsupport::esperarAte([&] { return servidor.hasPendingConnections(); })) << mensagens();
+    QTcpSocket* balancaRede = servidor.nextPendingConnection();
+    const auto envia = [&](QTcpSocket* s, double kg, bool estavel) {
+        const int antes = lidas;
+        s->write(testsupport::leitura(kg, estavel));
+        s->flush();
+        return testsupport::esperarAte([&] { return lidas > antes; });
+    };
+    ASSERT_TRUE(envia(balancaRede, 0, false));
+    ASSERT_TRUE(envia(balancaRede, 45, true));
+    ASSERT_TRUE(t().confirmaHabilitado);
+
+    // The scale closes its connection; past the limit it is not answering, and its weight is not recorded.
+    balancaRede->disconnectFromHost();
+    testsupport::esperarAte([] { return false; }, 300);  // the station's side sees the connection end
+    const QDateTime agora = QDateTime::currentDateTime();
+    struct Relogio {
+        ~Relogio() { vemra::setLocalClock({}); }
+    } relogio;
+    vemra::setLocalClock([agora] { return agora.addSecs(3); });
+    c->vigiaBalanca();
+    EXPECT_TRUE(t().balancaSemComunicacao);
+    const int antes = pesagens();
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes);
+
+    // A few seconds on, the station connects again by itself; the scale's readings bring everything back.
+    vemra::setLocalClock([agora] { return agora.addSecs(9); });
+    c->vigiaBalanca();
+    ASSERT_TRUE(testsupport::esperarAte([&] { return servidor.hasPendingConnections(); }));
+    QTcpSocket* deNovo = servidor.nextPendingConnection();
+    ASSERT_TRUE(envia(deNovo, 0, false));
+    EXPECT_FALSE(t().balancaSemComunicacao);
+    ASSERT_TRUE(envia(deNovo, 45, true));
     c->confirmaPressionado();
     EXPECT_EQ(pesagens(), antes + 1) << mensagens();
 }
