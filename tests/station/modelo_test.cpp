@@ -14,7 +14,7 @@
 //   5. No transaction is open while the station waits for the operator, nor between steps.
 //   6. The number of the next weighing on the screen is the database's.
 //
-// `VEMRA_MODELO_SEQUENCIAS` sets how many sequences run (a few dozen by default, many more in a soak run: see the
+// `VEMRA_MODELO_SEQUENCIAS` sets how many sequences run (60 by default, many more in a soak run: see the
 // README), `VEMRA_MODELO_SEMENTE` replays a seed; a failure prints its seed and the shrunk sequence. Each sequence
 // found to fail goes into the table of regression sequences at the end, played on every run.
 #include "../labels/impressoras.h"
@@ -138,6 +138,7 @@ public:
 struct Modelo {
     int versao = 1;
     double ordem = 1001;
+    int modo = -1;  // the entry mode chosen and the order's product typed before the first step (-1: none)
 };
 
 using Comando = rc::state::Command<Modelo, Estacao>;
@@ -194,10 +195,12 @@ void verifica(Estacao& s, Registro registro, std::optional<double> peso, const Q
         s.pesoAtual.reset();
         s.lidos.clear();
     }
-    // No lot weighed twice; every log row described.
-    RC_ASSERT(s.valor(QStringLiteral("SELECT count(*) FROM (SELECT id_lote_entrada FROM vemra_pec.pesagem_desossa"
-                                     " WHERE id_lote_entrada IS NOT NULL GROUP BY 1 HAVING count(*) > 1) d"))
-                  .toInt() == 0);
+    // No lot weighed again by a later confirmation (the pieces of one confirmation may share their label's lot);
+    // every log row described.
+    for (const auto& l : novas) {
+        if (l.lote.isNull()) continue;
+        for (const auto& [id, antes] : s.linhasAntes) RC_ASSERT(antes.lote.isNull() || antes.lote != l.lote);
+    }
     RC_ASSERT(s.valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa_log"
                                      " WHERE coalesce(descricao, '') = ''"))
                   .toInt() == 0);
@@ -380,14 +383,22 @@ struct Automatica : Comando {
 };
 
 auto comandos() {
-    return rc::state::gen::execOneOfWithArgs<Carga, Carga, Carga, Zero, Zero, Silencio, F1, F5, F5, F10, Codigo, Codigo,
-                                             Modo, Digita, Produto, Supervisor, Automatica>();
+    // Loads, F5 and codes come more often than the rest, as at a real station.
+    return rc::state::gen::execOneOfWithArgs<Carga, Carga, Carga, Carga, Zero, Zero, Zero, Silencio, F1, F5, F5, F5,
+                                             F10, Codigo, Codigo, Codigo, Modo, Digita, Digita, Produto, Supervisor,
+                                             Automatica>();
 }
 
 // One sequence on a fresh station.
 void joga(const Modelo& inicio, const std::vector<std::shared_ptr<const Comando>>* fixos = nullptr) {
     Estacao s;
     s.abreModelo(inicio.versao, inicio.ordem);
+    if (inicio.modo >= 0) {
+        s.c->modoEscolhido(inicio.modo);
+        s.c->campoEditado(CampoEstacao::Produto, QString::number(inicio.ordem));
+        s.c->produtoSaiu();
+        s.linhasAntes = s.linhas();
+    }
     if (fixos) {
         Modelo m = inicio;
         for (const auto& comando : *fixos) {
@@ -402,7 +413,7 @@ void joga(const Modelo& inicio, const std::vector<std::shared_ptr<const Comando>
 int sequencias() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("VEMRA_MODELO_SEQUENCIAS", &ok);
-    return ok && n > 0 ? n : 40;
+    return ok && n > 0 ? n : 60;
 }
 
 TEST(ModeloEstacao, RandomOperatorSequencesKeepTheStationsInvariants) {
@@ -419,6 +430,7 @@ TEST(ModeloEstacao, RandomOperatorSequencesKeepTheStationsInvariants) {
             Modelo inicio;
             inicio.versao = *rc::gen::element(1, 2);
             inicio.ordem = *rc::gen::element(1001.0, 1003.0);
+            inicio.modo = *rc::gen::inRange(-1, 4);
             joga(inicio);
         },
         metadata, params);
