@@ -8,6 +8,36 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+namespace {
+
+const QString kDataHoraServidor =
+    QStringLiteral("SELECT date_trunc('second', clock_timestamp())::timestamp AS \"Data\"");
+const QString kUsuarioAtual = QStringLiteral("SELECT session_user::text AS \"USER\"");
+const QString kEmpresaAtual = QStringLiteral("select VEMRA.PKG_VEMRA__Get_Empresa() EMPRESA");
+const QString kNomeEmpresa =
+    QStringLiteral("select RAZAO_SOCIAL NOME from VEMRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
+const QStringList kLogotipoEmpresa{QStringLiteral("SELECT LOGOTIPO FROM VEMRA_FIS.EMPRESA"),
+                                   QStringLiteral(" WHERE CODIGO_EMPRESA = VEMRA.PKG_VEMRA__GET_EMPRESA()")};
+// A field of a table by its key: table, field, key column and condition are the caller's program constants.
+const QString kBuscaCampo = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1");
+const QString kBuscaCampoCondicao = QStringLiteral("AND (%1)");
+// An expression of the one-row configuration, read under its own text as the column name.
+const QString kBuscaConfiguracao = QStringLiteral("SELECT %1 AS \"%2\" FROM VEMRA.CONFIG_VEMRA");
+const QString kProximoSequencial = QStringLiteral("SELECT nextval(:NOME::text::regclass) AS SEQUENCIAL");
+// A key of the session's IN list, in the column of its type.
+const QStringList kInsereClausulaInNumero{QStringLiteral("INSERT INTO VEMRA.CLAUSULA_IN ( CHAVE , NUMERO ) "),
+                                          QStringLiteral("VALUES ( :CHAVE , :DADOS )")};
+const QStringList kInsereClausulaInData{QStringLiteral("INSERT INTO VEMRA.CLAUSULA_IN ( CHAVE , DATA )"),
+                                        QStringLiteral("VALUES ( :CHAVE , :DADOS )")};
+const QStringList kInsereClausulaInCaracter{QStringLiteral("INSERT INTO VEMRA.CLAUSULA_IN ( CHAVE , CARACTER ) "),
+                                            QStringLiteral("VALUES ( :CHAVE , :DADOS )")};
+const QString kLimpaClausulaIn = QStringLiteral("DELETE FROM VEMRA.CLAUSULA_IN WHERE CHAVE = :Chave");
+const QStringList kRegistraUsoLayout{
+    QStringLiteral(" select "), QStringLiteral("   vemra_ven.pkg_layout_exp__setar_data_utilizacao(:id_layout_exp) "),
+    QStringLiteral(" ; ")};
+
+}  // namespace
+
 db::Database& mainDatabase() {
     return db::Database::named(db::kMainDatabase);
 }
@@ -15,7 +45,7 @@ db::Database& mainDatabase() {
 QDateTime DataHoraServidor(db::Database* banco) {
     db::Database& database = banco ? *banco : mainDatabase();
     db::Query q(database);
-    q.setSql(QStringLiteral("SELECT date_trunc('second', clock_timestamp())::timestamp AS \"Data\""));
+    q.setSql(kDataHoraServidor);
     q.open();
     return q.field(QStringLiteral("Data")).asDateTime();
 }
@@ -23,7 +53,7 @@ QDateTime DataHoraServidor(db::Database* banco) {
 QString UsuarioAtual(db::Database* banco) {
     db::Database& database = banco ? *banco : mainDatabase();
     db::Query q(database);
-    q.setSql(QStringLiteral("SELECT session_user::text AS \"USER\""));
+    q.setSql(kUsuarioAtual);
     q.open();
     return q.field(QStringLiteral("USER")).asString();
 }
@@ -31,7 +61,7 @@ QString UsuarioAtual(db::Database* banco) {
 QVariant EmpresaAtual(db::Database* banco) {
     db::Database& database = banco ? *banco : mainDatabase();
     db::Query q(database);
-    q.setSql(QStringLiteral("select VEMRA.PKG_VEMRA__Get_Empresa() EMPRESA"));
+    q.setSql(kEmpresaAtual);
     q.open();
     const db::Field f = q.field(QStringLiteral("EMPRESA"));
     return f.isNull() ? QVariant() : QVariant(int(f.asInteger()));
@@ -41,7 +71,7 @@ QString NomeEmpresa(double codigoEmpresa, db::Database* banco) {
     if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
     db::Database& database = banco ? *banco : mainDatabase();
     db::Query q(database);
-    q.setSql(QStringLiteral("select RAZAO_SOCIAL NOME from VEMRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    q.setSql(kNomeEmpresa);
     q.bind(QStringLiteral("empresa"), codigoEmpresa);
     q.open();
     return q.isEmpty() ? QString() : upperAscii(q.field(QStringLiteral("NOME")).asString());
@@ -51,8 +81,7 @@ QImage LogotipoEmpresa(db::Database* banco) {
     try {
         db::Database& database = banco ? *banco : mainDatabase();
         db::Query q(database);
-        q.setSql(QStringList{QStringLiteral("SELECT LOGOTIPO FROM VEMRA_FIS.EMPRESA"),
-                             QStringLiteral(" WHERE CODIGO_EMPRESA = VEMRA.PKG_VEMRA__GET_EMPRESA()")});
+        q.setSql(kLogotipoEmpresa);
         bool fine = false;
         QImage image;
         fine = db::absorbFailure(database, [&] {
@@ -70,9 +99,8 @@ QVariant BuscaCampo(SqlConst tabela, SqlConst campo, SqlConst campoChave, SqlCon
                     db::Database* banco) {
     db::Database& database = banco ? *banco : mainDatabase();
     db::Query q(database);
-    QStringList sql{QStringLiteral("SELECT ") + campo.toString() + QStringLiteral(" FROM ") + tabela.toString() +
-                    QStringLiteral(" WHERE ") + campoChave.toString() + QStringLiteral(" = :1")};
-    if (!condicao.empty()) sql << QStringLiteral("AND (") + condicao.toString() + QStringLiteral(")");
+    QStringList sql{kBuscaCampo.arg(campo.toString(), tabela.toString(), campoChave.toString())};
+    if (!condicao.empty()) sql << kBuscaCampoCondicao.arg(condicao.toString());
     q.setSql(sql);
     const QVariant key =
         chave.typeId() == QMetaType::Double ? QVariant(db::numberText(chave.toDouble())) : QVariant(chave.toString());
@@ -87,8 +115,7 @@ QVariant BuscaConfiguracao(SqlConst campo, db::Database* banco) {
     QString alias = expression;
     alias.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     db::Query q(database);
-    q.setSql(QStringLiteral("SELECT ") + expression + QStringLiteral(" AS \"") + alias +
-             QStringLiteral("\" FROM VEMRA.CONFIG_VEMRA"));
+    q.setSql(kBuscaConfiguracao.arg(expression, alias));
     q.open();
     return q.isEmpty() ? QVariant() : q.field(expression).value();
 }
@@ -103,7 +130,7 @@ double ProximoSequencial(const QString& sequencia, db::Database* banco) {
     // The savepoint keeps the caller's transaction usable when the sequence is refused.
     const bool ok = db::absorbFailure(database, [&] {
         db::Query q(database);
-        q.setSql(QStringLiteral("SELECT nextval(:NOME::text::regclass) AS SEQUENCIAL"));
+        q.setSql(kProximoSequencial);
         q.bind(QStringLiteral("NOME"), name);
         q.open();
         value = q.field(QStringLiteral("SEQUENCIAL")).asFloat();
@@ -114,7 +141,7 @@ double ProximoSequencial(const QString& sequencia, db::Database* banco) {
 
 void InsereClausulaIn(int chave, const QVariant& valor, db::Database* banco) {
     db::Database& database = banco ? *banco : mainDatabase();
-    QString column;
+    const QStringList* sql = nullptr;
     switch (valor.typeId()) {
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -125,22 +152,21 @@ void InsereClausulaIn(int chave, const QVariant& valor, db::Database* banco) {
         case QMetaType::Char:
         case QMetaType::Float:
         case QMetaType::Double:
-            column = QStringLiteral("NUMERO ) ");
+            sql = &kInsereClausulaInNumero;
             break;
         case QMetaType::QDateTime:
         case QMetaType::QDate:
-            column = QStringLiteral("DATA )");
+            sql = &kInsereClausulaInData;
             break;
         case QMetaType::QString:
-            column = QStringLiteral("CARACTER ) ");
+            sql = &kInsereClausulaInCaracter;
             break;
         default:
             throw vemra::Error(QStringLiteral("Tipo de dado inválido!"));
     }
     if (valor.isNull()) throw vemra::Error(QStringLiteral("Tipo de dado inválido!"));
     db::Query q(database);
-    q.setSql(QStringList{QStringLiteral("INSERT INTO VEMRA.CLAUSULA_IN ( CHAVE , ") + column,
-                         QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
+    q.setSql(*sql);
     q.bind(QStringLiteral("CHAVE"), chave);
     q.bind(QStringLiteral("DADOS"), valor);
     q.execSql();
@@ -149,16 +175,14 @@ void InsereClausulaIn(int chave, const QVariant& valor, db::Database* banco) {
 void LimpaClausulaIn(int chave, db::Database* banco) {
     db::Database& database = banco ? *banco : mainDatabase();
     db::Query q(database);
-    q.setSql(QStringLiteral("DELETE FROM VEMRA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.setSql(kLimpaClausulaIn);
     q.bind(QStringLiteral("Chave"), chave);
     q.execSql();
 }
 
 void RegistraUsoLayout(const QString& databaseName, double idLayoutExp) {
     db::Query q(db::Database::named(databaseName));
-    q.setSql(QStringList{QStringLiteral(" select "),
-                         QStringLiteral("   vemra_ven.pkg_layout_exp__setar_data_utilizacao(:id_layout_exp) "),
-                         QStringLiteral(" ; ")});
+    q.setSql(kRegistraUsoLayout);
     q.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayoutExp);
     q.execSql();
 }

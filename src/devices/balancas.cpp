@@ -24,6 +24,24 @@ QStringList sqlChavesBalancas() {
     };
 }
 
+namespace {
+
+// The first item of each connection of the station's scales, in the list's order.
+const QStringList kIndicesBalancas =
+    sqlChavesBalancas() +
+    QStringList{QStringLiteral("SELECT INDICE, min(ID_PARAMETRO_BALANCA_ITEM) AS ID_PARAMETRO_BALANCA_ITEM"),
+                QStringLiteral("  FROM RANQUEADOS GROUP BY INDICE ORDER BY INDICE")};
+// Every scale item of the station with its connection's index, the default first, as the selector shows them.
+const QStringList kItensBalancas =
+    sqlChavesBalancas() +
+    QStringList{QStringLiteral("SELECT R.DESCRICAO_BALANCA, R.ID_BALANCA, R.ID_PARAMETRO_BALANCA_ITEM, R.PORTA,"),
+                QStringLiteral("       R.ID_PARAMETRO_BALANCA, R.INDICE, R.PADRAO"),
+                QStringLiteral("  FROM RANQUEADOS R"),
+                QStringLiteral("  JOIN VEMRA_PCP.BALANCA B ON B.ID_BALANCA = R.ID_BALANCA"),
+                QStringLiteral(" ORDER BY R.PADRAO DESC, R.ID_PARAMETRO_BALANCA_ITEM")};
+
+}  // namespace
+
 ListaBalancas::ListaBalancas(QObject* parent) : QObject(parent) {}
 
 void ListaBalancas::MontaListaBalancas(int codigoEmpresa, const QString& nomeEstacao, TParametrizacaoPeriferico* ultimo,
@@ -31,10 +49,7 @@ void ListaBalancas::MontaListaBalancas(int codigoEmpresa, const QString& nomeEst
     if (montada_) return;
     montada_ = true;
     db::Query q(banco ? *banco : mainDatabase());
-    QStringList sql = sqlChavesBalancas();
-    sql << QStringLiteral("SELECT INDICE, min(ID_PARAMETRO_BALANCA_ITEM) AS ID_PARAMETRO_BALANCA_ITEM")
-        << QStringLiteral("  FROM RANQUEADOS GROUP BY INDICE ORDER BY INDICE");
-    q.setSql(sql);
+    q.setSql(kIndicesBalancas);
     q.bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     q.bind(QStringLiteral("NOME_ESTACAO"), nomeEstacao);
     q.open();
@@ -73,12 +88,7 @@ void ListaBalancas::fecharTodos() {
 
 void ListaBalancas::abreItens(int codigoEmpresa, const QString& nomeEstacao, db::Database* banco) {
     db::Query q(banco ? *banco : mainDatabase());
-    QStringList sql = sqlChavesBalancas();
-    sql << QStringLiteral("SELECT R.DESCRICAO_BALANCA, R.ID_BALANCA, R.ID_PARAMETRO_BALANCA_ITEM, R.PORTA,")
-        << QStringLiteral("       R.ID_PARAMETRO_BALANCA, R.INDICE, R.PADRAO") << QStringLiteral("  FROM RANQUEADOS R")
-        << QStringLiteral("  JOIN VEMRA_PCP.BALANCA B ON B.ID_BALANCA = R.ID_BALANCA")
-        << QStringLiteral(" ORDER BY R.PADRAO DESC, R.ID_PARAMETRO_BALANCA_ITEM");
-    q.setSql(sql);
+    q.setSql(kItensBalancas);
     q.bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     q.bind(QStringLiteral("NOME_ESTACAO"), nomeEstacao);
     q.open();

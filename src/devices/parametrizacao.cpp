@@ -83,6 +83,19 @@ const QStringList kSelect = {
 
 #undef ITEM_OU
 
+// One scale item of the station, or its default scale (the station row alone when it has no scales).
+const QStringList kParametrizacaoDoItem =
+    kSelect + QStringList{QStringLiteral("   AND PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA"),
+                          QStringLiteral(" ORDER BY PBI.ID_PARAMETRO_BALANCA_ITEM")};
+const QStringList kParametrizacaoPadrao =
+    kSelect + QStringList{QStringLiteral("   AND coalesce(PBI.PADRAO, 1) = 1"),
+                          QStringLiteral(" ORDER BY PBI.ID_PARAMETRO_BALANCA_ITEM")};
+
+const QStringList kLayoutLeituraFixa{
+    QStringLiteral("SELECT INICIO_STRING, FIM_STRING, POSICOES_ESTAB, POSICOES_PESO, TAMANHO_STRING, BALANCA,"),
+    QStringLiteral("       CARACTER_ESTAB, NUMERO_DECIMAIS"), QStringLiteral("  FROM VEMRA_PCP.PARAMETRO_BALANCA"),
+    QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESTACAO = :NOME_ESTACAO")};
+
 // A null column reads as 0 or the empty text.
 class Linha {
 public:
@@ -215,16 +228,8 @@ TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa, con
                                                           int itemBalanca, db::Database* banco) {
     TParametrizacaoPeriferico p;
     db::Query q(banco ? *banco : mainDatabase());
-    QStringList sql = kSelect;
-    if (itemBalanca != 0) {
-        sql << QStringLiteral("   AND PBI.ID_PARAMETRO_BALANCA_ITEM = :ITEM_BALANCA");
-        q.bind(QStringLiteral("ITEM_BALANCA"), itemBalanca);
-    } else {
-        // The default scale, or the station row alone when it has no scales.
-        sql << QStringLiteral("   AND coalesce(PBI.PADRAO, 1) = 1");
-    }
-    sql << QStringLiteral(" ORDER BY PBI.ID_PARAMETRO_BALANCA_ITEM");
-    q.setSql(sql);
+    q.setSql(itemBalanca != 0 ? kParametrizacaoDoItem : kParametrizacaoPadrao);
+    if (itemBalanca != 0) q.bind(QStringLiteral("ITEM_BALANCA"), itemBalanca);
     q.bind(QStringLiteral("NOME_ESTACAO"), nomeEstacao);
     q.bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     q.open();
@@ -249,10 +254,7 @@ LayoutLeituraFixa layoutLeituraFixa(const db::Query& q) {
 
 LayoutLeituraFixa CarregaLayoutLeituraFixa(int codigoEmpresa, const QString& nomeEstacao, db::Database* banco) {
     db::Query q(banco ? *banco : mainDatabase());
-    q.setSql(QStringList{
-        QStringLiteral("SELECT INICIO_STRING, FIM_STRING, POSICOES_ESTAB, POSICOES_PESO, TAMANHO_STRING, BALANCA,"),
-        QStringLiteral("       CARACTER_ESTAB, NUMERO_DECIMAIS"), QStringLiteral("  FROM VEMRA_PCP.PARAMETRO_BALANCA"),
-        QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESTACAO = :NOME_ESTACAO")});
+    q.setSql(kLayoutLeituraFixa);
     q.bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     q.bind(QStringLiteral("NOME_ESTACAO"), nomeEstacao);
     q.open();

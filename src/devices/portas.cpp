@@ -24,6 +24,10 @@ const char* const kEnderecoBalanca = "enderecoBalanca";
 const char* const kConexaoAdiada = "conexaoAdiada";
 constexpr int kPausaReconexaoMs = 250;
 constexpr int kEsperaConexaoMs = 600;
+// Keeps the serial port the station found for a scale item.
+const QString kGravaPortaSerial = QStringLiteral(
+    "SELECT vemra_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca("
+    ":P_ID_PARAMETRO_BALANCA_ITEM::numeric, :P_PORTA::text)");
 
 QString portaIndisponivel(const QString& porta) {
     return QCoreApplication::translate("devices",
@@ -253,9 +257,7 @@ void AguardaConexaoBalanca(QTcpSocket* socket, ConclusaoConexao concluida) {
 void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const QString& nome, db::Database* banco) {
     if (nome.trimmed().isEmpty()) return;
     db::Query q(banco ? *banco : mainDatabase());
-    q.setSql(
-        QStringLiteral("SELECT vemra_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca("
-                       ":P_ID_PARAMETRO_BALANCA_ITEM::numeric, :P_PORTA::text)"));
+    q.setSql(kGravaPortaSerial);
     q.bind(QStringLiteral("P_ID_PARAMETRO_BALANCA_ITEM"), p.id_parametro_balanca_item);
     q.bind(QStringLiteral("P_PORTA"), nome);
     q.open();

@@ -11,6 +11,18 @@
 
 TDataModule_Library* DataModule_Library = nullptr;
 
+namespace {
+
+// The connection parameters the host left for the module in the session table, read once and removed.
+const QString kParametrosSessao =
+    QStringLiteral("select * from vemra.vemra_session where name like '*BDE*%' order by n_value");
+const QString kApagaParametrosSessao = QStringLiteral("delete from vemra.vemra_session where name like '*BDE*%'");
+const QString kPapelErp = QStringLiteral("SELECT set_config('role', :PAPEL, false)");
+const QString kFormatosSessao = QStringLiteral("SELECT VEMRA.SET_NLS_PARAMETERS()");
+const QString kSetEmpresa = QStringLiteral("SELECT VEMRA.PKG_VEMRA__SET_EMPRESA(:empresa)");
+
+}  // namespace
+
 QString papelErp() {
     const QString role = qEnvironmentVariable("VEMRA_ROLE").trimmed();
     return role.isEmpty() ? QStringLiteral("vemra_user") : role;
@@ -43,13 +55,13 @@ void TDataModule_Library::Sincroniza(pg_conn* handle) {
 QStringList TDataModule_Library::LeParametrosSessao() {
     QStringList linhas;
     db::Query q(Database1);
-    q.setSql(QStringLiteral("select * from vemra.vemra_session where name like '*BDE*%' order by n_value"));
+    q.setSql(kParametrosSessao);
     q.open();
     for (; !q.eof(); q.next())
         linhas << q.field(QStringLiteral("name")).asString().remove(QStringLiteral("*BDE*")) + QLatin1Char('=') +
                       q.field(QStringLiteral("c_value")).asString();
     q.close();
-    q.setSql(QStringLiteral("delete from vemra.vemra_session where name like '*BDE*%'"));
+    q.setSql(kApagaParametrosSessao);
     q.execSql();
     return linhas;
 }
@@ -58,21 +70,21 @@ void TDataModule_Library::Database1AfterConnect(db::Database& database) {
     // PostgreSQL roles carry no password of their own: membership decides, so the role password setting of
     // the deployment has nothing to do here.
     db::Query q(database);
-    q.setSql(QStringLiteral("SELECT set_config('role', :PAPEL, false)"));
+    q.setSql(kPapelErp);
     q.bind(QStringLiteral("PAPEL"), papelErp());
     q.open();
-    q.setSql(QStringLiteral("SELECT VEMRA.SET_NLS_PARAMETERS()"));
+    q.setSql(kFormatosSessao);
     q.open();
     bool ok = false;
     const double empresa = db::parseNumber(database.param(QStringLiteral("DEFAULT COMPANY")), &ok);
-    q.setSql(QStringLiteral("SELECT VEMRA.PKG_VEMRA__SET_EMPRESA(:empresa)"));
+    q.setSql(kSetEmpresa);
     q.bind(QStringLiteral("empresa"), ok ? empresa : 1.0);
     q.open();
 }
 
 void TDataModule_Library::SetEmpresa(double empresa) {
     db::Query q(Database1);
-    q.setSql(QStringLiteral("SELECT VEMRA.PKG_VEMRA__SET_EMPRESA(:empresa)"));
+    q.setSql(kSetEmpresa);
     q.bind(QStringLiteral("empresa"), empresa);
     q.open();
 }

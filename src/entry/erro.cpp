@@ -25,6 +25,26 @@ TF_Erro* F_Erro = nullptr;
 
 namespace {
 
+// The user's text of a database error, as the database words it.
+const QString kMensagemErro = QStringLiteral("select vemra.pkg_erro__mensagem_erro(:1) mensagem");
+// The inconsistencies of an accounting posting: cleared, written again from what the error brought along (a JSON
+// list), made into the list to show, and cleared once shown.
+const QString kZeraInconsistencias =
+    QStringLiteral("SELECT VEMRA_FIS.PKG_INCONSISTENCIA_CONTABIL__zera_inconsistencia()");
+const QString kInsereInconsistenciasPendentes = QStringLiteral(
+    "INSERT INTO VEMRA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
+    "DOCUMENTO, DESCRICAO_ERRO) "
+    "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
+    "FROM json_populate_recordset(NULL::VEMRA_FIS.INCONSISTENCIA_PENDENTE, "
+    "CAST(:INCONSISTENCIAS AS json))");
+const QString kGravaInconsistencias =
+    QStringLiteral("SELECT VEMRA_FIS.PKG_INCONSISTENCIA_CONTABIL__grava_inconsistencia()");
+const QString kApagaInconsistencias = QStringLiteral("DELETE FROM VEMRA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+
+}  // namespace
+
+namespace {
+
 struct Mensagem {
     QString texto;
     QString tecnica;
@@ -173,7 +193,7 @@ void TF_Erro::Translate(QObject*, std::exception_ptr error) noexcept {
         if (banco && banco->connected()) {
             try {
                 db::Query q(*banco);
-                q.setSql(QStringLiteral("select vemra.pkg_erro__mensagem_erro(:1) mensagem"));
+                q.setSql(kMensagemErro);
                 q.bind(QStringLiteral("1"), mensagem.texto);
                 q.open();
                 if (!q.isEmpty()) texto = q.field(QStringLiteral("mensagem")).asString();
@@ -194,16 +214,10 @@ void TF_Erro::contabilizacaoOnline(const QString& inconsistencias) noexcept {
         if (!inconsistencias.isEmpty()) {
             // The posting's transaction was undone with the inconsistencies it wrote; the error brought them
             // along. They replace what the session still holds as pending, so none is listed twice.
-            banco->execute(QStringLiteral("SELECT VEMRA_FIS.PKG_INCONSISTENCIA_CONTABIL__zera_inconsistencia()"));
-            banco->execute(
-                QStringLiteral("INSERT INTO VEMRA_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
-                               "DOCUMENTO, DESCRICAO_ERRO) "
-                               "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
-                               "FROM json_populate_recordset(NULL::VEMRA_FIS.INCONSISTENCIA_PENDENTE, "
-                               "CAST(:INCONSISTENCIAS AS json))"),
-                {{QStringLiteral("INCONSISTENCIAS"), inconsistencias}});
+            banco->execute(kZeraInconsistencias);
+            banco->execute(kInsereInconsistenciasPendentes, {{QStringLiteral("INCONSISTENCIAS"), inconsistencias}});
         }
-        banco->execute(QStringLiteral("SELECT VEMRA_FIS.PKG_INCONSISTENCIA_CONTABIL__grava_inconsistencia()"));
+        banco->execute(kGravaInconsistencias);
         std::exception_ptr falha;
         try {
             TF_ProcessarContabilizacaoInconsistencia tela(parentWidget());
@@ -214,8 +228,8 @@ void TF_Erro::contabilizacaoOnline(const QString& inconsistencias) noexcept {
             falha = std::current_exception();
         }
         // Whatever happened to the list, the inconsistencies of this posting are cleared.
-        banco->execute(QStringLiteral("SELECT VEMRA_FIS.PKG_INCONSISTENCIA_CONTABIL__zera_inconsistencia()"));
-        banco->execute(QStringLiteral("DELETE FROM VEMRA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+        banco->execute(kZeraInconsistencias);
+        banco->execute(kApagaInconsistencias);
         if (falha) std::rethrow_exception(falha);
     } catch (const vemra::Error& e) {
         // The inconsistency list could not be shown: the operator still learns what failed.

@@ -15,6 +15,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+const QStringList kInconsistencias{QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"),
+                                   QStringLiteral("  FROM VEMRA_FIS.INCONSISTENCIA_CONTABILIZACAO I"),
+                                   QStringLiteral(" ORDER BY I.DATA, I.ESPECIE")};
+
+}  // namespace
+
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
     : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
@@ -24,9 +32,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->setSql(QStringList{QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"),
-                                         QStringLiteral("  FROM VEMRA_FIS.INCONSISTENCIA_CONTABILIZACAO I"),
-                                         QStringLiteral(" ORDER BY I.DATA, I.ESPECIE")});
+    Q_Inconsistencia->setSql(kInconsistencias);
     modelo_ = new db::QueryModel(Q_Inconsistencia, this);
     modelo_->setColumns({{QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), {}, Qt::AlignRight | Qt::AlignVCenter},
                          {QStringLiteral("DATA"), tr("Data"), {}, Qt::AlignLeft | Qt::AlignVCenter},

@@ -1,5 +1,6 @@
 #include "orders/controleparada.h"
 
+#include "common/clock.h"
 #include "common/guard.h"
 #include "common/numbers.h"
 #include "common/routines.h"
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -175,9 +175,9 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent, ControlePa
     blocos->addStretch(0);
     corpo->addWidget(escolha, 1);
 
-    cronoTimer = new QTimer(this);
+    cronoTimer = new vemra::ClockTimer(this);
     cronoTimer->setInterval(1000);
-    vemra::on(cronoTimer, &QTimer::timeout, this, [this] { cronoTimerTimer(); });
+    vemra::on(cronoTimer, &vemra::ClockTimer::timeout, this, [this] { cronoTimerTimer(); });
     TimerOcioso = new DetectorOciosidade(this, std::move(relogioOcioso));
     vemra::on(TimerOcioso, &DetectorOciosidade::ocioso, this, [this] { TimerOciosoTimer(); });
 
@@ -304,7 +304,7 @@ void TF_ControleParadaProducao::efeitoBotoes(TileParada* tile) {
     // A short flash, then yellow: the operator sees which tile took the touch.
     tile->setEstado(TileParada::Estado::Piscando);
     QPointer<TileParada> alvo(tile);
-    QTimer::singleShot(kPiscada, this, [alvo] {
+    vemra::ClockTimer::singleShot(kPiscada, this, [alvo] {
         if (alvo && alvo->estado() == TileParada::Estado::Piscando) alvo->setEstado(TileParada::Estado::Escolhido);
     });
 }

@@ -10,8 +10,10 @@
 class DetectorOciosidade;
 class QGridLayout;
 class QLabel;
-class QTimer;
 class TileParada;
+namespace vemra {
+class ClockTimer;
+}
 
 // The production-stop window: it covers the whole screen while the workstation is stopped, shows who stopped
 // which line since when with a running chronometer, and closes only once the operator has chosen a stop
@@ -46,9 +48,9 @@ public:
     QLabel* lblLinha = nullptr;
     QLabel* lblParadoDesde = nullptr;
     QLabel* lblCronometro = nullptr;
-    QWidget* DBCtrlGrid1 = nullptr;  // category tiles
-    QWidget* DBCtrlGrid2 = nullptr;  // reason tiles
-    QTimer* cronoTimer = nullptr;
+    QWidget* DBCtrlGrid1 = nullptr;           // category tiles
+    QWidget* DBCtrlGrid2 = nullptr;           // reason tiles
+    vemra::ClockTimer* cronoTimer = nullptr;  // one-second ticks of the chronometer
     DetectorOciosidade* TimerOcioso = nullptr;
 
     ControleParada& controle() { return controle_; }

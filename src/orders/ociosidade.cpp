@@ -1,20 +1,15 @@
 #include "orders/ociosidade.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <algorithm>
 
 DetectorOciosidade::DetectorOciosidade(QObject* parent, Relogio relogio)
     : QObject(parent), relogio_(std::move(relogio)) {
-    if (!relogio_) {
-        auto inicio = std::make_shared<QElapsedTimer>();
-        inicio->start();
-        relogio_ = [inicio] { return inicio->elapsed(); };
-    }
+    if (!relogio_) relogio_ = vemra::monotonicNow;
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &DetectorOciosidade::verifica);
+    connect(&timer_, &vemra::ClockTimer::timeout, this, &DetectorOciosidade::verifica);
 }
 
 DetectorOciosidade::~DetectorOciosidade() {

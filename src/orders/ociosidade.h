@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/clock.h"
+
 #include <QObject>
-#include <QTimer>
 #include <functional>
 
 class QEvent;
@@ -11,7 +12,8 @@ class QEvent;
 // anything else (timers, painting, mouse moves) does not. `ocioso` is emitted when a whole interval has passed
 // since the last activity, and again after each further idle interval.
 //
-// The time comes from a monotonic clock that tests can replace.
+// The time comes from the project's monotonic clock (a test's ManualClock while one lives) unless a test hands
+// the detector another.
 class DetectorOciosidade : public QObject {
     Q_OBJECT
 
@@ -47,7 +49,7 @@ private:
     void agenda();
 
     Relogio relogio_;
-    QTimer timer_;
+    vemra::ClockTimer timer_;
     qint64 ultimaAtividade_ = 0;
     int intervalo_ = 30000;
     bool instalado_ = false;

@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,7 +29,7 @@ QString programa(const char* nome) {
 }
 
 QString roteiro(const QByteArray& texto) {
-    auto* arquivo = new QTemporaryFile(qApp);
+    auto* arquivo = new QTemporaryFile(QCoreApplication::instance());
     arquivo->open();
     arquivo->write(texto);
     arquivo->flush();

@@ -1,5 +1,7 @@
 #include "orders/ociosidade.h"
 
+#include "common/clock.h"
+
 #include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,9 +31,11 @@ TEST(Ociosidade, KeysAndMouseButtonsAreActivityTimersAndMovesAreNot) {
         EXPECT_FALSE(DetectorOciosidade::ehAtividade(e)) << e->type();
 }
 
-// The detector on a clock the test moves; the application's real events count as activity.
+// The detector on a clock the test moves (its timer on the project's clock, moved along with it); the
+// application's real events count as activity.
 class OciosidadeTest : public ::testing::Test {
 protected:
+    vemra::ManualClock relogio;
     qint64 agora = 1000;
     DetectorOciosidade detector{nullptr, [this] { return agora; }};
     QSignalSpy ocioso{&detector, &DetectorOciosidade::ocioso};
@@ -68,8 +72,12 @@ TEST_F(OciosidadeTest, FiresAfterAWholeIntervalWithoutInputAndAgainAfterTheNext)
 TEST_F(OciosidadeTest, ItsOwnTimerChecksAtTheEndOfTheInterval) {
     detector.setIntervalo(40);
     detector.instala();
-    agora += 40;
-    EXPECT_TRUE(ocioso.wait(2000));
+    agora += 39;
+    relogio.advance(39);
+    EXPECT_EQ(ocioso.count(), 0);
+    agora += 1;
+    relogio.advance(1);
+    EXPECT_EQ(ocioso.count(), 1);
 }
 
 TEST_F(OciosidadeTest, NothingIsWatchedBeforeInstallingOrAfterRemoving) {
@@ -80,7 +88,7 @@ TEST_F(OciosidadeTest, NothingIsWatchedBeforeInstallingOrAfterRemoving) {
     detector.remove();
     agora += 1000;
     detector.verifica();
-    QTest::qWait(150);
+    relogio.advance(150);
     EXPECT_EQ(ocioso.count(), 0);
 }
 

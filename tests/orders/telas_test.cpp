@@ -1,3 +1,4 @@
+#include "common/clock.h"
 #include "db/database.h"
 #include "forms/verificasenha.h"
 #include "orders/controleparada.h"
@@ -178,8 +179,7 @@ TEST_F(TelaTest, WhenTheFirstSearchIsRefusedPararIsNotOffered) {
     EXPECT_FALSE(tela->controleParada()->TimerOcioso->instalado());
     QString aviso;
     whenModal(responde(&aviso), 1000, false);
-    tela->btnParar->click();
-    QTest::qWait(1100);
+    tela->btnParar->click();  // a warning would be a modal window inside the click, answered there
     EXPECT_EQ(aviso, QString());
     EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM vemra_pcp.controle_parada_producao")), "0");
 }
@@ -292,6 +292,7 @@ TEST_F(TelaTest, FinalizarDeactivatesAnIndustryOrderAfterConfirmingAndWarnsWhenI
 }
 
 TEST_F(TelaTest, PararOpensAStopThatClosesOnlyWithACategoryAndAReason) {
+    vemra::ManualClock relogio;
     mostra();
     bool mostrou = false;
     whenModal([&](QWidget* w) {
@@ -313,7 +314,7 @@ TEST_F(TelaTest, PararOpensAStopThatClosesOnlyWithACategoryAndAReason) {
         QTest::mouseClick(intervalo, Qt::LeftButton);
         ASSERT_EQ(parada->tilesMotivo().size(), 3u);
         QTest::mouseClick(parada->tilesMotivo()[0], Qt::LeftButton);  // "Almoço"
-        QTest::qWait(1100);                                           // the flash is over and the chronometer ticked
+        relogio.advance(1100);                                        // the flash is over and the chronometer ticked
         EXPECT_EQ(parada->tilesMotivo()[0]->estado(), TileParada::Estado::Escolhido);
         EXPECT_TRUE(parada->lblCronometro->text().startsWith(QStringLiteral("00:00:0")));
         testsupport::screenshot(parada, QStringLiteral("controle_parada"));
@@ -351,6 +352,7 @@ TEST_F(TelaTest, AStopLeftOpenMustBeFinishedWhenTheScreenOpens) {
 // The stop window on its own, with the server's clock and the idle clock in the test's hands.
 class ParadaOciosaTest : public TelaTest {
 protected:
+    vemra::ManualClock relogio;
     qint64 agora = 0;
     QDateTime servidor{QDate::currentDate(), QTime(10, 5, 0)};
     TF_ControleParadaProducao parada{nullptr, [this] { return servidor; }, [this] { return agora; }};
@@ -371,7 +373,7 @@ TEST_F(ParadaOciosaTest, TheIdleTimeOpensAStopDatedFromWhenTheStationWentIdle) {
     whenModal([&](QWidget* w) {
         ASSERT_EQ(w, &parada);
         servidor = servidor.addSecs(1);
-        QTest::qWait(1100);
+        relogio.advance(1100);
         primeiroTique = parada.lblCronometro->text();
         agora += 10 * 60000;
         parada.TimerOcioso->verifica();  // idle again while the window shows: no second stop

@@ -1,4 +1,4 @@
-// Test programs run with a Qt application on the offscreen platform, so real widgets can be driven.
+// Screen test programs run with a Qt application on the offscreen platform, so real widgets can be driven.
 #include <gmock/gmock.h>
 #include <QApplication>
 
