@@ -1,5 +1,6 @@
 #include "station/controladorestacao.h"
 
+#include "common/clock.h"
 #include "common/guard.h"
 #include "common/routines.h"
 #include "db/database.h"
@@ -90,9 +91,9 @@ void ControladorEstacao::mostrada() {
         mostrada_ = true;
         balanca_.esqueceParametros();
         abertura_.abre();
-        // The scale's silence is looked at twice a second.
-        auto* vigia = new QTimer(&contexto_);
-        QObject::connect(vigia, &QTimer::timeout, &contexto_, [this] { vigiaBalanca(); });
+        // The scale's silence is looked at twice a second, on the project's clock.
+        auto* vigia = new vemra::ClockTimer(&contexto_);
+        QObject::connect(vigia, &vemra::ClockTimer::timeout, &contexto_, [this] { vigiaBalanca(); });
         vigia->start(500);
     });
 }

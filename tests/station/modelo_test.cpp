@@ -96,10 +96,10 @@ public:
         modelo.banco = &database.main();
         c = std::make_unique<ControladorEstacao>(entrada, database.main(), vista, modelo, dispositivos, &parada);
         c->mostrada();
-        vemra::setLocalClock([this] { return QDateTime::currentDateTime().addMSecs(adiantamento); });
+        relogio = std::make_unique<vemra::ManualClock>();
         linhasAntes = linhas();
     }
-    ~Estacao() override { vemra::setLocalClock({}); }
+    ~Estacao() override { c.reset(); }
 
     // The weighing rows, by id.
     struct Linha {
@@ -126,8 +126,8 @@ public:
     QVariant valor(const QString& sql) { return database.adminValue(sql); }
 
     OperadorModelo modelo;
-    testsupport::OuvinteImpressora impressora;  // the station's label printer, on loopback
-    qint64 adiantamento = 0;                    // how far the station's clock runs ahead (the scale's silence)
+    testsupport::OuvinteImpressora impressora;    // the station's label printer, on loopback
+    std::unique_ptr<vemra::ManualClock> relogio;  // the station's clock, moved by the scale's silence
     std::map<double, Linha> linhasAntes;
     // What the operator saw: the stable net weight the scale delivered in this operation and not recorded yet.
     std::optional<double> pesoAtual;
@@ -259,7 +259,7 @@ struct Zero : Comando {
 // The scale falls silent for three seconds.
 struct Silencio : Comando {
     void run(const Modelo&, Estacao& s) const override {
-        s.adiantamento += 3000;
+        s.relogio->advance(3000);
         s.c->vigiaBalanca();
         s.pesoAtual.reset();
         verifica(s, Registro::Nada, {});

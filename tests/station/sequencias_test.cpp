@@ -306,14 +306,11 @@ TEST_F(Sequencias, AScaleThatFallsSilentIsNeverRecordedAndComesBackWithItsReadin
     const int antes = pesagens();
 
     // Within its limit the scale is still answering; past it, the weight shown is not current.
-    const QDateTime agora = QDateTime::currentDateTime();
-    struct Relogio {
-        ~Relogio() { vemra::setLocalClock({}); }
-    } relogio;
-    vemra::setLocalClock([agora] { return agora.addMSecs(1500); });
+    vemra::ManualClock relogio;
+    relogio.advance(1500);
     c->vigiaBalanca();
     EXPECT_FALSE(t().balancaSemComunicacao);
-    vemra::setLocalClock([agora] { return agora.addSecs(3); });
+    relogio.advance(1500);
     c->vigiaBalanca();
     EXPECT_TRUE(t().balancaSemComunicacao);
     EXPECT_FALSE(t().confirmaHabilitado);
@@ -361,11 +358,8 @@ TEST_F(Sequencias, ANetworkScaleThatClosesIsNotAnsweringUntilItIsConnectedAgain)
     // The scale closes its connection; past the limit it is not answering, and its weight is not recorded.
     balancaRede->disconnectFromHost();
     testsupport::esperarAte([] { return false; }, 300);  // the station's side sees the connection end
-    const QDateTime agora = QDateTime::currentDateTime();
-    struct Relogio {
-        ~Relogio() { vemra::setLocalClock({}); }
-    } relogio;
-    vemra::setLocalClock([agora] { return agora.addSecs(3); });
+    vemra::ManualClock relogio;
+    relogio.advance(3000);
     c->vigiaBalanca();
     EXPECT_TRUE(t().balancaSemComunicacao);
     const int antes = pesagens();
@@ -373,7 +367,7 @@ TEST_F(Sequencias, ANetworkScaleThatClosesIsNotAnsweringUntilItIsConnectedAgain)
     EXPECT_EQ(pesagens(), antes);
 
     // A few seconds on, the station connects again by itself; the scale's readings bring everything back.
-    vemra::setLocalClock([agora] { return agora.addSecs(9); });
+    relogio.advance(6000);
     c->vigiaBalanca();
     ASSERT_TRUE(testsupport::esperarAte([&] { return servidor.hasPendingConnections(); }));
     QTcpSocket* deNovo = servidor.nextPendingConnection();

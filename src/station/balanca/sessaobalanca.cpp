@@ -52,7 +52,7 @@ void SessaoBalanca::escolhe(bool abrir) {
 void SessaoBalanca::conecta(bool abrir) {
     if (!abrir) n_.estado.pesagem.Pesando = false;
     // From the first opening on, the scale is expected to send.
-    if (abrir && !ultimaNoticia_) ultimaNoticia_ = vemra::localNow().toMSecsSinceEpoch();
+    if (abrir && !ultimaNoticia_) ultimaNoticia_ = vemra::monotonicNow();
     n_.dispositivos.ConectaBalanca(n_.estado.parametroPeriferico, abrir);
 }
 
@@ -71,7 +71,7 @@ bool SessaoBalanca::esperaLeituras() const {
 }
 
 void SessaoBalanca::chegou() {
-    if (ultimaNoticia_ || esperaLeituras()) ultimaNoticia_ = vemra::localNow().toMSecsSinceEpoch();
+    if (ultimaNoticia_ || esperaLeituras()) ultimaNoticia_ = vemra::monotonicNow();
     if (n_.estado.tela.balancaSemComunicacao) voltou();
 }
 
@@ -83,7 +83,7 @@ void SessaoBalanca::voltou() {
 bool SessaoBalanca::vigiaPendente() const {
     const EstadoEstacao& e = n_.estado;
     if (!esperaLeituras() || !ultimaNoticia_) return e.tela.balancaSemComunicacao;
-    const qint64 agora = vemra::localNow().toMSecsSinceEpoch();
+    const qint64 agora = vemra::monotonicNow();
     if (agora - *ultimaNoticia_ <= limiteSilencio(e.parametroPeriferico)) return false;
     return !e.tela.balancaSemComunicacao || agora - ultimaTentativa_ >= 5000;
 }
@@ -95,7 +95,7 @@ void SessaoBalanca::vigia() {
         if (t.balancaSemComunicacao) voltou();
         return;
     }
-    const qint64 agora = vemra::localNow().toMSecsSinceEpoch();
+    const qint64 agora = vemra::monotonicNow();
     if (agora - *ultimaNoticia_ <= limiteSilencio(e.parametroPeriferico)) return;
     if (!t.balancaSemComunicacao) {
         t.balancaSemComunicacao = true;
