@@ -18,7 +18,9 @@ TEST(PalletRegras, SharesTheWeightInProportionWithTheRestOnTheLastLot) {
         {{3000, 1000}, 2, {2, 0}},     // 1.5 g rounds to 2 g
         {{5000}, 4321, {4321}},        // a single lot takes the whole weight
         {{0, 2000}, 1500, {0, 1500}},  // a lot without weight takes nothing
-        {{10000, 20000}, 0, {}},       // nothing weighed: nothing to share
+        // Both halves round up to 2 g: the rest would be -1 g on the last lot; the gram comes back from the second.
+        {{3000, 3000, 0}, 3, {2, 1, 0}},
+        {{10000, 20000}, 0, {}},  // nothing weighed: nothing to share
         {{10000, 20000}, -500, {}},
         {{0, 0}, 1000, {}},  // a pallet without weight
         {{}, 1000, {}},
@@ -29,7 +31,10 @@ TEST(PalletRegras, SharesTheWeightInProportionWithTheRestOnTheLastLot) {
         EXPECT_EQ(partes, c.esperado) << "weighed " << c.pesado;
         if (!partes.empty()) {
             qint64 soma = 0;
-            for (const qint64 p : partes) soma += p;
+            for (const qint64 p : partes) {
+                soma += p;
+                EXPECT_GE(p, 0) << "weighed " << c.pesado;
+            }
             EXPECT_EQ(soma, c.pesado);
         }
     }

@@ -1,5 +1,6 @@
 #include "station/pallet/regraspallet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pallet {
@@ -45,6 +46,13 @@ std::vector<qint64> rateia(const std::vector<qint64>& pesosLotes, qint64 pesado)
         soma += parte;
     }
     partes.push_back(pesado - soma);
+    // Shares rounded up can add up to more than the weight: the rest of the last lot would be negative. What is
+    // over is taken back from the earlier shares, the latest first, so that no lot is recorded below zero.
+    for (std::size_t i = partes.size() - 1; partes.back() < 0 && i-- > 0;) {
+        const qint64 devolve = std::min(partes[i], -partes.back());
+        partes[i] -= devolve;
+        partes.back() += devolve;
+    }
     return partes;
 }
 

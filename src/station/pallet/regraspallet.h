@@ -12,8 +12,8 @@ namespace pallet {
 
 // The share of each lot of a tendal pallet weighed at `pesado` grams: each lot its weight's part of the pallet's
 // total, to the nearest gram (an exact half to the even gram), the last lot the rest, so the shares add up to the
-// weight exactly. Empty when there is nothing to share (no lots, a total or a weight of zero or less, a lot of a
-// negative weight).
+// weight exactly; when rounding left the rest below zero, the grams over come back from the latest earlier shares.
+// Empty when there is nothing to share (no lots, a total or a weight of zero or less, a lot of a negative weight).
 std::vector<qint64> rateia(const std::vector<qint64>& pesosLotes, qint64 pesado);
 
 // One lot of a lot-grouped list, in list order.
