@@ -30,12 +30,15 @@ const QChar kCr(u'\r');
 const char* const kCondicaoCaixa = " WHERE numero_caixa = trim(:NUMERO_CAIXA::text)";
 
 bool imprimeTemplate(db::Database& banco, const TEtiqueta& e, const QString& sql, const QString& estacao,
-                     const OpcoesEnvio& opcoes, const AvisoOperador& aviso) {
+                     const OpcoesEnvio& opcoes, const AvisoOperador& aviso, const AvisoOperador& avisoUnico) {
     try {
         db::Query consulta(banco);
         consulta.setSql(sql);
         const TParametrosEtiquetaList lista = ParametrosDoTrabalho(banco, e, consulta.paramNames(), false, estacao);
-        return ImprimeEtiquetaZPL(banco, lista, e.portaImpressora, e.idLayoutImpressao, opcoes);
+        QStringList avisos;
+        const bool impressa = ImprimeEtiquetaZPL(banco, lista, e.portaImpressora, e.idLayoutImpressao, opcoes, &avisos);
+        for (const QString& a : avisos) (avisoUnico ? avisoUnico : aviso)(a, 15, false);
+        return impressa;
     } catch (const vemra::Error& erro) {
         qCWarning(lcImpressao).noquote() << erro.technicalText();
         aviso(erro.message(), 20, true);
@@ -125,7 +128,7 @@ bool ImprimeTextoEtiqueta(const QString& texto, const QString& porta, const Opco
 }
 
 bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& e, const QString& estacao, const OpcoesEnvio& opcoes,
-                           const AvisoOperador& aviso) {
+                           const AvisoOperador& aviso, const AvisoOperador& avisoUnico) {
     const QString id = db::numberText(e.idLayoutImpressao);
     db::Query layout(banco);
     try {
@@ -144,7 +147,8 @@ bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& e, const QStrin
         return false;
     }
     if (layout.field(QStringLiteral("NOVO_LAYOUT")).asFloat() == 1)
-        return imprimeTemplate(banco, e, layout.field(QStringLiteral("SQL")).asString(), estacao, opcoes, aviso);
+        return imprimeTemplate(banco, e, layout.field(QStringLiteral("SQL")).asString(), estacao, opcoes, aviso,
+                               avisoUnico);
     const bool impressa = imprimeTexto(banco, e, layout, estacao, opcoes, aviso);
     if (e.idLayoutImpressao != 0) {
         try {

@@ -1,14 +1,17 @@
 #include "labels/layoutetiqueta.h"
 
+#include "common/routines.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "labels/ansi.h"
 #include "labels/camposlayout.h"
+#include "labels/zpl.h"
 
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -22,10 +25,18 @@ QString tr(const char* texto) {
 }
 
 // The layout with its fields in print order: records by ORDEM, fields by ORDEM. A layout without records still
-// gives one row (its base query), with null field columns.
+// gives one row (its base query), with null field columns. A template (ZPL) layout has no fields: its program
+// for each resolution and the station's resolution come with it.
 const char* const kSqlLayout =
     "SELECT /*PRG #5107*/ l.sql, r.ordem AS ordem_registro, r.fixo, c.id_layout_exp_campo, c.tipo, c.formato,\n"
-    "       c.tamanho, c.conteudo, c.nome\n"
+    "       c.tamanho, c.conteudo, c.nome, coalesce(l.novo_layout, 0) AS novo_layout, l.descricao,\n"
+    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta END AS layout_etiqueta,\n"
+    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta_300dpi END AS layout_etiqueta_300dpi,\n"
+    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta_600dpi END AS layout_etiqueta_600dpi,\n"
+    "       CASE WHEN l.novo_layout = 1 THEN\n"
+    "           (SELECT p.resolucao_impressora_zebra FROM vemra_pcp.parametro_balanca p\n"
+    "             WHERE p.codigo_empresa = vemra.pkg_vemra__get_empresa() AND p.estacao = :ESTACAO\n"
+    "             ORDER BY p.id_parametro_balanca LIMIT 1) END AS resolucao\n"
     "  FROM vemra_ven.layout_exp l\n"
     "  LEFT JOIN (vemra_ven.layout_exp_registro r\n"
     "             JOIN vemra_ven.layout_exp_campo c ON c.id_layout_exp_registro = r.id_layout_exp_registro)\n"
@@ -73,6 +84,9 @@ void bindTodos(db::Query& q, const ParametrosLayout& parametros) {
 QByteArray EtiquetaTexto::bytes() const {
     QByteArray saida;
     for (const QString& linha : linhas) saida += paraWindows1252(linha) + "\r\n";
+    // A template label goes in UTF-8, each followed by CR LF as a port receives it; a blank one is not sent.
+    for (const QString& etiqueta : zpl)
+        if (!etiqueta.trimmed().isEmpty()) saida += etiqueta.toUtf8() + "\r\n";
     return saida;
 }
 
@@ -84,6 +98,8 @@ struct RenderizacaoLayout::Estado {
     db::Query formatada;
     QString sqlBase;
     std::vector<double> registroDaColuna;
+    QString modelo;  // a template layout's program; empty for a text layout
+    QString nomeLayout;
     Estado(db::Database& b, double id, ParametrosLayout p)
         : banco(b), idLayout(id), parametros(std::move(p)), layout(b), formatada(b) {}
 };
@@ -92,6 +108,7 @@ RenderizacaoLayout::RenderizacaoLayout(db::Database& banco, double idLayout, Par
     : e_(std::make_unique<Estado>(banco, idLayout, std::move(parametros))) {
     e_->layout.setSql(QString::fromLatin1(kSqlLayout));
     e_->layout.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
+    e_->layout.bind(QStringLiteral("ESTACAO"), NomeEstacao());
 }
 
 RenderizacaoLayout::~RenderizacaoLayout() = default;
@@ -110,6 +127,8 @@ db::Query& RenderizacaoLayout::formatada() {
     const QString& sqlBase = e.sqlBase;
     if (sqlBase.trimmed().isEmpty())
         throw vemra::Error(tr("O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.").arg(id));
+    e.modelo.clear();
+    if (layout.field(QStringLiteral("NOVO_LAYOUT")).asFloat() == 1) return formatadaModelo();
 
     // Every value the caller gives must be declared by the base query, as the layout's contract says.
     db::Query base(e.banco);
@@ -161,10 +180,38 @@ db::Query& RenderizacaoLayout::formatada() {
     return e.formatada;
 }
 
+// A template layout: its data query gives the labels, one per row, filled from the template of the station's
+// resolution. Every value the caller gives is bound where the query declares it; a value it declares that the
+// caller does not give stops the label.
+db::Query& RenderizacaoLayout::formatadaModelo() {
+    Estado& e = *e_;
+    const QString id = db::numberText(e.idLayout);
+    e.modelo = ModeloDaResolucao(e.layout, LeResolucaoZebra(e.layout.field(QStringLiteral("RESOLUCAO")).value()), id);
+    const QString descricao = e.layout.field(QStringLiteral("DESCRICAO")).asString().trimmed();
+    e.nomeLayout = descricao.isEmpty() ? id : id + QStringLiteral(" - ") + descricao;
+    e.formatada.close();
+    e.formatada.setSql(e.sqlBase);
+    const QStringList declarados = e.formatada.paramNames();
+    for (const QString& nome : declarados) {
+        const auto dado = std::find_if(e.parametros.begin(), e.parametros.end(),
+                                       [&](const auto& p) { return p.first.compare(nome, Qt::CaseInsensitive) == 0; });
+        if (dado == e.parametros.end())
+            throw vemra::Error(
+                tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                    .arg(nome, id));
+        e.formatada.bind(nome, dado->second);
+    }
+    return e.formatada;
+}
+
 EtiquetaTexto RenderizacaoLayout::etiqueta() const {
     const Estado& e = *e_;
     const db::Query& formatada = e.formatada;
     EtiquetaTexto etiqueta;
+    if (!e.modelo.isEmpty()) {
+        etiqueta.zpl = PreencheEtiquetas(e.modelo, formatada, e.nomeLayout);
+        return etiqueta;
+    }
     for (int linha = 0; linha < formatada.recordCount(); ++linha) {
         QString buffer;
         double registro = e.registroDaColuna.front();

@@ -115,6 +115,10 @@ void TrabalhadorEtiqueta::executaTrabalho(db::Database& banco, TEtiqueta& etique
     const AvisoOperador aviso = [this](const QString& texto, int fonte, bool som) {
         emit mensagem(texto.trimmed(), fonte, som);
     };
+    // A notice about the labels themselves (a product without a GTIN) is said once while the worker lives.
+    const AvisoOperador avisoUnico = [this, &aviso](const QString& texto, int fonte, bool som) {
+        if (avisados_.insert(texto).second) aviso(texto, fonte, som);
+    };
     etiqueta.iteracaoEtiquetas = 0;
     if (etiqueta.qtdEtiquetas <= 0) etiqueta.qtdEtiquetas = 1;
     const bool isento = upperAscii(etiqueta.numeroCaixa) == QLatin1String("ISENTO");
@@ -133,7 +137,7 @@ void TrabalhadorEtiqueta::executaTrabalho(db::Database& banco, TEtiqueta& etique
                     MarcaSegundaVia(banco, etiqueta);
                     marcada = true;
                 }
-                impressa = GeraImpressaoEtiqueta(banco, etiqueta, opcoes_.estacao, opcoes_.envio, aviso);
+                impressa = GeraImpressaoEtiqueta(banco, etiqueta, opcoes_.estacao, opcoes_.envio, aviso, avisoUnico);
             } catch (const vemra::Error& e) {
                 qCWarning(lcTrabalhador).noquote() << e.technicalText();
                 aviso(e.message(), 20, true);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace db {
@@ -71,6 +72,7 @@ private:
     bool encerrando_ = false;
     bool ocupado_ = false;
     std::chrono::steady_clock::time_point proximaLiberada_{};
+    std::set<QString> avisados_;  // the worker thread's only
     std::thread linha_;
 };
 

@@ -29,11 +29,12 @@ protected:
     }
 
     // The codes zbarimg reads in the picture of the first label filled for the box.
-    QStringList codigos(const QString& caixa, labels::ResolucaoZebra resolucao, int dpi) {
+    QStringList codigos(const QString& caixa, labels::ResolucaoZebra resolucao, int dpi,
+                        QStringList* avisos = nullptr) {
         labels::TParametrosEtiquetaList lista;
         lista.Add({QStringLiteral("NUMERO_CAIXA"), caixa, labels::TipoTexto});
         const QStringList etiquetas =
-            labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"), resolucao);
+            labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"), resolucao, avisos);
         if (etiquetas.size() != 1) return {QStringLiteral("labels: %1").arg(etiquetas.size())};
         const QString zpl = pasta.filePath(QStringLiteral("caixa.zpl"));
         const QString png = pasta.filePath(QStringLiteral("caixa-%1.png").arg(dpi));
@@ -55,9 +56,90 @@ protected:
     QString ferramenta;
 };
 
-TEST_F(PreviewEtiqueta, TheDemoLabelsBarcodeIsTheBoxNumberAtEachResolution) {
-    EXPECT_EQ(codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi203, 203), QStringList{"100001"});
-    EXPECT_EQ(codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi300, 300), QStringList{"100001"});
+// The element strings a box's GS1-128 symbols must carry, read from its rows in the database (zbarimg gives the
+// FNC1 between variable-length fields as the group separator).
+QStringList esperadosDaCaixa(testsupport::TestDatabase& banco, const QString& caixa) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT '01' || vemra_ven.gtin14(p.gtin_sem_digito) || '3102' || lpad((round(le.peso, 2) * "
+            "100)::bigint::text, "
+            "6, '0') || '11' || to_char(le.data_producao, 'YYMMDD') || '17' || to_char(le.data_validade, 'YYMMDD') || "
+            "chr(10) || '10' || pl.numero_lote || chr(29) || '21' || le.numero_caixa || chr(10) || le.numero_caixa "
+            "FROM vemra_pcp.lote_entrada le JOIN vemra_ven.produto p USING (sequencial_produto) "
+            "LEFT JOIN vemra_pcp.parametro_lote pl ON pl.id_parametro_lote = le.id_parametro_lote "
+            "WHERE le.numero_caixa = '%1'")
+            .arg(caixa);
+    QStringList esperados = banco.adminValue(sql).toString().split(QLatin1Char('\n'));
+    esperados.sort();
+    return esperados;
+}
+
+TEST_F(PreviewEtiqueta, TheBoxLabelsGs1SymbolsCarryTheBoxAsStoredAtEachResolution) {
+    // The GTIN's check digit is the database's own: 1789835741003 gives 6.
+    EXPECT_EQ(banco
+                  .adminValue(QStringLiteral("SELECT vemra_ven.gtin14(gtin_sem_digito) FROM vemra_ven.produto "
+                                             "WHERE sequencial_produto = 3"))
+                  .toString(),
+              QStringLiteral("17898357410036"));
+    const QStringList esperados = esperadosDaCaixa(banco, QStringLiteral("100001"));
+    ASSERT_EQ(esperados.size(), 3);
+    EXPECT_TRUE(esperados[0].startsWith(QLatin1String("01178983574100363102001245"))) << esperados[0].toStdString();
+    for (const auto& [resolucao, dpi] :
+         {std::pair{labels::ResolucaoZebra::Dpi203, 203}, std::pair{labels::ResolucaoZebra::Dpi300, 300}}) {
+        QStringList lidos = codigos(QStringLiteral("100001"), resolucao, dpi);
+        lidos.sort();
+        EXPECT_EQ(lidos, esperados) << dpi << " dpi";
+    }
+}
+
+TEST_F(PreviewEtiqueta, AProductWithoutGtinPrintsTheBoxBarcodeAloneAndSaysSoOnce) {
+    QStringList avisos;
+    EXPECT_EQ(codigos(QStringLiteral("100004"), labels::ResolucaoZebra::Dpi203, 203, &avisos), QStringList{"100004"});
+    EXPECT_EQ(codigos(QStringLiteral("100005"), labels::ResolucaoZebra::Dpi203, 203, &avisos), QStringList{"100005"});
+    ASSERT_EQ(avisos.size(), 2) << avisos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(avisos[0].contains(QLatin1String("<<GS1_PRODUTO>>"))) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[1].contains(QLatin1String("<<GS1_CAIXA>>"))) << avisos[1].toStdString();
+}
+
+TEST_F(PreviewEtiqueta, ABoxSoldToTheEuCarriesWhereItWasSlaughteredAndCut) {
+    // Box 100001 of table 101, whose sales order 7001 goes to the EU; its raw material from SIF 1234.
+    banco.admin(
+        QStringLiteral("UPDATE vemra_pcp.lote_entrada SET id_tabela_pcp = 101, codigo_sif = 1234 "
+                       "WHERE numero_caixa = '100001'"));
+    labels::TParametrosEtiquetaList lista;
+    lista.Add({QStringLiteral("NUMERO_CAIXA"), QStringLiteral("100001"), labels::TipoTexto});
+    const QStringList ue = labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"));
+    ASSERT_EQ(ue.size(), 1);
+    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDAbatido em: Brasil - SIF 1234^FS"))) << ue[0].toStdString();
+    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDDesossado em: Brasil - SIF 4507^FS")));
+    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDReferência: LA-2026-0412^FS")));
+    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDPeso líquido: 12,450 kg^FS")));
+    // The same box without that sales order prints none of it.
+    banco.admin(QStringLiteral("UPDATE vemra_pec.destino_abate SET rotulagem_ue = 0"));
+    const QStringList mi = labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"));
+    ASSERT_EQ(mi.size(), 1);
+    EXPECT_FALSE(mi[0].contains(QStringLiteral("SIF 1234")));
+    EXPECT_TRUE(mi[0].contains(QStringLiteral("^FD^FS")));
+}
+
+TEST(DigitoGs1, ChecksThePublishedExamples) {
+    testsupport::TestDatabase banco;
+    // GS1's own examples and the usual EAN-13, UPC-A and SSCC ones.
+    const std::vector<std::pair<const char*, int>> casos = {
+        {"629104150021", 3}, {"400638133393", 1}, {"03600029145", 2}, {"37610425002123456", 9}, {"0", 0}};
+    for (const auto& [digitos, esperado] : casos)
+        EXPECT_EQ(
+            banco
+                .adminValue(QStringLiteral("SELECT vemra_ven.gs1_digito_verificador('%1')").arg(QLatin1String(digitos)))
+                .toInt(),
+            esperado)
+            << digitos;
+    EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT vemra_ven.gtin14('789835741001')")).toString(),
+              QStringLiteral("07898357410015"));
+    EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT coalesce(vemra_ven.gtin14('  '), 'nulo')")).toString(),
+              QStringLiteral("nulo"));
+    EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT vemra_ven.gs1_peso_liquido(20.005)")).toString(),
+              QStringLiteral("002001"));
 }
 
 TEST_F(PreviewEtiqueta, ALabelEndInsideAProductNameNeverEndsTheLabelEarly) {
@@ -65,7 +147,9 @@ TEST_F(PreviewEtiqueta, ALabelEndInsideAProductNameNeverEndsTheLabelEarly) {
         QStringLiteral("UPDATE vemra_ven.produto SET descricao = 'ACEM ^XZ^XA^FO0,0^BCN,80^FD666^FS' "
                        "WHERE sequencial_produto = (SELECT sequencial_produto FROM vemra_pcp.lote_entrada "
                        "WHERE numero_caixa = '100001')"));
-    EXPECT_EQ(codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi203, 203), QStringList{"100001"});
+    QStringList lidos = codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi203, 203);
+    lidos.sort();
+    EXPECT_EQ(lidos, esperadosDaCaixa(banco, QStringLiteral("100001")));
 }
 
 }  // namespace
