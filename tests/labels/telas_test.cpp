@@ -107,6 +107,48 @@ TEST(PortaImpressao, GraphicsPortIsOneMarkedLineOfItsOwnFile) {
     EXPECT_EQ(labels::LePortaGrf(), QStringLiteral("tcp://10.1.1.9:9100"));
 }
 
+// "Imprimir teste" in both port dialogs: the test label goes to the port shown (not yet stored), a port that fails
+// says why as every label does, and the dialog goes on as before.
+TEST(ImpressaoTeste, BothPortDialogsSendTheTestLabelToThePortShown) {
+    testsupport::PastaDePortas pastas;
+    qputenv("ClientName", "ESTACAO-TESTE");
+    testsupport::OuvinteImpressora impressora;
+    const QString recusada = QStringLiteral("tcp://127.0.0.1:%1").arg(testsupport::portaLivre());
+    TF_PesagemQuarteioImpressora pesagem;
+    TF_PortaImpressao graficos;
+    const std::vector<std::pair<QWidget*, std::pair<QComboBox*, QToolButton*>>> dialogos = {
+        {&pesagem, {pesagem.ComboBox1, pesagem.b_Teste}}, {&graficos, {graficos.ComboBox1, graficos.b_Teste}}};
+    int enviados = 0;
+    for (const auto& [dialogo, controles] : dialogos) {
+        const auto [combo, teste] = controles;
+        dialogo->show();
+        EXPECT_EQ(teste->text(), QStringLiteral("Imprimir &teste"));
+        combo->setCurrentText(impressora.endereco());
+        std::unique_ptr<QString> caixa(textoDaProximaCaixa());
+        teste->click();
+        EXPECT_EQ(*caixa, QStringLiteral("Etiqueta de teste enviada para a porta %1.").arg(impressora.endereco()));
+        const QList<QByteArray> trabalhos = impressora.trabalhos(++enviados);
+        ASSERT_EQ(trabalhos.size(), enviados);
+        const QString etiqueta = QString::fromUtf8(trabalhos.last());
+        EXPECT_TRUE(etiqueta.startsWith(QStringLiteral("^XA\r\n^CI28"))) << etiqueta.toStdString();
+        EXPECT_TRUE(etiqueta.contains(QStringLiteral("^FDEstação: ESTACAO-TESTE^FS")));
+        EXPECT_TRUE(etiqueta.contains(QStringLiteral("^FDPorta: %1^FS").arg(impressora.endereco())));
+        EXPECT_TRUE(etiqueta.contains(QStringLiteral("^BCN,110,Y,N,N^FD2")));
+        EXPECT_TRUE(etiqueta.endsWith(QStringLiteral("^XZ\r\n")));
+        combo->setCurrentText(recusada);
+        caixa.reset(textoDaProximaCaixa());
+        teste->click();
+        EXPECT_TRUE(
+            caixa->startsWith(QStringLiteral("Não foi possível abrir a porta de impressão \"%1\"").arg(recusada)))
+            << caixa->toStdString();
+        EXPECT_TRUE(dialogo->isVisible());
+    }
+    // A test print stores nothing: the ports are stored as each dialog always did.
+    EXPECT_FALSE(labels::LePortaGrf().has_value());
+    EXPECT_EQ(impressora.trabalhos(enviados + 1, 200).size(), enviados);
+    qputenv("ClientName", "TESTE");
+}
+
 class Graficos : public ::testing::Test {
 protected:
     testsupport::ModuleDatabase banco;
