@@ -1,10 +1,12 @@
 #include "db/database.h"
+#include "labels/layoutetiqueta.h"
 #include "labels/zpl.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -120,6 +122,59 @@ TEST_F(PreviewEtiqueta, ABoxSoldToTheEuCarriesWhereItWasSlaughteredAndCut) {
     ASSERT_EQ(mi.size(), 1);
     EXPECT_FALSE(mi[0].contains(QStringLiteral("SIF 1234")));
     EXPECT_TRUE(mi[0].contains(QStringLiteral("^FD^FS")));
+}
+
+// A text layout's bytes drawn as the text printer prints them: one monospace cell per character, so the picture is
+// as wide as the longest line (font A twice: 12 dots a character, 10 of margin each side at 203 dpi).
+TEST_F(PreviewEtiqueta, ATextLayoutIsDrawnAsTheTextPrinterPrintsIt) {
+    const labels::EtiquetaTexto texto =
+        labels::RenderizaLayout(banco.main(), 1, {{QStringLiteral("ID_ORDEM_PRODUCAO"), 1001}});
+    ASSERT_EQ(texto.linhas.size(), 4);
+    const QString entrada = pasta.filePath(QStringLiteral("linha.txt"));
+    const QString png = pasta.filePath(QStringLiteral("linha.png"));
+    QFile f(entrada);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto.bytes());
+    f.close();
+    QProcess desenho;
+    desenho.start(ferramenta, {QStringLiteral("--texto"), entrada, png});
+    ASSERT_TRUE(desenho.waitForFinished(60000));
+    ASSERT_EQ(desenho.exitCode(), 0) << desenho.readAllStandardError().toStdString();
+    qsizetype maior = 0;
+    for (const QString& linha : texto.linhas) maior = qMax(maior, linha.size());
+    const QImage figura(png);
+    EXPECT_EQ(figura.width(), 2 * 10 + 12 * maior);
+    EXPECT_EQ(figura.height(), 2 * 10 + 24 * 4);
+}
+
+// Whatever it is given, the preview ends with a message and an exit code of its own, never a crash.
+TEST_F(PreviewEtiqueta, WhatItCannotDrawEndsWithAMessageAndItsExitCode) {
+    struct Caso {
+        const char* nome;
+        QByteArray entrada;
+        int codigo;
+    };
+    const std::vector<Caso> casos = {
+        {"a non-Latin barcode value", "^XA^CI28^FO30,30^BCN,100,Y,N,N^FD\xD0\x94\xD0\xBE\xD0\xBC^FS^XZ", 3},
+        {"nothing at all", "  \r\n", 1},
+        {"not a label", "\x01\x02\xFF\xFE", 1},
+    };
+    for (const Caso& c : casos) {
+        const QString entrada = pasta.filePath(QStringLiteral("entrada.zpl"));
+        QFile f(entrada);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.entrada);
+        f.close();
+        QProcess desenho;
+        desenho.start(ferramenta, {entrada, pasta.filePath(QStringLiteral("saida.png"))});
+        ASSERT_TRUE(desenho.waitForFinished(60000)) << c.nome;
+        EXPECT_EQ(desenho.exitStatus(), QProcess::NormalExit) << c.nome;
+        EXPECT_EQ(desenho.exitCode(), c.codigo) << c.nome;
+        const QString mensagem = QString::fromUtf8(desenho.readAllStandardError());
+        if (c.codigo != 0) {
+            EXPECT_TRUE(mensagem.startsWith(QLatin1String("etiqueta-preview: "))) << c.nome;
+        }
+    }
 }
 
 TEST(DigitoGs1, ChecksThePublishedExamples) {
