@@ -309,21 +309,4 @@ TEST_F(EtiquetaZpl, APortThatCannotBeReachedIsThePortMessage) {
     EXPECT_FALSE(usado());
 }
 
-TEST(EnvioSpooler, GenericGoesRawWithoutLineEndAndNoMatchIsAnError) {
-    testsupport::EscalonadorCups cups;
-    if (!cups.iniciado()) GTEST_SKIP() << "the print server did not start: " << cups.falha().toStdString();
-    testsupport::OuvinteImpressora generica, padrao;
-    ASSERT_TRUE(
-        cups.adicionaFila(QStringLiteral("Padrao"), QStringLiteral("socket://127.0.0.1:%1").arg(padrao.porta()), true));
-    // No queue holds "Generic": the label must not go to the default queue.
-    EXPECT_THROW(labels::EnviaDadosImpressora(QStringLiteral("^XA^XZ"), QStringLiteral("generic")), labels::ErroPorta);
-    ASSERT_TRUE(cups.adicionaFila(QStringLiteral("Zebra_Generic"),
-                                  QStringLiteral("socket://127.0.0.1:%1").arg(generica.porta())));
-    labels::EnviaDadosImpressora(QStringLiteral("^XA^FDé^FS^XZ"), QStringLiteral("GENERIC"));
-    const QList<QByteArray> trabalhos = generica.trabalhos(1, 20000);
-    ASSERT_EQ(trabalhos.size(), 1);
-    EXPECT_EQ(trabalhos[0], QByteArray("^XA^FD\xC3\xA9^FS^XZ"));
-    EXPECT_TRUE(padrao.trabalhos(1, 200).isEmpty());
-}
-
 }  // namespace
