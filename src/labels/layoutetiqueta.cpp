@@ -24,26 +24,6 @@ QString tr(const char* texto) {
     return QCoreApplication::translate("labels", texto);
 }
 
-// The layout with its fields in print order: records by ORDEM, fields by ORDEM. A layout without records still
-// gives one row (its base query), with null field columns. A template (ZPL) layout has no fields: its program
-// for each resolution and the station's resolution come with it.
-const char* const kSqlLayout =
-    "SELECT /*PRG #5107*/ l.sql, r.ordem AS ordem_registro, r.fixo, c.id_layout_exp_campo, c.tipo, c.formato,\n"
-    "       c.tamanho, c.conteudo, c.nome, coalesce(l.novo_layout, 0) AS novo_layout, l.descricao,\n"
-    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta END AS layout_etiqueta,\n"
-    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta_300dpi END AS layout_etiqueta_300dpi,\n"
-    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta_600dpi END AS layout_etiqueta_600dpi,\n"
-    "       CASE WHEN l.novo_layout = 1 THEN\n"
-    "           (SELECT p.resolucao_impressora_zebra FROM vemra_pcp.parametro_balanca p\n"
-    "             WHERE p.codigo_empresa = vemra.pkg_vemra__get_empresa() AND p.estacao = :ESTACAO\n"
-    "             ORDER BY p.id_parametro_balanca LIMIT 1) END AS resolucao\n"
-    "  FROM vemra_ven.layout_exp l\n"
-    "  LEFT JOIN (vemra_ven.layout_exp_registro r\n"
-    "             JOIN vemra_ven.layout_exp_campo c ON c.id_layout_exp_registro = r.id_layout_exp_registro)\n"
-    "    ON r.id_layout_exp = l.id_layout_exp\n"
-    " WHERE l.id_layout_exp = :ID_LAYOUT_EXP\n"
-    " ORDER BY r.ordem, r.id_layout_exp_registro, c.ordem, c.id_layout_exp_campo";
-
 // The columns of the base queries already described, by connection and query text. A station prints the same
 // layout all day: after its first label, a label costs the layout's read and the formatted query only. A base
 // query whose columns changed since (the schema was altered) fails once and is described again.
@@ -106,7 +86,7 @@ struct RenderizacaoLayout::Estado {
 
 RenderizacaoLayout::RenderizacaoLayout(db::Database& banco, double idLayout, ParametrosLayout parametros)
     : e_(std::make_unique<Estado>(banco, idLayout, std::move(parametros))) {
-    e_->layout.setSql(QString::fromLatin1(kSqlLayout));
+    e_->layout.setSql(QString::fromLatin1(kSqlLayoutComCampos));
     e_->layout.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
     e_->layout.bind(QStringLiteral("ESTACAO"), NomeEstacao());
 }
@@ -140,12 +120,11 @@ db::Query& RenderizacaoLayout::formatada() {
                                    .arg(parametro.first.toUpper(), id));
 
     // The base query's columns and their types, without fetching its rows (once per query text).
-    const QString derivada = QStringLiteral("(\n%1\n) AS layout_base").arg(sqlBase);
     std::vector<ColunaBase> colunas;
     if (auto conhecidas = descricoes().busca(e.banco.databaseName(), sqlBase)) {
         colunas = std::move(*conhecidas);
     } else {
-        base.setSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(derivada));
+        base.setSql(SqlColunasBase(sqlBase));
         bindTodos(base, e.parametros);
         base.open();
         for (int c = 0; c < base.fieldCount(); ++c) colunas.push_back({base.fieldName(c), classeDe(base.fieldType(c))});
@@ -154,19 +133,13 @@ db::Query& RenderizacaoLayout::formatada() {
 
     QStringList selecao;
     e.registroDaColuna.clear();
-    for (layout.first(); !layout.eof(); layout.next()) {
-        if (layout.field(QStringLiteral("ID_LAYOUT_EXP_CAMPO")).isNull()) continue;
-        CampoLayout campo;
-        campo.tipo = layout.field(QStringLiteral("TIPO")).asString();
-        campo.formato = layout.field(QStringLiteral("FORMATO")).value();
-        campo.tamanho = layout.field(QStringLiteral("TAMANHO")).value();
-        campo.conteudo = layout.field(QStringLiteral("CONTEUDO")).asString();
-        campo.nome = layout.field(QStringLiteral("NOME")).asString();
-        campo.fixo = layout.field(QStringLiteral("FIXO")).asFloat() == 1;
-        const std::optional<QString> x = expressaoCampo(campo, colunas, id);
+    for (CampoDoRegistro& lido : CamposDoLayout(layout)) {
+        // The weighing's labels know no trimmed fields: every field is widened or left as it is.
+        lido.campo.apara = false;
+        const std::optional<QString> x = expressaoCampo(lido.campo, colunas, id);
         if (!x) continue;
         selecao << QStringLiteral("%1 AS c%2").arg(*x).arg(selecao.size() + 1);
-        e.registroDaColuna.push_back(layout.field(QStringLiteral("ORDEM_REGISTRO")).asFloat());
+        e.registroDaColuna.push_back(lido.registro);
     }
     if (selecao.isEmpty()) {
         selecao << QStringLiteral("NULL::text AS linha");
@@ -174,8 +147,7 @@ db::Query& RenderizacaoLayout::formatada() {
     }
 
     e.formatada.close();
-    e.formatada.setSql(
-        QStringLiteral("SELECT /*PRG #5107*/ %1\n  FROM %2").arg(selecao.join(QStringLiteral(",\n       ")), derivada));
+    e.formatada.setSql(SqlFormatada(selecao, sqlBase));
     bindTodos(e.formatada, e.parametros);
     return e.formatada;
 }

@@ -20,6 +20,16 @@
 #include <QTextStream>
 #include <cstdio>
 
+namespace {
+
+// The session's company, as the module's session sets it.
+const char* const kSqlEmpresa = "SELECT vemra.pkg_vemra__set_empresa(:EMPRESA::numeric)";
+// The newest stock lot of a box, for layouts that find the box by its lot.
+const char* const kSqlLoteDaCaixa =
+    "SELECT max(id_lote_entrada) AS id FROM vemra_pcp.lote_entrada WHERE numero_caixa::text = ltrim(:CAIXA::text, '0')";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -50,8 +60,7 @@ int main(int argc, char** argv) {
         banco.setParams(parametros);
         banco.open();
         const QString empresa = qEnvironmentVariable("VEMRA_EMPRESA", QStringLiteral("1"));
-        banco.execute(QStringLiteral("SELECT vemra.pkg_vemra__set_empresa(:EMPRESA::numeric)"),
-                      {{QStringLiteral("EMPRESA"), empresa}});
+        banco.execute(QString::fromLatin1(kSqlEmpresa), {{QStringLiteral("EMPRESA"), empresa}});
         if (linha) {
             const double ordem = db::parseNumber(args[2], &ok);
             if (!ok) {
@@ -65,9 +74,7 @@ int main(int argc, char** argv) {
         }
         // The box's stock lot, for layouts that find the box by its lot.
         db::Query lote(banco);
-        lote.setSql(
-            QStringLiteral("SELECT max(id_lote_entrada) AS id FROM vemra_pcp.lote_entrada "
-                           "WHERE numero_caixa::text = ltrim(:CAIXA::text, '0')"));
+        lote.setSql(QString::fromLatin1(kSqlLoteDaCaixa));
         lote.bind(QStringLiteral("CAIXA"), args[2]);
         lote.open();
         labels::TParametrosEtiquetaList lista;
