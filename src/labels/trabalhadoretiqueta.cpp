@@ -1,5 +1,6 @@
 #include "labels/trabalhadoretiqueta.h"
 
+#include "common/clock.h"
 #include "common/routines.h"
 #include "common/text.h"
 #include "db/database.h"
@@ -128,7 +129,7 @@ void TrabalhadorEtiqueta::executaTrabalho(db::Database& banco, TEtiqueta& etique
         if (!isento && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
             etiqueta.numeroCaixa = GeraNumeroCaixa(banco, etiqueta);
         // The printer has the previous label's pause before it takes the next one.
-        std::this_thread::sleep_until(proximaLiberada_);
+        vemra::sleepUntil(proximaLiberada_);
         impressa = false;
         if (etiqueta.imprimeTesteira) {
             bool marcada = false;
@@ -152,7 +153,7 @@ void TrabalhadorEtiqueta::executaTrabalho(db::Database& banco, TEtiqueta& etique
             }
         }
         if (impressa || !etiqueta.imprimeTesteira)
-            proximaLiberada_ = std::chrono::steady_clock::now() + opcoes_.pausaEntreEtiquetas;
+            proximaLiberada_ = vemra::monotonicNow() + opcoes_.pausaEntreEtiquetas;
     }
     emit trabalhoConcluido(etiqueta, impressa);
 }

@@ -22,7 +22,7 @@ namespace labels {
 
 struct OpcoesTrabalhador {
     // The pause after a label that was printed (or that the job did not ask to print) before the next one
-    // starts, so that the printer has finished it.
+    // starts, so that the printer has finished it; on the module's monotonic clock (common/clock).
     std::chrono::milliseconds pausaEntreEtiquetas{800};
     OpcoesEnvio envio;
     QString estacao;  // the station's name; NomeEstacao() when empty

@@ -1,3 +1,4 @@
+#include "common/clock.h"
 #include "db/database.h"
 #include "impressoras.h"
 #include "labels/numerocaixa.h"
@@ -162,17 +163,35 @@ TEST_F(Trabalhador, PrintsTextLayoutsInLinesAndDirectAndTemplatesByteExact) {
               3);
 }
 
+// The pause between labels runs on the module's monotonic clock: the test holds it still and moves it. Two jobs
+// queued 10 ms apart print in order, the second only once 800 ms have passed on that clock since the first.
 TEST_F(Trabalhador, JobsQueuedTenMillisecondsApartPrintInOrderWithThePause) {
+    struct RelogioManual {
+        RelogioManual() { vemra::setManualMonotonicClock(true); }
+        ~RelogioManual() { vemra::setManualMonotonicClock(false); }
+    } relogio;
+    const auto emPausa = [] {
+        QElapsedTimer limite;
+        limite.start();
+        while (vemra::monotonicSleepers() != 1 && limite.elapsed() < 15000) QThread::msleep(1);
+        return vemra::monotonicSleepers() == 1;
+    };
     auto t = trabalhador(800ms);
     ASSERT_TRUE(t->enfileira(job(82, QStringLiteral("1"))));
-    std::this_thread::sleep_for(10ms);
+    vemra::advanceMonotonicClock(10ms);
     ASSERT_TRUE(t->enfileira(job(82, QStringLiteral("2"))));
+    ASSERT_EQ(impressora.trabalhos(1).size(), 1u);
+    // The second job waits in the pause; 799 ms later it still waits, at 800 ms it prints.
+    ASSERT_TRUE(emPausa());
+    vemra::advanceMonotonicClock(799ms);
+    EXPECT_EQ(vemra::monotonicSleepers(), 1);
+    EXPECT_EQ(impressora.trabalhos(1, 0).size(), 1u);
+    vemra::advanceMonotonicClock(1ms);
     ASSERT_TRUE(t->aguardaOcioso(20s));
     const auto trabalhos = impressora.trabalhos(2);
     ASSERT_EQ(trabalhos.size(), 2u);
     EXPECT_EQ(trabalhos[0].dados, QByteArray("^XA^FD1^FS^XZ\r\n"));
     EXPECT_EQ(trabalhos[1].dados, QByteArray("^XA^FD2^FS^XZ\r\n"));
-    EXPECT_GE(trabalhos[1].inicio - trabalhos[0].fim, 780ms);
 }
 
 TEST_F(Trabalhador, ASecondCopyThatIsNotPrintedTakesItsMarkBackAndKeepsItsRecord) {
