@@ -267,6 +267,25 @@ TEST(MascaraNumero, FormatsLikeTheCompaniesMasks) {
             << c.mascara;
 }
 
+// A barcode whose value is empty is left out of the label, which prints; the operator hears of it once.
+TEST_F(Trabalhador, ALabelPrintedWithoutItsEmptyBarcodeIsToldOnce) {
+    banco.admin(QStringLiteral(
+        "INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) "
+        "VALUES (84, 'SEM GTIN', 1, 1, 'SELECT :NUMERO_CAIXA::text AS caixa, NULL::text AS gtin', "
+        "'^XA^FD<<CAIXA>>^FS^BY2^BCN,80,Y,N,N,D^FD<<GTIN>>^FS^XZ')"));
+    auto t = trabalhador();
+    ASSERT_TRUE(t->enfileira(job(84, QStringLiteral("7"))));
+    ASSERT_TRUE(t->enfileira(job(84, QStringLiteral("8"))));
+    ASSERT_TRUE(t->aguardaOcioso(20s));
+    const auto trabalhos = impressora.trabalhos(2);
+    ASSERT_EQ(trabalhos.size(), 2u);
+    EXPECT_EQ(trabalhos[1].dados, QByteArray("^XA^FD8^FS^BY2^FD^FS^XZ\r\n"));
+    std::lock_guard trava(mutex);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_TRUE(mensagens[0].texto.contains(QLatin1String("<<GTIN>>"))) << mensagens[0].texto.toStdString();
+    EXPECT_TRUE(mensagens[0].texto.contains(QLatin1String("(84 - SEM GTIN)")));
+}
+
 TEST_F(Trabalhador, ShutdownFinishesTheCurrentJobDropsTheRestAndTakesNoMore) {
     auto t = trabalhador(800ms);
     for (int i = 1; i <= 3; ++i) ASSERT_TRUE(t->enfileira(job(82, QString::number(i))));
