@@ -287,17 +287,26 @@ TEST(TraducaoEtiquetas, LabelPrintingSpeaksSpanishAndEnglish) {
         const char* semPorta;
         const char* tempoLimite;
         const char* campoSemTamanho;
+        const char* teste;
+        const char* semGtin;
     };
     for (const Caso caso :
          {Caso{":/i18n/labels_es.qm", "Impresora", "¡No se seleccionó el puerto de impresión!",
-               "la impresora no recibió los datos en el tiempo límite", "El campo \"%1\" del Layout de Etiqueta"},
+               "la impresora no recibió los datos en el tiempo límite", "El campo \"%1\" del Layout de Etiqueta",
+               "Imprimir &prueba", "La etiqueta del Diseño de Etiqueta (%1) salió sin el código de barras"},
           Caso{":/i18n/labels_en.qm", "Printer", "The print port was not selected!",
-               "the printer did not take the data within the time limit", "Field \"%1\" of Label Layout"}}) {
+               "the printer did not take the data within the time limit", "Field \"%1\" of Label Layout", "Print &test",
+               "The label of Label Layout (%1) was printed without the barcode"}}) {
         SCOPED_TRACE(caso.catalogo);
         QTranslator traducao;
         ASSERT_TRUE(traducao.load(QString::fromLatin1(caso.catalogo)));
         QCoreApplication::installTranslator(&traducao);
         EXPECT_EQ(TF_PesagemQuarteioImpressora().windowTitle(), QString::fromUtf8(caso.titulo));
+        EXPECT_EQ(TF_PesagemQuarteioImpressora().b_Teste->text(), QString::fromUtf8(caso.teste));
+        EXPECT_TRUE(QCoreApplication::translate("labels",
+                                                "A etiqueta do Layout Etiqueta (%1) saiu sem o código de barras de %2: "
+                                                "o valor ficou vazio (um produto sem GTIN, por exemplo).")
+                        .startsWith(QString::fromUtf8(caso.semGtin)));
         QString* caixa = textoDaProximaCaixa();
         TF_PortaImpressao porta;
         porta.show();
