@@ -1,12 +1,16 @@
--- The entry label of line 1 as a ZPL label (layout 901, 4 x 2 inches at 203 and 300 dpi): the order, its product and
--- line, what was weighed on it so far, the date and time, and the last weighing's id as a Code 128. The demo
--- station prints it; the text layout 1 stays for text printers (a line may point back at it).
+-- The entry label of line 1 becomes a ZPL label (layout 1, 4 x 2 inches at 203 and 300 dpi): the order, its
+-- product and line, what was weighed on it so far, the date and time, and the last weighing's id as a Code 128.
+-- The demo station prints it. The text layout it was stays for text printers as layout 3, with its records and
+-- fields (a line may point at it instead).
 
-INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta,
-                                  layout_etiqueta_300dpi) VALUES
-    (901, 'ENTRADA DESOSSA - LINHA ZPL', 1, 1, $sql$
+INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao, ativo, sql)
+SELECT 3, 'ENTRADA DESOSSA - LINHA (TEXTO)', ativo, sql FROM vemra_ven.layout_exp WHERE id_layout_exp = 1;
+UPDATE vemra_ven.layout_exp_registro SET id_layout_exp = 3 WHERE id_layout_exp = 1;
+INSERT INTO vemra_ven.layout_exp_grf (id_layout_exp, id_pacote_grf) VALUES (3, 1);
+
+UPDATE vemra_ven.layout_exp SET descricao = 'ENTRADA DESOSSA - LINHA', novo_layout = 1, sql = $sql$
 SELECT op.id_ordem_producao AS ordem, l.descricao AS linha, p.codigo_produto || ' - ' || p.descricao AS produto,
-       replace(to_char(coalesce(tot.peso, 0), 'FM999990.000'), '.', ',') AS peso_total, tot.pesagens,
+       to_char(coalesce(tot.peso, 0), 'FM999990.000') AS peso_total, tot.pesagens,
        to_char(clock_timestamp(), 'DD/MM/YYYY HH24:MI') AS data_hora,
        tot.ultima::text AS id_pesagem
   FROM vemra_pcp.ordem_producao op
@@ -17,7 +21,7 @@ SELECT op.id_ordem_producao AS ordem, l.descricao AS linha, p.codigo_produto || 
                         FROM vemra_pec.pesagem_desossa pd
                        WHERE pd.id_ordem_producao = op.id_ordem_producao) tot
  WHERE op.id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric
-$sql$, $zpl$^XA
+$sql$, layout_etiqueta = $zpl$^XA
 ^CI28
 ^PW812
 ^LL406
@@ -27,7 +31,7 @@ $sql$, $zpl$^XA
 ^FO30,104^A0N,28,28^FB752,1,0,L^FDProduto: <<PRODUTO>>^FS
 ^FO30,142^A0N,28,28^FDPeso total: <<PESO_TOTAL>> kg em <<PESAGENS>> pesagens^FS
 ^FO30,190^BY3^BCN,120,Y,N,N^FD<<ID_PESAGEM>>^FS
-^XZ$zpl$, $zpl$^XA
+^XZ$zpl$, layout_etiqueta_300dpi = $zpl$^XA
 ^CI28
 ^PW1200
 ^LL600
@@ -37,6 +41,5 @@ $sql$, $zpl$^XA
 ^FO45,156^A0N,42,42^FB1110,1,0,L^FDProduto: <<PRODUTO>>^FS
 ^FO45,213^A0N,42,42^FDPeso total: <<PESO_TOTAL>> kg em <<PESAGENS>> pesagens^FS
 ^FO45,285^BY4^BCN,180,Y,N,N^FD<<ID_PESAGEM>>^FS
-^XZ$zpl$);
-
-UPDATE vemra_pcp.linha_producao SET id_layout_etq_entrada_desossa = 901 WHERE id_linha_producao = 1;
+^XZ$zpl$
+ WHERE id_layout_exp = 1;

@@ -196,8 +196,8 @@ TEST_F(Layout, LineLabelChoosesItsLayoutOrSaysWhyNot) {
     EXPECT_EQ(inativo.mensagem,
               QStringLiteral("O Layout (ENTRADA DESOSSA - INATIVA) encontra-se inativo! Por favor, verifique! "));
 
-    // The demo plant's line label, for an order with weighings.
-    const EtiquetaLayout demo = ImprimeEtiquetaLinhaProducao(banco.main(), {1, 1, QString(), 1001});
+    // The demo plant's text line label (layout 3, for text printers), for an order with weighings.
+    const EtiquetaLayout demo = ImprimeEtiquetaLinhaProducao(banco.main(), {3, 1, QString(), 1001});
     ASSERT_TRUE(demo.pronta());
     const QStringList linhas = demo.etiqueta.linhas;
     ASSERT_EQ(linhas.size(), 4) << linhas.join(QLatin1Char('|')).toStdString();
@@ -212,7 +212,7 @@ TEST_F(Layout, LineLabelChoosesItsLayoutOrSaysWhyNot) {
     qputenv("ClientName", "TESTE");
     banco.admin(QStringLiteral(
         "UPDATE vemra_pcp.parametro_balanca SET resolucao_impressora_zebra = '2' WHERE estacao = 'TESTE'"));
-    const EtiquetaLayout zpl = ImprimeEtiquetaLinhaProducao(banco.main(), {901, 1, QString(), 1001});
+    const EtiquetaLayout zpl = ImprimeEtiquetaLinhaProducao(banco.main(), {1, 1, QString(), 1001});
     ASSERT_TRUE(zpl.pronta());
     ASSERT_EQ(zpl.etiqueta.zpl.size(), 1);
     const QString etiqueta = zpl.etiqueta.zpl[0];
@@ -228,8 +228,8 @@ TEST_F(Layout, LineLabelChoosesItsLayoutOrSaysWhyNot) {
     // A template layout that asks for a value the line label does not give stops the label.
     banco.admin(
         QStringLiteral("UPDATE vemra_ven.layout_exp SET sql = sql || ' AND :LOTE::text IS NULL' "
-                       "WHERE id_layout_exp = 901"));
-    EXPECT_THROW(ImprimeEtiquetaLinhaProducao(banco.main(), {901, 1, QString(), 1001}), vemra::Error);
+                       "WHERE id_layout_exp = 1"));
+    EXPECT_THROW(ImprimeEtiquetaLinhaProducao(banco.main(), {1, 1, QString(), 1001}), vemra::Error);
 }
 
 TEST_F(Layout, DestinationLabelBindsLotDatesAndDay) {

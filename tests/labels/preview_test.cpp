@@ -115,7 +115,11 @@ TEST_F(PreviewEtiqueta, ABoxSoldToTheEuCarriesWhereItWasSlaughteredAndCut) {
     EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDAbatido em: Brasil - SIF 1234^FS"))) << ue[0].toStdString();
     EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDDesossado em: Brasil - SIF 4507^FS")));
     EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDReferência: LA-2026-0412^FS")));
-    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDPeso líquido: 12,450 kg^FS")));
+    // Accents travel as UTF-8 under ^CI28, which comes before any field.
+    const QByteArray bytes = ue[0].toUtf8();
+    EXPECT_TRUE(bytes.contains("^FDPeso l\xC3\xADquido: 12.450 kg^FS"));
+    EXPECT_TRUE(bytes.contains("^FDProdu\xC3\xA7\xC3\xA3o: "));
+    EXPECT_LT(bytes.indexOf("^CI28"), bytes.indexOf("^FD"));
     // The same box without that sales order prints none of it.
     banco.admin(QStringLiteral("UPDATE vemra_pec.destino_abate SET rotulagem_ue = 0"));
     const QStringList mi = labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"));
@@ -128,7 +132,7 @@ TEST_F(PreviewEtiqueta, ABoxSoldToTheEuCarriesWhereItWasSlaughteredAndCut) {
 // as wide as the longest line (font A twice: 12 dots a character, 10 of margin each side at 203 dpi).
 TEST_F(PreviewEtiqueta, ATextLayoutIsDrawnAsTheTextPrinterPrintsIt) {
     const labels::EtiquetaTexto texto =
-        labels::RenderizaLayout(banco.main(), 1, {{QStringLiteral("ID_ORDEM_PRODUCAO"), 1001}});
+        labels::RenderizaLayout(banco.main(), 3, {{QStringLiteral("ID_ORDEM_PRODUCAO"), 1001}});
     ASSERT_EQ(texto.linhas.size(), 4);
     const QString entrada = pasta.filePath(QStringLiteral("linha.txt"));
     const QString png = pasta.filePath(QStringLiteral("linha.png"));
