@@ -1,5 +1,6 @@
 -- The entry label of line 1 becomes a ZPL label (layout 1, 4 x 2 inches at 203 and 300 dpi): the order, its
--- product and line, what was weighed on it so far, the date and time, and the last weighing's id as a Code 128.
+-- product and line, what was weighed on it so far, the date and time, and the last weighing's id (8 digits) as a
+-- Code 128.
 -- The demo station prints it. The text layout it was stays for text printers as layout 3, with its records and
 -- fields (a line may point at it instead).
 
@@ -12,7 +13,7 @@ UPDATE vemra_ven.layout_exp SET descricao = 'ENTRADA DESOSSA - LINHA', novo_layo
 SELECT op.id_ordem_producao AS ordem, l.descricao AS linha, p.codigo_produto || ' - ' || p.descricao AS produto,
        to_char(coalesce(tot.peso, 0), 'FM999990.000') AS peso_total, tot.pesagens,
        to_char(clock_timestamp(), 'DD/MM/YYYY HH24:MI') AS data_hora,
-       tot.ultima::text AS id_pesagem
+       lpad(tot.ultima::text, 8, '0') AS id_pesagem
   FROM vemra_pcp.ordem_producao op
   JOIN vemra_pcp.tabela_pcp t ON t.id_tabela_pcp = op.id_tabela_pcp
   JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao

@@ -223,7 +223,8 @@ TEST_F(Layout, LineLabelChoosesItsLayoutOrSaysWhyNot) {
     EXPECT_TRUE(etiqueta.contains(QStringLiteral("^PW1200"))) << etiqueta.toStdString();
     EXPECT_TRUE(etiqueta.contains(QStringLiteral("^FDOrdem: 1001^FS")));
     EXPECT_TRUE(etiqueta.contains(QStringLiteral("kg em 6 pesagens^FS")));
-    EXPECT_TRUE(etiqueta.contains(QStringLiteral("^BCN,180,Y,N,N^FD%1^FS").arg(ultima))) << etiqueta.toStdString();
+    EXPECT_TRUE(etiqueta.contains(QStringLiteral("^BCN,180,Y,N,N^FD%1^FS").arg(ultima, 8, QLatin1Char('0'))))
+        << etiqueta.toStdString();
     EXPECT_EQ(zpl.etiqueta.bytes(), etiqueta.toUtf8() + "\r\n");
     // A template layout that asks for a value the line label does not give stops the label.
     banco.admin(

@@ -1,4 +1,5 @@
 #include "db/database.h"
+#include "labels/etiquetatexto.h"
 #include "labels/layoutetiqueta.h"
 #include "labels/zpl.h"
 #include "testdb.h"
@@ -38,10 +39,16 @@ protected:
         const QStringList etiquetas =
             labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"), resolucao, avisos);
         if (etiquetas.size() != 1) return {QStringLiteral("labels: %1").arg(etiquetas.size())};
-        const QString zpl = pasta.filePath(QStringLiteral("caixa.zpl"));
-        const QString png = pasta.filePath(QStringLiteral("caixa-%1.png").arg(dpi));
+        return lidos(etiquetas[0], dpi);
+    }
+
+    // The codes zbarimg reads in the picture the preview draws of a ZPL label.
+    QStringList lidos(const QString& etiqueta, int dpi) {
+        const QString zpl = pasta.filePath(QStringLiteral("etiqueta.zpl"));
+        const QString png = pasta.filePath(QStringLiteral("etiqueta-%1.png").arg(dpi));
         QFile f(zpl);
-        if (!f.open(QIODevice::WriteOnly) || f.write(etiquetas[0].toUtf8()) < 0) return {QStringLiteral("no file")};
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(etiqueta.toUtf8()) < 0)
+            return {QStringLiteral("no file")};
         f.close();
         QProcess desenho;
         desenho.start(ferramenta, {QStringLiteral("--dpi"), QString::number(dpi), zpl, png});
@@ -178,6 +185,23 @@ TEST_F(PreviewEtiqueta, WhatItCannotDrawEndsWithAMessageAndItsExitCode) {
         if (c.codigo != 0) {
             EXPECT_TRUE(mensagem.startsWith(QLatin1String("etiqueta-preview: "))) << c.nome;
         }
+    }
+}
+
+// The line's ZPL entry label, as the station renders it, carries the order's last weighing in its Code 128.
+TEST_F(PreviewEtiqueta, TheLineLabelsBarcodeIsTheLastWeighingAtEachResolution) {
+    const QString ultima = banco
+                               .adminValue(QStringLiteral("SELECT lpad(max(id_pesagem_desossa)::text, 8, '0') FROM "
+                                                          "vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001"))
+                               .toString();
+    for (const auto& [resolucao, dpi] :
+         {std::pair{QStringLiteral("'1'"), 203}, std::pair{QStringLiteral("'2'"), 300}}) {
+        banco.admin(QStringLiteral("UPDATE vemra_pcp.parametro_balanca SET resolucao_impressora_zebra = %1 "
+                                   "WHERE estacao = 'TESTE'")
+                        .arg(resolucao));
+        const EtiquetaLayout linha = ImprimeEtiquetaLinhaProducao(banco.main(), {1, 1, QString(), 1001});
+        ASSERT_EQ(linha.etiqueta.zpl.size(), 1);
+        EXPECT_EQ(lidos(linha.etiqueta.zpl[0], dpi), QStringList{ultima}) << dpi << " dpi";
     }
 }
 
