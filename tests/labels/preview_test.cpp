@@ -1,4 +1,5 @@
 #include "db/database.h"
+#include "labels/etiquetateste.h"
 #include "labels/etiquetatexto.h"
 #include "labels/layoutetiqueta.h"
 #include "labels/zpl.h"
@@ -203,6 +204,14 @@ TEST_F(PreviewEtiqueta, TheLineLabelsBarcodeIsTheLastWeighingAtEachResolution) {
         ASSERT_EQ(linha.etiqueta.zpl.size(), 1);
         EXPECT_EQ(lidos(linha.etiqueta.zpl[0], dpi), QStringList{ultima}) << dpi << " dpi";
     }
+}
+
+// The test print as a picture: its barcode is the date and time it was printed at; accents come from UTF-8.
+TEST_F(PreviewEtiqueta, TheTestPrintsBarcodeIsItsDateAndTime) {
+    const QByteArray teste = labels::EtiquetaTeste(QStringLiteral("DESOSSA01"), QStringLiteral("tcp://10.0.0.9"),
+                                                   QDateTime(QDate(2027, 1, 2), QTime(22, 30, 5)));
+    EXPECT_TRUE(teste.contains("^FDImpress\xC3\xA3o de teste^FS"));
+    EXPECT_EQ(lidos(QString::fromUtf8(teste), 203), QStringList{QStringLiteral("20270102223005")});
 }
 
 TEST(DigitoGs1, ChecksThePublishedExamples) {
