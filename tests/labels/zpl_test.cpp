@@ -7,6 +7,7 @@
 #include "testdb.h"
 
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -145,6 +146,31 @@ TEST(ModeloZpl, BarcodesRefuseWhatTheyCannotCarryAndDropWhenEmpty) {
             EXPECT_TRUE(c.esperado.isEmpty()) << c.nome << ": refused, " << erro.what();
             EXPECT_EQ(erro.campo(), QStringLiteral("<<V>>")) << c.nome;
         }
+    }
+}
+
+// Whatever a value holds, it never becomes a printer command: a text or ^FH field takes every value and the label
+// keeps exactly the template's commands; a barcode either takes the value as it is or refuses the label.
+RC_GTEST_PROP(ModeloZplPropriedade, AValueNeverBecomesAPrinterCommand, ()) {
+    const std::vector<QString> campos = {
+        QStringLiteral("^FO1,1^A0N,20,20^FD<<V>>^FS"),    QStringLiteral("^FO1,1^FH^FD<<V>>^FS"),
+        QStringLiteral("^FO1,1^FH\\^FDx<<V>>^FS"),        QStringLiteral("^FO1,1^BY2^BCN,80^FD<<V>>^FS"),
+        QStringLiteral("^BCN,80,Y,N,N,D^FD(10)<<V>>^FS"), QStringLiteral("^BQN,2,4^FDQA,<<V>>^FS")};
+    const std::size_t qual = *rc::gen::inRange<std::size_t>(0, campos.size());
+    const std::vector<char16_t> letras = *rc::gen::nonEmpty(rc::gen::container<std::vector<char16_t>>(
+        rc::gen::element<char16_t>(u'^', u'~', u'_', u'\\', u'\r', u'\x01', u'\x7f', u'\u00e7', u'>', u'(', u'A', u'1',
+                                   u' ', u'%', u'\u4e2d')));
+    const QString valor = QString::fromUtf16(letras.data(), qsizetype(letras.size()));
+    const QString modelo = QStringLiteral("^XA") + campos[qual] + QStringLiteral("^FO5,5^A0N^FDfim^FS^XZ");
+    const auto comandos = [](const QString& t) { return t.count(QLatin1Char('^')) + t.count(QLatin1Char('~')); };
+    const bool codigo = qual >= 3;
+    try {
+        const QString etiqueta = PreencheModeloZPL(modelo, {{"V", valor}});
+        RC_ASSERT(comandos(etiqueta) == comandos(modelo));
+        RC_ASSERT(etiqueta.endsWith(QStringLiteral("^FDfim^FS^XZ")));
+        if (codigo) RC_ASSERT(etiqueta.contains(valor));
+    } catch (const labels::ErroCodigoBarras&) {
+        RC_ASSERT(codigo);
     }
 }
 
