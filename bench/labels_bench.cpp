@@ -136,8 +136,9 @@ void BM_EscreveEtiquetaImpressoraRede(benchmark::State& state) {
 }
 BENCHMARK(BM_EscreveEtiquetaImpressoraRede)->Unit(benchmark::kMicrosecond);
 
-// A box label template with 20 placeholders (one of them in a hexadecimal-escape field) and a row of 20 values,
-// some of them carrying characters that must not reach the printer as commands.
+// A box label template with 20 placeholders (one of them in a hexadecimal-escape field, one in a barcode) and a
+// row of 20 values, some of them carrying characters that must not reach the printer as commands (a barcode would
+// refuse those: its value is a clean one).
 void BM_PreencheModeloZPL(benchmark::State& state) {
     QString modelo = QStringLiteral("^XA^CI28^PW812^LL406\n");
     std::vector<labels::ColunaEtiqueta> colunas;
@@ -148,7 +149,7 @@ void BM_PreencheModeloZPL(benchmark::State& state) {
         colunas.push_back(
             {nome, i % 4 == 0 ? QStringLiteral("Alcatra ^FS~JA %1").arg(i) : QStringLiteral("Valor %1").arg(i)});
     }
-    modelo += QStringLiteral("^FO30,380^BY3^BCN,120,Y,N,N^FD<<CAMPO_0>>^FS\n^XZ");
+    modelo += QStringLiteral("^FO30,380^BY3^BCN,120,Y,N,N^FD<<CAMPO_1>>^FS\n^XZ");
     for (auto _ : state) benchmark::DoNotOptimize(labels::PreencheModeloZPL(modelo, colunas));
 }
 BENCHMARK(BM_PreencheModeloZPL)->Unit(benchmark::kMicrosecond);
