@@ -122,6 +122,7 @@ TEST(ImpressaoTeste, BothPortDialogsSendTheTestLabelToThePortShown) {
     for (const auto& [dialogo, controles] : dialogos) {
         const auto [combo, teste] = controles;
         dialogo->show();
+        testsupport::screenshot(dialogo, dialogo->objectName());
         EXPECT_EQ(teste->text(), QStringLiteral("Imprimir &teste"));
         combo->setCurrentText(impressora.endereco());
         std::unique_ptr<QString> caixa(textoDaProximaCaixa());
