@@ -158,6 +158,7 @@ db::Query& RenderizacaoLayout::formatada() {
 db::Query& RenderizacaoLayout::formatadaModelo() {
     Estado& e = *e_;
     const QString id = db::numberText(e.idLayout);
+    e.layout.first();
     e.modelo = ModeloDaResolucao(e.layout, LeResolucaoZebra(e.layout.field(QStringLiteral("RESOLUCAO")).value()), id);
     const QString descricao = e.layout.field(QStringLiteral("DESCRICAO")).asString().trimmed();
     e.nomeLayout = descricao.isEmpty() ? id : id + QStringLiteral(" - ") + descricao;
