@@ -137,7 +137,9 @@ void BM_EscreveEtiquetaImpressoraRede(benchmark::State& state) {
 BENCHMARK(BM_EscreveEtiquetaImpressoraRede)->Unit(benchmark::kMicrosecond);
 
 // A box label template with 20 placeholders (one of them in a hexadecimal-escape field) and a row of 20 values,
-// some of them carrying characters that must not reach the printer as commands.
+// some of them carrying characters that must not reach the printer as commands; with argument 1 the label also has
+// its box number's barcode (a GS1-128 and a Code 128, checked against what they carry; a barcode would refuse
+// those characters, so it takes a clean value). Both in one run, so their ratio is the barcodes' cost.
 void BM_PreencheModeloZPL(benchmark::State& state) {
     QString modelo = QStringLiteral("^XA^CI28^PW812^LL406\n");
     std::vector<labels::ColunaEtiqueta> colunas;
@@ -148,10 +150,15 @@ void BM_PreencheModeloZPL(benchmark::State& state) {
         colunas.push_back(
             {nome, i % 4 == 0 ? QStringLiteral("Alcatra ^FS~JA %1").arg(i) : QStringLiteral("Valor %1").arg(i)});
     }
-    modelo += QStringLiteral("^FO30,380^BY3^BCN,120,Y,N,N^FD<<CAMPO_0>>^FS\n^XZ");
+    if (state.range(0) == 1) {
+        modelo += QStringLiteral("^FO30,380^BY3^BCN,120,Y,N,N^FD<<CAMPO_1>>^FS\n");
+        modelo += QStringLiteral("^FO30,520^BY2^BCN,120,Y,N,N,D^FD(01)17898357410036(3102)<<CAMPO_2>>^FS\n");
+        colunas[2].valor = QStringLiteral("001245");
+    }
+    modelo += QStringLiteral("^XZ");
     for (auto _ : state) benchmark::DoNotOptimize(labels::PreencheModeloZPL(modelo, colunas));
 }
-BENCHMARK(BM_PreencheModeloZPL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreencheModeloZPL)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The label worker printing template labels one after the other to a loopback printer, without the pause a real
 // printer needs between labels: every job reads its layout, runs its data query, sends and records the use, on
@@ -208,8 +215,10 @@ public:
                 manchetes_.push_back("text label render (us): " + std::to_string(us));
             else if (r.benchmark_name().rfind("BM_EscreveEtiquetaImpressoraRede", 0) == 0)
                 manchetes_.push_back("label write to loopback printer (us): " + std::to_string(us));
-            else if (r.benchmark_name().rfind("BM_PreencheModeloZPL", 0) == 0)
-                manchetes_.push_back("zpl label fill (us): " + std::to_string(us));
+            else if (r.benchmark_name() == "BM_PreencheModeloZPL/0")
+                semCodigos_ = us;
+            else if (r.benchmark_name() == "BM_PreencheModeloZPL/1")
+                comCodigos_ = us;
             else if (r.benchmark_name().rfind("BM_TrabalhadorEtiqueta", 0) == 0 && r.counters.count("items_per_second"))
                 manchetes_.push_back("worker jobs per second: " +
                                      std::to_string(double(r.counters.at("items_per_second"))));
@@ -217,11 +226,16 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        if (semCodigos_ > 0 && comCodigos_ > 0) {
+            std::printf("zpl label fill (us): %f\n", comCodigos_);
+            std::printf("zpl label fill, barcodes over none: %f\n", comCodigos_ / semCodigos_);
+        }
         for (const std::string& m : manchetes_) std::printf("%s\n", m.c_str());
     }
 
 private:
     std::vector<std::string> manchetes_;
+    double semCodigos_ = 0, comCodigos_ = 0;
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 
 namespace vemra {
 namespace {
@@ -158,6 +161,84 @@ void ManualClock::advance(qint64 milliseconds) {
         }
     }
     now_ = until;
+}
+
+// ---------------------------------------------------------------------------------------------- worker threads
+
+namespace {
+
+// The worker threads' clock and its sleepers. A sleeper notes every move of the manual clock it sees, so that a move
+// can wait until all of them have looked at it.
+struct Monotonic {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool manual = false;
+    MonotonicTime manualNow{};
+    int sleepers = 0;
+    std::uint64_t moves = 0;
+    int seen = 0;  // sleepers that have seen the last move
+
+    MonotonicTime now() const { return manual ? manualNow : std::chrono::steady_clock::now(); }
+};
+
+Monotonic& monotonic() {
+    static Monotonic m;
+    return m;
+}
+
+}  // namespace
+
+MonotonicTime workerNow() {
+    Monotonic& m = monotonic();
+    std::lock_guard lock(m.mutex);
+    return m.now();
+}
+
+void sleepUntil(MonotonicTime until) {
+    Monotonic& m = monotonic();
+    std::unique_lock lock(m.mutex);
+    ++m.sleepers;
+    std::uint64_t seenMove = m.moves - 1;
+    for (;;) {
+        if (seenMove != m.moves) {
+            seenMove = m.moves;
+            ++m.seen;
+            m.changed.notify_all();
+        }
+        if (m.now() >= until) break;
+        if (m.manual)
+            m.changed.wait(lock);
+        else
+            m.changed.wait_until(lock, until);
+    }
+    --m.sleepers;
+    m.changed.notify_all();
+}
+
+void setManualWorkerClock(bool manual) {
+    Monotonic& m = monotonic();
+    {
+        std::lock_guard lock(m.mutex);
+        if (manual && !m.manual) m.manualNow = std::chrono::steady_clock::now();
+        m.manual = manual;
+    }
+    m.changed.notify_all();
+}
+
+void advanceWorkerClock(std::chrono::milliseconds by) {
+    Monotonic& m = monotonic();
+    std::unique_lock lock(m.mutex);
+    m.manualNow += by;
+    ++m.moves;
+    m.seen = 0;
+    m.changed.notify_all();
+    m.changed.wait(lock, [&m] { return m.seen >= m.sleepers; });
+}
+
+int workerSleepers() {
+    Monotonic& m = monotonic();
+    std::lock_guard lock(m.mutex);
+    return m.sleepers;
 }
 
 }  // namespace vemra

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -93,5 +94,21 @@ private:
     quint64 order_ = 0;
     std::vector<Waiting> waiting_;
 };
+
+// ---------------------------------------------------------------------------------------------- worker threads
+
+// Monotonic time for the pauses of the module's own threads (the label worker's pause between labels), which
+// tests can move instead of waiting. The interface thread's timers use ClockTimer and ManualClock above; a thread
+// that sleeps uses these.
+using MonotonicTime = std::chrono::steady_clock::time_point;
+MonotonicTime workerNow();
+// Sleeps until workerNow() reaches `until`.
+void sleepUntil(MonotonicTime until);
+// The test clock: once manual, the monotonic clock stands still and moves only by advanceWorkerClock, which
+// returns once every thread sleeping in sleepUntil has seen the new time (and, when its time came, woken).
+void setManualWorkerClock(bool manual);
+void advanceWorkerClock(std::chrono::milliseconds by);
+// How many threads are sleeping in sleepUntil now.
+int workerSleepers();
 
 }  // namespace vemra

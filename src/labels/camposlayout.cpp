@@ -1,6 +1,7 @@
 #include "labels/camposlayout.h"
 
 #include "db/error.h"
+#include "db/query.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +37,56 @@ const ColunaBase* colunaDaBase(const std::vector<ColunaBase>& base, const QStrin
     return nullptr;
 }
 
+// The base query inside the statements built over it.
+const char* const kSqlColunasBase = "SELECT * FROM (\n%1\n) AS layout_base LIMIT 0";
+const char* const kSqlFormatada = "SELECT /*PRG #5107*/ %1\n  FROM (\n%2\n) AS layout_base";
+
 }  // namespace
+
+const char* const kSqlLayoutComCampos =
+    "SELECT /*PRG #5107*/ l.sql, r.ordem AS ordem_registro, r.fixo, c.id_layout_exp_campo, c.tipo, c.formato,\n"
+    "       c.tamanho, c.conteudo, c.nome, c.elimina_espaco_vazio, coalesce(l.novo_layout, 0) AS novo_layout,\n"
+    "       l.descricao,\n"
+    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta END AS layout_etiqueta,\n"
+    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta_300dpi END AS layout_etiqueta_300dpi,\n"
+    "       CASE WHEN l.novo_layout = 1 THEN l.layout_etiqueta_600dpi END AS layout_etiqueta_600dpi,\n"
+    "       CASE WHEN l.novo_layout = 1 THEN\n"
+    "           (SELECT p.resolucao_impressora_zebra FROM vemra_pcp.parametro_balanca p\n"
+    "             WHERE p.codigo_empresa = vemra.pkg_vemra__get_empresa() AND p.estacao = :ESTACAO\n"
+    "             ORDER BY p.id_parametro_balanca LIMIT 1) END AS resolucao\n"
+    "  FROM vemra_ven.layout_exp l\n"
+    "  LEFT JOIN (vemra_ven.layout_exp_registro r\n"
+    "             JOIN vemra_ven.layout_exp_campo c ON c.id_layout_exp_registro = r.id_layout_exp_registro)\n"
+    "    ON r.id_layout_exp = l.id_layout_exp\n"
+    " WHERE l.id_layout_exp = :ID_LAYOUT_EXP\n"
+    " ORDER BY r.ordem, r.id_layout_exp_registro, c.ordem, c.id_layout_exp_campo";
+
+std::vector<CampoDoRegistro> CamposDoLayout(db::Query& layout) {
+    std::vector<CampoDoRegistro> campos;
+    for (layout.first(); !layout.eof(); layout.next()) {
+        if (layout.field(QStringLiteral("ID_LAYOUT_EXP_CAMPO")).isNull()) continue;
+        CampoDoRegistro lido;
+        CampoLayout& campo = lido.campo;
+        campo.tipo = layout.field(QStringLiteral("TIPO")).asString();
+        campo.formato = layout.field(QStringLiteral("FORMATO")).value();
+        campo.tamanho = layout.field(QStringLiteral("TAMANHO")).value();
+        campo.conteudo = layout.field(QStringLiteral("CONTEUDO")).asString();
+        campo.nome = layout.field(QStringLiteral("NOME")).asString().trimmed();
+        campo.fixo = layout.field(QStringLiteral("FIXO")).asFloat() == 1;
+        campo.apara = layout.field(QStringLiteral("ELIMINA_ESPACO_VAZIO")).asFloat() == 1;
+        lido.registro = layout.field(QStringLiteral("ORDEM_REGISTRO")).asFloat();
+        campos.push_back(std::move(lido));
+    }
+    return campos;
+}
+
+QString SqlColunasBase(const QString& sqlBase) {
+    return QString::fromLatin1(kSqlColunasBase).arg(sqlBase);
+}
+
+QString SqlFormatada(const QStringList& selecao, const QString& sqlBase) {
+    return QString::fromLatin1(kSqlFormatada).arg(selecao.join(QStringLiteral(",\n       ")), sqlBase);
+}
 
 ClasseColuna classeDe(db::FieldType tipo) {
     switch (tipo) {

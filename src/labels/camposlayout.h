@@ -2,7 +2,12 @@
 
 #include "db/values.h"
 
+namespace db {
+class Query;
+}
+
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <vector>
@@ -36,6 +41,24 @@ struct CampoLayout {
 // the base query does not have, naming the field and the layout `idLayout`.
 std::optional<QString> expressaoCampo(const CampoLayout& campo, const std::vector<ColunaBase>& base,
                                       const QString& idLayout, bool unicode = false);
+
+// The one statement that reads a layout (VEMRA_VEN.LAYOUT_EXP) with its fields in print order, records by ORDEM
+// and fields by ORDEM; binds ID_LAYOUT_EXP and ESTACAO (the station, for a template layout's resolution). A
+// layout without fields still gives one row: its base query, and for a template (ZPL) layout its program for
+// each resolution and the station's resolution.
+extern const char* const kSqlLayoutComCampos;
+
+// The fields of the rows of that statement, in order, each with its record's ORDEM.
+struct CampoDoRegistro {
+    CampoLayout campo;
+    double registro = 0;
+};
+std::vector<CampoDoRegistro> CamposDoLayout(db::Query& layout);
+
+// The statement that learns the base query's columns without fetching a row, and the statement that formats
+// every field of a label over the base query (`selecao` the fields' expressions with their aliases).
+QString SqlColunasBase(const QString& sqlBase);
+QString SqlFormatada(const QStringList& selecao, const QString& sqlBase);
 
 // Blanks and control characters leave both ends of a printed line; those inside it stay.
 QString aparaLinha(const QString& linha);

@@ -56,14 +56,17 @@ struct ValoresDoBanco {
     QVariant empresaConectada;
 };
 
+// The station's machine, the line's company and the session's company, in one statement.
+const char* const kSqlValoresDoBanco =
+    "SELECT (SELECT p.id_parametro_balanca FROM vemra_pcp.parametro_balanca p\n"
+    "         WHERE upper(p.estacao) = upper(:ESTACAO::text) ORDER BY p.id_parametro_balanca LIMIT 1) AS maquina,\n"
+    "       (SELECT l.codigo_empresa FROM vemra_pcp.linha_producao l\n"
+    "         WHERE l.id_linha_producao = :ID_LINHA_PRODUCAO) AS empresa_linha,\n"
+    "       vemra.pkg_vemra__get_empresa() AS empresa_conectada";
+
 ValoresDoBanco leValoresDoBanco(db::Database& banco, double idLinha, const QString& estacao) {
     db::Query q(banco);
-    q.setSql(QStringLiteral(
-        "SELECT (SELECT p.id_parametro_balanca FROM vemra_pcp.parametro_balanca p\n"
-        "         WHERE upper(p.estacao) = upper(:ESTACAO::text) ORDER BY p.id_parametro_balanca LIMIT 1) AS maquina,\n"
-        "       (SELECT l.codigo_empresa FROM vemra_pcp.linha_producao l\n"
-        "         WHERE l.id_linha_producao = :ID_LINHA_PRODUCAO) AS empresa_linha,\n"
-        "       vemra.pkg_vemra__get_empresa() AS empresa_conectada"));
+    q.setSql(QString::fromLatin1(kSqlValoresDoBanco));
     q.bind(QStringLiteral("ESTACAO"), estacao);
     q.bind(QStringLiteral("ID_LINHA_PRODUCAO"), idLinha);
     q.open();

@@ -26,16 +26,33 @@ QString tr(const char* texto) {
 
 const QChar kCr(u'\r');
 
-// The box rows of a second copy: box numbers are text as printed.
-const char* const kCondicaoCaixa = " WHERE numero_caixa = trim(:NUMERO_CAIXA::text)";
+// A second copy marks the box's rows (box numbers are text as printed) and records the copy, in one statement;
+// the mark is taken back when the copy was not printed.
+const char* const kSqlMarcaSegundaVia =
+    "WITH marca AS (UPDATE vemra_pcp.lote_entrada SET segunda_via = 1\n"
+    "                WHERE numero_caixa = trim(:NUMERO_CAIXA::text)\n"
+    "               RETURNING 1)\n"
+    "INSERT INTO vemra_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao)\n"
+    "VALUES (:ID_LOTE_ENTRADA::numeric, :ID_MOTIVO::numeric, :ESTACAO::text)";
+const char* const kSqlDesmarcaSegundaVia =
+    "UPDATE vemra_pcp.lote_entrada SET segunda_via = 0 WHERE numero_caixa = trim(:NUMERO_CAIXA::text)";
+
+// The job's layout: its kind, its data query and whether it may be used.
+const char* const kSqlLayoutTrabalho =
+    "SELECT id_layout_exp, descricao, prefixo, extensao, tipo, id_idioma, sql, ativo,\n"
+    "       coalesce(novo_layout, 0) AS novo_layout\n"
+    "  FROM vemra_ven.layout_exp WHERE id_layout_exp = :ID_LAYOUT";
 
 bool imprimeTemplate(db::Database& banco, const TEtiqueta& e, const QString& sql, const QString& estacao,
-                     const OpcoesEnvio& opcoes, const AvisoOperador& aviso) {
+                     const OpcoesEnvio& opcoes, const AvisoOperador& aviso, const AvisoOperador& avisoUnico) {
     try {
         db::Query consulta(banco);
         consulta.setSql(sql);
         const TParametrosEtiquetaList lista = ParametrosDoTrabalho(banco, e, consulta.paramNames(), false, estacao);
-        return ImprimeEtiquetaZPL(banco, lista, e.portaImpressora, e.idLayoutImpressao, opcoes);
+        QStringList avisos;
+        const bool impressa = ImprimeEtiquetaZPL(banco, lista, e.portaImpressora, e.idLayoutImpressao, opcoes, &avisos);
+        for (const QString& a : avisos) (avisoUnico ? avisoUnico : aviso)(a, 15, false);
+        return impressa;
     } catch (const vemra::Error& erro) {
         qCWarning(lcImpressao).noquote() << erro.technicalText();
         aviso(erro.message(), 20, true);
@@ -125,14 +142,11 @@ bool ImprimeTextoEtiqueta(const QString& texto, const QString& porta, const Opco
 }
 
 bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& e, const QString& estacao, const OpcoesEnvio& opcoes,
-                           const AvisoOperador& aviso) {
+                           const AvisoOperador& aviso, const AvisoOperador& avisoUnico) {
     const QString id = db::numberText(e.idLayoutImpressao);
     db::Query layout(banco);
     try {
-        layout.setSql(
-            QStringLiteral("SELECT id_layout_exp, descricao, prefixo, extensao, tipo, id_idioma, sql, ativo,\n"
-                           "       coalesce(novo_layout, 0) AS novo_layout\n"
-                           "  FROM vemra_ven.layout_exp WHERE id_layout_exp = :ID_LAYOUT"));
+        layout.setSql(QString::fromLatin1(kSqlLayoutTrabalho));
         layout.bind(QStringLiteral("ID_LAYOUT"), e.idLayoutImpressao);
         layout.open();
     } catch (const vemra::Error& erro) {
@@ -144,7 +158,8 @@ bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& e, const QStrin
         return false;
     }
     if (layout.field(QStringLiteral("NOVO_LAYOUT")).asFloat() == 1)
-        return imprimeTemplate(banco, e, layout.field(QStringLiteral("SQL")).asString(), estacao, opcoes, aviso);
+        return imprimeTemplate(banco, e, layout.field(QStringLiteral("SQL")).asString(), estacao, opcoes, aviso,
+                               avisoUnico);
     const bool impressa = imprimeTexto(banco, e, layout, estacao, opcoes, aviso);
     if (e.idLayoutImpressao != 0) {
         try {
@@ -158,10 +173,7 @@ bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& e, const QStrin
 
 void MarcaSegundaVia(db::Database& banco, const TEtiqueta& e) {
     db::Query q(banco);
-    q.setSql(QStringLiteral("WITH marca AS (UPDATE vemra_pcp.lote_entrada SET segunda_via = 1\n%1\n RETURNING 1)\n"
-                            "INSERT INTO vemra_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao)\n"
-                            "VALUES (:ID_LOTE_ENTRADA::numeric, :ID_MOTIVO::numeric, :ESTACAO::text)")
-                 .arg(QLatin1String(kCondicaoCaixa)));
+    q.setSql(QString::fromLatin1(kSqlMarcaSegundaVia));
     q.bind(QStringLiteral("NUMERO_CAIXA"), e.numeroCaixa);
     q.bind(QStringLiteral("ID_LOTE_ENTRADA"), e.idLoteEntrada);
     q.bind(QStringLiteral("ID_MOTIVO"), e.idMotivoSegundaVia);
@@ -171,8 +183,7 @@ void MarcaSegundaVia(db::Database& banco, const TEtiqueta& e) {
 
 void DesmarcaSegundaVia(db::Database& banco, const TEtiqueta& e) {
     db::Query q(banco);
-    q.setSql(
-        QStringLiteral("UPDATE vemra_pcp.lote_entrada SET segunda_via = 0\n%1").arg(QLatin1String(kCondicaoCaixa)));
+    q.setSql(QString::fromLatin1(kSqlDesmarcaSegundaVia));
     q.bind(QStringLiteral("NUMERO_CAIXA"), e.numeroCaixa);
     q.execSql();
 }

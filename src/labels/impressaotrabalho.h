@@ -18,9 +18,10 @@ using AvisoOperador = std::function<void(const QString& texto, int tamanhoFonte,
 
 // One label of a job: reads the job's layout and prints it, a template layout through ImprimeEtiquetaZPL, a text
 // layout rendered here. Every failure becomes a message for the operator; the result tells whether the label was
-// printed.
+// printed. What the operator should know of a label printed anyway (a barcode left out because its value was
+// empty) goes to `avisoUnico`, which says each text once (to `aviso` when it is empty).
 bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& etiqueta, const QString& estacao,
-                           const OpcoesEnvio& opcoes, const AvisoOperador& aviso);
+                           const OpcoesEnvio& opcoes, const AvisoOperador& aviso, const AvisoOperador& avisoUnico = {});
 
 // A second copy: marks the box (LOTE_ENTRADA.SEGUNDA_VIA = 1 for its box number) and records the copy with its
 // reason and station, in one statement. The mark is taken back when the copy was not printed; the record stays.

@@ -1,14 +1,17 @@
 #include "labels/layoutetiqueta.h"
 
+#include "common/routines.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "labels/ansi.h"
 #include "labels/camposlayout.h"
+#include "labels/zpl.h"
 
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -20,18 +23,6 @@ namespace {
 QString tr(const char* texto) {
     return QCoreApplication::translate("labels", texto);
 }
-
-// The layout with its fields in print order: records by ORDEM, fields by ORDEM. A layout without records still
-// gives one row (its base query), with null field columns.
-const char* const kSqlLayout =
-    "SELECT /*PRG #5107*/ l.sql, r.ordem AS ordem_registro, r.fixo, c.id_layout_exp_campo, c.tipo, c.formato,\n"
-    "       c.tamanho, c.conteudo, c.nome\n"
-    "  FROM vemra_ven.layout_exp l\n"
-    "  LEFT JOIN (vemra_ven.layout_exp_registro r\n"
-    "             JOIN vemra_ven.layout_exp_campo c ON c.id_layout_exp_registro = r.id_layout_exp_registro)\n"
-    "    ON r.id_layout_exp = l.id_layout_exp\n"
-    " WHERE l.id_layout_exp = :ID_LAYOUT_EXP\n"
-    " ORDER BY r.ordem, r.id_layout_exp_registro, c.ordem, c.id_layout_exp_campo";
 
 // The columns of the base queries already described, by connection and query text. A station prints the same
 // layout all day: after its first label, a label costs the layout's read and the formatted query only. A base
@@ -73,6 +64,9 @@ void bindTodos(db::Query& q, const ParametrosLayout& parametros) {
 QByteArray EtiquetaTexto::bytes() const {
     QByteArray saida;
     for (const QString& linha : linhas) saida += paraWindows1252(linha) + "\r\n";
+    // A template label goes in UTF-8, each followed by CR LF as a port receives it; a blank one is not sent.
+    for (const QString& etiqueta : zpl)
+        if (!etiqueta.trimmed().isEmpty()) saida += etiqueta.toUtf8() + "\r\n";
     return saida;
 }
 
@@ -84,14 +78,17 @@ struct RenderizacaoLayout::Estado {
     db::Query formatada;
     QString sqlBase;
     std::vector<double> registroDaColuna;
+    QString modelo;  // a template layout's program; empty for a text layout
+    QString nomeLayout;
     Estado(db::Database& b, double id, ParametrosLayout p)
         : banco(b), idLayout(id), parametros(std::move(p)), layout(b), formatada(b) {}
 };
 
 RenderizacaoLayout::RenderizacaoLayout(db::Database& banco, double idLayout, ParametrosLayout parametros)
     : e_(std::make_unique<Estado>(banco, idLayout, std::move(parametros))) {
-    e_->layout.setSql(QString::fromLatin1(kSqlLayout));
+    e_->layout.setSql(QString::fromLatin1(kSqlLayoutComCampos));
     e_->layout.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
+    e_->layout.bind(QStringLiteral("ESTACAO"), NomeEstacao());
 }
 
 RenderizacaoLayout::~RenderizacaoLayout() = default;
@@ -110,6 +107,8 @@ db::Query& RenderizacaoLayout::formatada() {
     const QString& sqlBase = e.sqlBase;
     if (sqlBase.trimmed().isEmpty())
         throw vemra::Error(tr("O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.").arg(id));
+    e.modelo.clear();
+    if (layout.field(QStringLiteral("NOVO_LAYOUT")).asFloat() == 1) return formatadaModelo();
 
     // Every value the caller gives must be declared by the base query, as the layout's contract says.
     db::Query base(e.banco);
@@ -121,12 +120,11 @@ db::Query& RenderizacaoLayout::formatada() {
                                    .arg(parametro.first.toUpper(), id));
 
     // The base query's columns and their types, without fetching its rows (once per query text).
-    const QString derivada = QStringLiteral("(\n%1\n) AS layout_base").arg(sqlBase);
     std::vector<ColunaBase> colunas;
     if (auto conhecidas = descricoes().busca(e.banco.databaseName(), sqlBase)) {
         colunas = std::move(*conhecidas);
     } else {
-        base.setSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(derivada));
+        base.setSql(SqlColunasBase(sqlBase));
         bindTodos(base, e.parametros);
         base.open();
         for (int c = 0; c < base.fieldCount(); ++c) colunas.push_back({base.fieldName(c), classeDe(base.fieldType(c))});
@@ -135,19 +133,13 @@ db::Query& RenderizacaoLayout::formatada() {
 
     QStringList selecao;
     e.registroDaColuna.clear();
-    for (layout.first(); !layout.eof(); layout.next()) {
-        if (layout.field(QStringLiteral("ID_LAYOUT_EXP_CAMPO")).isNull()) continue;
-        CampoLayout campo;
-        campo.tipo = layout.field(QStringLiteral("TIPO")).asString();
-        campo.formato = layout.field(QStringLiteral("FORMATO")).value();
-        campo.tamanho = layout.field(QStringLiteral("TAMANHO")).value();
-        campo.conteudo = layout.field(QStringLiteral("CONTEUDO")).asString();
-        campo.nome = layout.field(QStringLiteral("NOME")).asString();
-        campo.fixo = layout.field(QStringLiteral("FIXO")).asFloat() == 1;
-        const std::optional<QString> x = expressaoCampo(campo, colunas, id);
+    for (CampoDoRegistro& lido : CamposDoLayout(layout)) {
+        // The weighing's labels know no trimmed fields: every field is widened or left as it is.
+        lido.campo.apara = false;
+        const std::optional<QString> x = expressaoCampo(lido.campo, colunas, id);
         if (!x) continue;
         selecao << QStringLiteral("%1 AS c%2").arg(*x).arg(selecao.size() + 1);
-        e.registroDaColuna.push_back(layout.field(QStringLiteral("ORDEM_REGISTRO")).asFloat());
+        e.registroDaColuna.push_back(lido.registro);
     }
     if (selecao.isEmpty()) {
         selecao << QStringLiteral("NULL::text AS linha");
@@ -155,9 +147,33 @@ db::Query& RenderizacaoLayout::formatada() {
     }
 
     e.formatada.close();
-    e.formatada.setSql(
-        QStringLiteral("SELECT /*PRG #5107*/ %1\n  FROM %2").arg(selecao.join(QStringLiteral(",\n       ")), derivada));
+    e.formatada.setSql(SqlFormatada(selecao, sqlBase));
     bindTodos(e.formatada, e.parametros);
+    return e.formatada;
+}
+
+// A template layout: its data query gives the labels, one per row, filled from the template of the station's
+// resolution. Every value the caller gives is bound where the query declares it; a value it declares that the
+// caller does not give stops the label.
+db::Query& RenderizacaoLayout::formatadaModelo() {
+    Estado& e = *e_;
+    const QString id = db::numberText(e.idLayout);
+    e.layout.first();
+    e.modelo = ModeloDaResolucao(e.layout, LeResolucaoZebra(e.layout.field(QStringLiteral("RESOLUCAO")).value()), id);
+    const QString descricao = e.layout.field(QStringLiteral("DESCRICAO")).asString().trimmed();
+    e.nomeLayout = descricao.isEmpty() ? id : id + QStringLiteral(" - ") + descricao;
+    e.formatada.close();
+    e.formatada.setSql(e.sqlBase);
+    const QStringList declarados = e.formatada.paramNames();
+    for (const QString& nome : declarados) {
+        const auto dado = std::find_if(e.parametros.begin(), e.parametros.end(),
+                                       [&](const auto& p) { return p.first.compare(nome, Qt::CaseInsensitive) == 0; });
+        if (dado == e.parametros.end())
+            throw vemra::Error(
+                tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                    .arg(nome, id));
+        e.formatada.bind(nome, dado->second);
+    }
     return e.formatada;
 }
 
@@ -165,6 +181,10 @@ EtiquetaTexto RenderizacaoLayout::etiqueta() const {
     const Estado& e = *e_;
     const db::Query& formatada = e.formatada;
     EtiquetaTexto etiqueta;
+    if (!e.modelo.isEmpty()) {
+        etiqueta.zpl = PreencheEtiquetas(e.modelo, formatada, e.nomeLayout);
+        return etiqueta;
+    }
     for (int linha = 0; linha < formatada.recordCount(); ++linha) {
         QString buffer;
         double registro = e.registroDaColuna.front();

@@ -15,10 +15,13 @@ class Query;
 
 namespace labels {
 
-// A text label rendered from its layout: one text per printed line, before any printer is touched.
+// A label rendered from its layout before any printer is touched: a text layout's printed lines, or the labels of
+// a template (ZPL) layout, one per row of its data query.
 struct EtiquetaTexto {
     QStringList linhas;
-    // What the printer receives: every line followed by CR LF, in Windows-1252.
+    QStringList zpl;
+    // What the printer receives: every line followed by CR LF, in Windows-1252; every template label that is not
+    // blank in UTF-8, followed by CR LF.
     QByteArray bytes() const;
 };
 
@@ -34,8 +37,9 @@ EtiquetaTexto RenderizaLayout(db::Database& banco, double idLayout, const Parame
 
 // The same rendering in steps, for a caller that sends the label's statements together with its own (one round
 // trip each instead of one per statement): the layout's statement, then the formatted statement built from its
-// answer, then the label from the formatted answer. Each statement is a dataset bound and ready: the caller opens
-// it or adds it to a pipeline and loads the answer.
+// answer, then the label from the formatted answer. A template (ZPL) layout goes the same steps: its formatted
+// statement is its data query, and the label is its template filled for the station's printer resolution. Each
+// statement is a dataset bound and ready: the caller opens it or adds it to a pipeline and loads the answer.
 class RenderizacaoLayout {
 public:
     RenderizacaoLayout(db::Database& banco, double idLayout, ParametrosLayout parametros);
@@ -55,6 +59,7 @@ public:
     void esqueceColunas();
 
 private:
+    db::Query& formatadaModelo();
     struct Estado;
     std::unique_ptr<Estado> e_;
 };

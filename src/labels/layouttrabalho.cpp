@@ -1,5 +1,6 @@
 #include "labels/layouttrabalho.h"
 
+#include "common/routines.h"
 #include "common/text.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -19,14 +20,6 @@ QString tr(const char* texto) {
     return QCoreApplication::translate("labels", texto);
 }
 
-const char* const kSqlCampos =
-    "SELECT r.ordem AS ordem_registro, r.fixo, c.tipo, c.formato, c.tamanho, c.conteudo, c.nome,\n"
-    "       c.elimina_espaco_vazio\n"
-    "  FROM vemra_ven.layout_exp_registro r\n"
-    "  JOIN vemra_ven.layout_exp_campo c ON c.id_layout_exp_registro = r.id_layout_exp_registro\n"
-    " WHERE r.id_layout_exp = :ID_LAYOUT_EXP\n"
-    " ORDER BY r.ordem, r.id_layout_exp_registro, c.ordem, c.id_layout_exp_campo";
-
 void bindTodos(db::Query& q, const TParametrosEtiquetaList& parametros, const QString& id) {
     BindParametrosLayout(q, parametros, id,
                          tr("Parâmetro (%1) do SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão"));
@@ -37,37 +30,29 @@ void bindTodos(db::Query& q, const TParametrosEtiquetaList& parametros, const QS
 EtiquetaTextoTrabalho RenderizaLayoutTrabalho(db::Database& banco, double idLayout, const QString& sql,
                                               const TParametrosEtiquetaList& parametros) {
     const QString id = db::numberText(idLayout);
-    const QString derivada = QStringLiteral("(\n%1\n) AS layout_base").arg(sql);
     db::Query base(banco);
-    base.setSql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(derivada));
+    base.setSql(SqlColunasBase(sql));
     bindTodos(base, parametros, id);
     base.open();
     std::vector<ColunaBase> colunas;
     for (int c = 0; c < base.fieldCount(); ++c) colunas.push_back({base.fieldName(c), classeDe(base.fieldType(c))});
 
     db::Query campos(banco);
-    campos.setSql(QString::fromLatin1(kSqlCampos));
+    campos.setSql(QString::fromLatin1(kSqlLayoutComCampos));
     campos.bind(QStringLiteral("ID_LAYOUT_EXP"), idLayout);
+    campos.bind(QStringLiteral("ESTACAO"), NomeEstacao());
     campos.open();
     EtiquetaTextoTrabalho etiqueta;
     QStringList selecao;
     std::vector<double> registroDaColuna;
     std::vector<bool> unicodeDaColuna;
-    for (; !campos.eof(); campos.next()) {
-        CampoLayout campo;
-        campo.tipo = campos.field(QStringLiteral("TIPO")).asString();
-        campo.formato = campos.field(QStringLiteral("FORMATO")).value();
-        campo.tamanho = campos.field(QStringLiteral("TAMANHO")).value();
-        campo.conteudo = campos.field(QStringLiteral("CONTEUDO")).asString();
-        campo.nome = campos.field(QStringLiteral("NOME")).asString().trimmed();
-        campo.fixo = campos.field(QStringLiteral("FIXO")).asFloat() == 1;
-        campo.apara = campos.field(QStringLiteral("ELIMINA_ESPACO_VAZIO")).asFloat() == 1;
-        const std::optional<QString> e = expressaoCampo(campo, colunas, id, true);
+    for (const CampoDoRegistro& lido : CamposDoLayout(campos)) {
+        const std::optional<QString> e = expressaoCampo(lido.campo, colunas, id, true);
         if (!e) continue;
-        const bool unicode = campo.tipo == QLatin1String("U");
+        const bool unicode = lido.campo.tipo == QLatin1String("U");
         etiqueta.direto = etiqueta.direto || unicode;
         selecao << QStringLiteral("%1 AS c%2").arg(*e).arg(selecao.size() + 1);
-        registroDaColuna.push_back(campos.field(QStringLiteral("ORDEM_REGISTRO")).asFloat());
+        registroDaColuna.push_back(lido.registro);
         unicodeDaColuna.push_back(unicode);
     }
     if (selecao.isEmpty()) {
@@ -77,7 +62,7 @@ EtiquetaTextoTrabalho RenderizaLayoutTrabalho(db::Database& banco, double idLayo
     }
 
     db::Query final_(banco);
-    final_.setSql(QStringLiteral("SELECT %1\n  FROM %2").arg(selecao.join(QStringLiteral(",\n       ")), derivada));
+    final_.setSql(SqlFormatada(selecao, sql));
     bindTodos(final_, parametros, id);
     final_.open();
     etiqueta.registros = final_.recordCount();

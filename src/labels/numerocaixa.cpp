@@ -44,12 +44,19 @@ QString FormataMascaraNumero(qint64 numero, const QString& mascara) {
     return saida;
 }
 
+namespace {
+
+// The next box number of the plant, with the company's mask and the line's factory code.
+const char* const kSqlNumeroCaixa =
+    "SELECT numero, formato_numero_caixa, imprime_empresa, codigo_fabrica, linha_lida\n"
+    "  FROM vemra_pcp.pkg_lote_entrada__gera_numero_caixa(:ID_LINHA_PRODUCAO)";
+
+}  // namespace
+
 QString GeraNumeroCaixa(db::Database& banco, TEtiqueta& etiqueta) {
     try {
         db::Query q(banco);
-        q.setSql(
-            QStringLiteral("SELECT numero, formato_numero_caixa, imprime_empresa, codigo_fabrica, linha_lida\n"
-                           "  FROM vemra_pcp.pkg_lote_entrada__gera_numero_caixa(:ID_LINHA_PRODUCAO)"));
+        q.setSql(QString::fromLatin1(kSqlNumeroCaixa));
         q.bind(QStringLiteral("ID_LINHA_PRODUCAO"), etiqueta.idLinhaProducao);
         q.open();
         if (q.field(QStringLiteral("LINHA_LIDA")).asBoolean()) {

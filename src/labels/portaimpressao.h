@@ -9,8 +9,9 @@
 // Label printer ports. A port text (from the settings files or typed by the operator) is resolved in one place
 // into one of four kinds of output; it never becomes an arbitrary path and nothing goes through a shell:
 //   tcp://host[:port]     a network printer's raw socket (port 9100 when omitted)
-//   GENERIC, PRN, TSPRN   the print server (CUPS): GENERIC the first queue whose name holds "generic" (else the
-//                         default queue), PRN and TSPRN the default queue; raw jobs
+//   GENERIC, PRN, TSPRN   the print server (CUPS): GENERIC the first queue whose name holds "generic" (refused
+//                         when no queue does: a label never goes to another printer), PRN and TSPRN the
+//                         default queue; raw jobs
 //   LPT1-LPT9, COM1-COM9  devices, through the station's folder of port links (VEMRA_PORTAS, like the serial
 //                         ports); never a file of that name
 //   anything else         a plain file inside the printing folder (VEMRA_PASTA_IMPRESSAO): no "..", no links
@@ -26,7 +27,7 @@ struct DestinoPorta {
     QString texto;          // the port as given, trimmed
     QString host;           // Rede
     quint16 portaTcp = 0;   // Rede
-    bool generico = false;  // Spooler: the first queue named "generic"; else the default queue
+    bool generico = false;  // Spooler: the first queue named "generic" (never another); else the default queue
     QString caminho;        // Dispositivo: the device path; Arquivo: the path inside the printing folder
 };
 

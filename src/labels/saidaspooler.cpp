@@ -1,10 +1,12 @@
 #include "labels/saidas.h"
+#include "labels/zpl.h"
 
 #include <cups/cups.h>
 #include <QCoreApplication>
 
-// Print-server jobs through libcups: the server is the one libcups is set to (CUPS_SERVER, the client
-// settings, else the local scheduler). Every job is raw: the label's bytes reach the printer unchanged.
+// The module's one client of the print server (libcups): the server is the one libcups is set to (CUPS_SERVER,
+// the client settings, else the local scheduler). Every job is raw: the label's bytes reach the printer
+// unchanged, and a job counts as printed only once the server accepted all of it.
 
 namespace labels {
 
@@ -23,14 +25,20 @@ int desiste(http_t*, void*) {
     return 0;
 }
 
-class SaidaSpooler : public SaidaImpressao {
+// One raw job at the print server, on the queue chosen by name: the first whose name holds `nomeContido` (letter
+// case ignored), or the server's default queue when no name is given. A name that no queue holds is refused:
+// a label meant for a named printer never goes to another one. The job is cancelled unless it was finished.
+class TrabalhoCups : public SaidaImpressao {
 public:
-    SaidaSpooler(const DestinoPorta& destino, const OpcoesEnvio& opcoes) : destino_(destino), opcoes_(opcoes) {}
-    ~SaidaSpooler() override {
+    TrabalhoCups(QString porta, QString nomeContido, const OpcoesEnvio& opcoes)
+        : porta_(std::move(porta)), nomeContido_(std::move(nomeContido)), opcoes_(opcoes) {}
+    ~TrabalhoCups() override {
         if (trabalho_ > 0 && http_) cupsCancelJob2(http_, fila_.constData(), trabalho_, 0);
         if (destinos_) cupsFreeDests(quantos_, destinos_);
         if (http_) httpClose(http_);
     }
+    TrabalhoCups(const TrabalhoCups&) = delete;
+    TrabalhoCups& operator=(const TrabalhoCups&) = delete;
 
     void abrir() override {
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, opcoes_.limiteConexaoMs,
@@ -39,14 +47,15 @@ public:
         httpSetTimeout(http_, qMax(1, opcoes_.limiteEscritaMs / 1000), desiste, nullptr);
         quantos_ = cupsGetDests2(http_, &destinos_);
         const cups_dest_t* fila = nullptr;
-        if (destino_.generico)
+        if (nomeContido_.isEmpty()) {
+            fila = cupsGetDest(nullptr, nullptr, quantos_, destinos_);
+            if (!fila) falhaAbertura(tr("nenhuma impressora padrão"));
+        } else {
             for (int i = 0; i < quantos_ && !fila; ++i)
-                if (QString::fromUtf8(destinos_[i].name).contains(QLatin1String("generic"), Qt::CaseInsensitive))
+                if (QString::fromUtf8(destinos_[i].name).contains(nomeContido_, Qt::CaseInsensitive))
                     fila = &destinos_[i];
-        if (!fila) fila = cupsGetDest(nullptr, nullptr, quantos_, destinos_);
-        if (!fila)
-            falhaAbertura(destino_.generico ? tr("nenhuma impressora \"Generic\" nem impressora padrão")
-                                            : tr("nenhuma impressora padrão"));
+            if (!fila) falhaAbertura(tr("nenhuma impressora com \"%1\" no nome").arg(nomeContido_));
+        }
         fila_ = QByteArray(fila->name);
         const QByteArray nome = opcoes_.nomeTrabalho.toUtf8();
         trabalho_ = cupsCreateJob(http_, fila_.constData(), nome.constData(), 0, nullptr);
@@ -69,13 +78,14 @@ public:
 
 private:
     [[noreturn]] void falhaAbertura(const QString& causa) const {
-        throw ErroPorta(textoFalhaAbertura(destino_.texto, causa), true);
+        throw ErroPorta(textoFalhaAbertura(porta_, causa), true);
     }
     [[noreturn]] void falhaEscrita(const QString& causa) const {
-        throw ErroPorta(textoFalhaEscrita(destino_.texto, causa), false);
+        throw ErroPorta(textoFalhaEscrita(porta_, causa), false);
     }
 
-    DestinoPorta destino_;
+    QString porta_;
+    QString nomeContido_;
     OpcoesEnvio opcoes_;
     http_t* http_ = nullptr;
     cups_dest_t* destinos_ = nullptr;
@@ -87,7 +97,15 @@ private:
 }  // namespace
 
 std::unique_ptr<SaidaImpressao> saidaSpooler(const DestinoPorta& destino, const OpcoesEnvio& opcoes) {
-    return std::make_unique<SaidaSpooler>(destino, opcoes);
+    return std::make_unique<TrabalhoCups>(destino.texto, destino.generico ? QStringLiteral("generic") : QString(),
+                                          opcoes);
+}
+
+void EnviaSpoolImpressora(const QString& nomeImpressora, const QByteArray& dados, const OpcoesEnvio& opcoes) {
+    TrabalhoCups trabalho(nomeImpressora, nomeImpressora, opcoes);
+    trabalho.abrir();
+    trabalho.escrever(dados);
+    trabalho.fechar();
 }
 
 }  // namespace labels

@@ -8,6 +8,21 @@
 
 namespace labels {
 
+namespace {
+
+// What makes the module's session: its company, role, search path and date style.
+const char* const kSqlLeSessao =
+    "SELECT vemra.pkg_vemra__get_empresa() AS empresa, current_setting('role') AS papel,\n"
+    "       current_setting('search_path') AS caminho, current_setting('DateStyle') AS datas";
+
+// The same settings on another connection.
+const char* const kSqlAplicaSessao =
+    "SELECT CASE WHEN :PAPEL::text IN ('', 'none') THEN NULL ELSE set_config('role', :PAPEL::text, false) END,\n"
+    "       set_config('search_path', :CAMINHO::text, false), set_config('datestyle', :DATAS::text, false),\n"
+    "       vemra.pkg_vemra__set_empresa(:EMPRESA::numeric)";
+
+}  // namespace
+
 SessaoEtiquetas SessaoEtiquetas::DaConexao(db::Database& principal) {
     pg_conn* conexao = principal.handle();
     if (!conexao || PQstatus(conexao) != CONNECTION_OK)
@@ -23,9 +38,7 @@ SessaoEtiquetas SessaoEtiquetas::DaConexao(db::Database& principal) {
     linha("USER NAME", PQuser(conexao));
     linha("PASSWORD", PQpass(conexao));
     db::Query q(principal);
-    q.setSql(
-        QStringLiteral("SELECT vemra.pkg_vemra__get_empresa() AS empresa, current_setting('role') AS papel,\n"
-                       "       current_setting('search_path') AS caminho, current_setting('DateStyle') AS datas"));
+    q.setSql(QString::fromLatin1(kSqlLeSessao));
     q.open();
     s.empresa = q.field(QStringLiteral("EMPRESA")).value();
     s.papel = q.field(QStringLiteral("PAPEL")).asString();
@@ -36,10 +49,7 @@ SessaoEtiquetas SessaoEtiquetas::DaConexao(db::Database& principal) {
 
 void SessaoEtiquetas::aplica(db::Database& banco) const {
     db::Query q(banco);
-    q.setSql(QStringLiteral(
-        "SELECT CASE WHEN :PAPEL::text IN ('', 'none') THEN NULL ELSE set_config('role', :PAPEL::text, false) END,\n"
-        "       set_config('search_path', :CAMINHO::text, false), set_config('datestyle', :DATAS::text, false),\n"
-        "       vemra.pkg_vemra__set_empresa(:EMPRESA::numeric)"));
+    q.setSql(QString::fromLatin1(kSqlAplicaSessao));
     q.bind(QStringLiteral("PAPEL"), papel);
     q.bind(QStringLiteral("CAMINHO"), caminhoBusca);
     q.bind(QStringLiteral("DATAS"), estiloDatas.isEmpty() ? QStringLiteral("ISO, DMY") : estiloDatas);

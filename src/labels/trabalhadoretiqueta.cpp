@@ -1,5 +1,6 @@
 #include "labels/trabalhadoretiqueta.h"
 
+#include "common/clock.h"
 #include "common/routines.h"
 #include "common/text.h"
 #include "db/database.h"
@@ -115,6 +116,10 @@ void TrabalhadorEtiqueta::executaTrabalho(db::Database& banco, TEtiqueta& etique
     const AvisoOperador aviso = [this](const QString& texto, int fonte, bool som) {
         emit mensagem(texto.trimmed(), fonte, som);
     };
+    // A notice about the labels themselves (a product without a GTIN) is said once while the worker lives.
+    const AvisoOperador avisoUnico = [this, &aviso](const QString& texto, int fonte, bool som) {
+        if (avisados_.insert(texto).second) aviso(texto, fonte, som);
+    };
     etiqueta.iteracaoEtiquetas = 0;
     if (etiqueta.qtdEtiquetas <= 0) etiqueta.qtdEtiquetas = 1;
     const bool isento = upperAscii(etiqueta.numeroCaixa) == QLatin1String("ISENTO");
@@ -124,7 +129,7 @@ void TrabalhadorEtiqueta::executaTrabalho(db::Database& banco, TEtiqueta& etique
         if (!isento && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
             etiqueta.numeroCaixa = GeraNumeroCaixa(banco, etiqueta);
         // The printer has the previous label's pause before it takes the next one.
-        std::this_thread::sleep_until(proximaLiberada_);
+        vemra::sleepUntil(proximaLiberada_);
         impressa = false;
         if (etiqueta.imprimeTesteira) {
             bool marcada = false;
@@ -133,7 +138,7 @@ void TrabalhadorEtiqueta::executaTrabalho(db::Database& banco, TEtiqueta& etique
                     MarcaSegundaVia(banco, etiqueta);
                     marcada = true;
                 }
-                impressa = GeraImpressaoEtiqueta(banco, etiqueta, opcoes_.estacao, opcoes_.envio, aviso);
+                impressa = GeraImpressaoEtiqueta(banco, etiqueta, opcoes_.estacao, opcoes_.envio, aviso, avisoUnico);
             } catch (const vemra::Error& e) {
                 qCWarning(lcTrabalhador).noquote() << e.technicalText();
                 aviso(e.message(), 20, true);
@@ -147,8 +152,7 @@ void TrabalhadorEtiqueta::executaTrabalho(db::Database& banco, TEtiqueta& etique
                 }
             }
         }
-        if (impressa || !etiqueta.imprimeTesteira)
-            proximaLiberada_ = std::chrono::steady_clock::now() + opcoes_.pausaEntreEtiquetas;
+        if (impressa || !etiqueta.imprimeTesteira) proximaLiberada_ = vemra::workerNow() + opcoes_.pausaEntreEtiquetas;
     }
     emit trabalhoConcluido(etiqueta, impressa);
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace db {
@@ -21,7 +22,7 @@ namespace labels {
 
 struct OpcoesTrabalhador {
     // The pause after a label that was printed (or that the job did not ask to print) before the next one
-    // starts, so that the printer has finished it.
+    // starts, so that the printer has finished it; on the module's monotonic clock (common/clock).
     std::chrono::milliseconds pausaEntreEtiquetas{800};
     OpcoesEnvio envio;
     QString estacao;  // the station's name; NomeEstacao() when empty
@@ -71,6 +72,7 @@ private:
     bool encerrando_ = false;
     bool ocupado_ = false;
     std::chrono::steady_clock::time_point proximaLiberada_{};
+    std::set<QString> avisados_;  // the worker thread's only
     std::thread linha_;
 };
 

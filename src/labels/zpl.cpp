@@ -1,5 +1,7 @@
 #include "labels/zpl.h"
 
+#include "labels/camposzpl.h"
+
 #include "common/routines.h"
 #include "common/text.h"
 #include "db/database.h"
@@ -21,22 +23,6 @@ const QLatin1String kAbre("<<");
 const QLatin1String kFecha(">>");
 const QLatin1String kUnicode("<<UNICODE ");
 
-// The hexadecimal escape character of the field around `posicao`, or null when the field takes its data as it
-// stands. A field starts after the last ^FS; ^FH in it (before the position) turns escapes on, with the character
-// right after it ("_" when none is given).
-QChar indicadorHexadecimal(const QString& texto, qsizetype posicao) {
-    if (posicao <= 0) return {};
-    const qsizetype fim = texto.lastIndexOf(QLatin1String("^FS"), posicao - 1, Qt::CaseInsensitive);
-    const qsizetype fh = texto.lastIndexOf(QLatin1String("^FH"), posicao - 1, Qt::CaseInsensitive);
-    if (fh < 0 || fh < fim) return {};
-    const qsizetype depois = fh + 3;
-    if (depois >= posicao) return QLatin1Char('_');
-    const QChar c = texto.at(depois);
-    if (c == QLatin1Char('^') || c == QLatin1Char('~') || c == QLatin1Char(',') || c.unicode() <= 0x20)
-        return QLatin1Char('_');
-    return c;
-}
-
 // Replaces every spelling of `marcador` (letter case ignored), each by the value made safe for its place.
 QString substituiMarcador(const QString& texto, const QString& marcador, const QString& valor) {
     QString resultado;
@@ -45,7 +31,13 @@ QString substituiMarcador(const QString& texto, const QString& marcador, const Q
     for (qsizetype em = texto.indexOf(marcador, 0, Qt::CaseInsensitive); em >= 0;
          em = texto.indexOf(marcador, de, Qt::CaseInsensitive)) {
         resultado += QStringView(texto).mid(de, em - de);
-        resultado += NeutralizaValorZPL(valor, indicadorHexadecimal(texto, em));
+        const LugarValor lugar = lugarDoValor(texto, em);
+        if (!lugar.codigo.isEmpty() && lugar.indicador.isNull()) {
+            verificaValorCodigo(valor, lugar.codigo, marcador);
+            resultado += valor;
+        } else {
+            resultado += NeutralizaValorZPL(valor, lugar.indicador);
+        }
         de = em + marcador.size();
     }
     resultado += QStringView(texto).mid(de);
@@ -54,7 +46,7 @@ QString substituiMarcador(const QString& texto, const QString& marcador, const Q
 
 // The layout and the station's resolution, in one statement.
 const char* const kSqlModelo =
-    "SELECT l.sql, l.layout_etiqueta, l.layout_etiqueta_300dpi, l.layout_etiqueta_600dpi,\n"
+    "SELECT l.sql, l.descricao, l.layout_etiqueta, l.layout_etiqueta_300dpi, l.layout_etiqueta_600dpi,\n"
     "       (SELECT p.resolucao_impressora_zebra FROM vemra_pcp.parametro_balanca p\n"
     "         WHERE p.codigo_empresa = vemra.pkg_vemra__get_empresa() AND p.estacao = :ESTACAO\n"
     "         ORDER BY p.id_parametro_balanca LIMIT 1) AS resolucao\n"
@@ -103,6 +95,10 @@ QString NomeColunaERP(const QString& nomeBanco) {
 }
 
 QString PreencheModeloZPL(const QString& modelo, const std::vector<ColunaEtiqueta>& colunas) {
+    return PreencheEtiquetaZPL(modelo, colunas).texto;
+}
+
+EtiquetaZPL PreencheEtiquetaZPL(const QString& modelo, const std::vector<ColunaEtiqueta>& colunas) {
     QString texto = modelo;
     for (const ColunaEtiqueta& coluna : colunas) {
         const QString simples = kAbre + coluna.nome + kFecha;
@@ -110,7 +106,9 @@ QString PreencheModeloZPL(const QString& modelo, const std::vector<ColunaEtiquet
         const QString unicode = kUnicode + coluna.nome + kFecha;
         if (texto.contains(unicode)) texto = substituiMarcador(texto, unicode, HexParaTexto(coluna.valor));
     }
-    return texto;
+    EtiquetaZPL etiqueta;
+    etiqueta.texto = verificaCodigos(modelo, texto, &etiqueta.codigosVazios);
+    return etiqueta;
 }
 
 ResolucaoZebra LeResolucaoZebra(const QVariant& valor) {
@@ -120,8 +118,59 @@ ResolucaoZebra LeResolucaoZebra(const QVariant& valor) {
     return ResolucaoZebra::Dpi203;
 }
 
+QString ModeloDaResolucao(const db::Query& layout, ResolucaoZebra resolucao, const QString& id) {
+    const auto modelo = [&](const char* coluna, const char* mensagem) {
+        QString t = layout.field(QString::fromLatin1(coluna)).asString();
+        if (t.trimmed().isEmpty()) throw vemra::Error(tr(mensagem).arg(id));
+        return t;
+    };
+    switch (resolucao) {
+        case ResolucaoZebra::Dpi300:
+            return modelo("LAYOUT_ETIQUETA_300DPI",
+                          QT_TRANSLATE_NOOP("labels",
+                                            "O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. "
+                                            "Por favor verifique."));
+        case ResolucaoZebra::Dpi600:
+            return modelo("LAYOUT_ETIQUETA_600DPI",
+                          QT_TRANSLATE_NOOP("labels",
+                                            "O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. "
+                                            "Por favor verifique."));
+        case ResolucaoZebra::Dpi203:
+            break;
+    }
+    return modelo("LAYOUT_ETIQUETA", QT_TRANSLATE_NOOP("labels",
+                                                       "O campo Código ZPL 203 dpi do Layout Etiqueta (%1) "
+                                                       "está vazio. Por favor verifique."));
+}
+
+QStringList PreencheEtiquetas(const QString& modelo, const db::Query& dados, const QString& layout,
+                              QStringList* avisos) {
+    std::vector<ColunaEtiqueta> colunas(size_t(dados.fieldCount()));
+    for (int c = 0; c < dados.fieldCount(); ++c) colunas[size_t(c)].nome = NomeColunaERP(dados.fieldName(c));
+    QStringList etiquetas;
+    for (int linha = 0; linha < dados.recordCount(); ++linha) {
+        for (int c = 0; c < dados.fieldCount(); ++c) colunas[size_t(c)].valor = TextoValorColuna(dados.value(linha, c));
+        try {
+            EtiquetaZPL e = PreencheEtiquetaZPL(modelo, colunas);
+            etiquetas << e.texto;
+            if (avisos)
+                for (const QString& campo : e.codigosVazios) {
+                    const QString aviso = tr("A etiqueta do Layout Etiqueta (%1) saiu sem o código de barras de %2: o "
+                                             "valor ficou vazio (um produto sem GTIN, por exemplo).")
+                                              .arg(layout, campo);
+                    if (!avisos->contains(aviso)) *avisos << aviso;
+                }
+        } catch (const ErroCodigoBarras& e) {
+            throw vemra::Error(tr("O valor de %1 não pode ir para o código de barras do Layout Etiqueta (%2): %3. "
+                                  "Nenhuma etiqueta foi impressa.")
+                                   .arg(e.campo(), layout, e.motivo()));
+        }
+    }
+    return etiquetas;
+}
+
 QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, double idLayout,
-                                  const QString& estacao, std::optional<ResolucaoZebra> forcada) {
+                                  const QString& estacao, std::optional<ResolucaoZebra> forcada, QStringList* avisos) {
     const QString id = db::numberText(idLayout);
     db::Query layout(banco);
     layout.setSql(QString::fromLatin1(kSqlModelo));
@@ -132,29 +181,8 @@ QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiqueta
     const QString sql = layout.field(QStringLiteral("SQL")).asString();
     if (sql.trimmed().isEmpty())
         throw vemra::Error(tr("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
-    const ResolucaoZebra resolucao =
-        forcada.value_or(LeResolucaoZebra(layout.field(QStringLiteral("RESOLUCAO")).value()));
-    QString modelo;
-    switch (resolucao) {
-        case ResolucaoZebra::Dpi203:
-            modelo = layout.field(QStringLiteral("LAYOUT_ETIQUETA")).asString();
-            if (modelo.trimmed().isEmpty())
-                throw vemra::Error(
-                    tr("O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
-            break;
-        case ResolucaoZebra::Dpi300:
-            modelo = layout.field(QStringLiteral("LAYOUT_ETIQUETA_300DPI")).asString();
-            if (modelo.trimmed().isEmpty())
-                throw vemra::Error(
-                    tr("O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
-            break;
-        case ResolucaoZebra::Dpi600:
-            modelo = layout.field(QStringLiteral("LAYOUT_ETIQUETA_600DPI")).asString();
-            if (modelo.trimmed().isEmpty())
-                throw vemra::Error(
-                    tr("O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
-            break;
-    }
+    const QString modelo = ModeloDaResolucao(
+        layout, forcada.value_or(LeResolucaoZebra(layout.field(QStringLiteral("RESOLUCAO")).value())), id);
 
     db::Query dados(banco);
     dados.setSql(sql);
@@ -162,20 +190,14 @@ QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiqueta
         dados, parametros, id,
         tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão"));
     dados.open();
-
-    std::vector<ColunaEtiqueta> colunas(size_t(dados.fieldCount()));
-    for (int c = 0; c < dados.fieldCount(); ++c) colunas[size_t(c)].nome = NomeColunaERP(dados.fieldName(c));
-    QStringList etiquetas;
-    for (int linha = 0; linha < dados.recordCount(); ++linha) {
-        for (int c = 0; c < dados.fieldCount(); ++c) colunas[size_t(c)].valor = TextoValorColuna(dados.value(linha, c));
-        etiquetas << PreencheModeloZPL(modelo, colunas);
-    }
-    return etiquetas;
+    const QString descricao = layout.field(QStringLiteral("DESCRICAO")).asString().trimmed();
+    return PreencheEtiquetas(modelo, dados, descricao.isEmpty() ? id : id + QStringLiteral(" - ") + descricao, avisos);
 }
 
 bool ImprimeEtiquetaZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, const QString& porta,
-                        double idLayout, const OpcoesEnvio& opcoes) {
-    const QStringList etiquetas = RenderizaEtiquetasZPL(banco, parametros, idLayout, NomeEstacao());
+                        double idLayout, const OpcoesEnvio& opcoes, QStringList* avisos) {
+    const QStringList etiquetas =
+        RenderizaEtiquetasZPL(banco, parametros, idLayout, NomeEstacao(), std::nullopt, avisos);
     int enviadas = 0;
     for (const QString& etiqueta : etiquetas) {
         if (etiqueta.trimmed().isEmpty()) continue;

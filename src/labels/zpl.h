@@ -10,7 +10,8 @@
 
 namespace db {
 class Database;
-}
+class Query;
+}  // namespace db
 
 // ZPL template labels: a layout (VEMRA_VEN.LAYOUT_EXP with NOVO_LAYOUT = 1) holds a data query and the printer
 // program for 203, 300 and 600 dpi with placeholders. The program is sent as stored; only the placeholders
@@ -21,7 +22,10 @@ class Database;
 // text the earlier ones left. Column names are those the ERP reports: an unquoted name in upper case.
 //
 // Values never become printer commands: inside a field that reads hexadecimal escapes (^FH) the characters
-// "^", "~", the escape character itself and control characters become escapes; elsewhere they become blanks.
+// "^", "~", the escape character itself and control characters become escapes; in text fields they become
+// blanks. A barcode (a field with a ^B command, ^BY aside) takes its value as it stands or not at all: a value with
+// "^", "~" or a control character, a character Code 128 does not carry, or data longer than the barcode's standard
+// allows (EAN-13, EAN-8, UPC-A, GS1-128) stops the label. A barcode whose data comes out empty is not printed.
 
 namespace labels {
 
@@ -30,7 +34,25 @@ struct ColunaEtiqueta {
     QString valor;  // null as empty
 };
 
-// One label from the template and one row of the data query.
+// A value a barcode cannot carry: the placeholder(s) of the field and why.
+class ErroCodigoBarras : public vemra::Error {
+public:
+    ErroCodigoBarras(QString campo, QString motivo)
+        : vemra::Error(campo + QStringLiteral(": ") + motivo), campo_(std::move(campo)), motivo_(std::move(motivo)) {}
+    const QString& campo() const { return campo_; }
+    const QString& motivo() const { return motivo_; }
+
+private:
+    QString campo_, motivo_;
+};
+
+// One label from the template and one row of the data query, with the placeholders of the barcodes left out
+// because their data came out empty. Throws ErroCodigoBarras.
+struct EtiquetaZPL {
+    QString texto;
+    QStringList codigosVazios;
+};
+EtiquetaZPL PreencheEtiquetaZPL(const QString& modelo, const std::vector<ColunaEtiqueta>& colunas);
 QString PreencheModeloZPL(const QString& modelo, const std::vector<ColunaEtiqueta>& colunas);
 
 // A value made safe for a place of the label: inside a field with hexadecimal escapes introduced by
@@ -53,15 +75,26 @@ ResolucaoZebra LeResolucaoZebra(const QVariant& valor);
 // query, in order). Reads the station's resolution (company of `banco`'s session, station `estacao`), the
 // layout, and runs its data query with the values it declares, each bound as its type code says. Throws
 // vemra::Error with the layout's messages, db::DatabaseError when the query fails. `resolucao`, when given,
-// chooses the template instead of the station (previews).
+// chooses the template instead of the station (previews). A value a barcode cannot carry throws vemra::Error naming
+// the field and the layout. `avisos` receives, once each, what the operator should know of labels that were
+// rendered anyway (a barcode left out because its value was empty).
 QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, double idLayout,
-                                  const QString& estacao, std::optional<ResolucaoZebra> resolucao = std::nullopt);
+                                  const QString& estacao, std::optional<ResolucaoZebra> resolucao = std::nullopt,
+                                  QStringList* avisos = nullptr);
+
+// The template of a resolution from a layout row with the columns LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI and
+// LAYOUT_ETIQUETA_600DPI; a blank one throws the layout's message (`id` the layout's id as text).
+QString ModeloDaResolucao(const db::Query& layout, ResolucaoZebra resolucao, const QString& id);
+
+// The labels of the template for each row of `dados`, `layout` naming the layout in messages ("900 - CAIXA").
+QStringList PreencheEtiquetas(const QString& modelo, const db::Query& dados, const QString& layout,
+                              QStringList* avisos = nullptr);
 
 // Renders the layout and sends each label that is not blank to `porta`, recording the layout's use after each
 // one sent. Returns true. Throws as RenderizaEtiquetasZPL does, ErroPorta when a label cannot be sent (the
 // labels before it were sent), and vemra::Error "no label printed" when the query gives no label to send.
 bool ImprimeEtiquetaZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, const QString& porta,
-                        double idLayout, const OpcoesEnvio& opcoes = {});
+                        double idLayout, const OpcoesEnvio& opcoes = {}, QStringList* avisos = nullptr);
 
 // Sends a label to a port in UTF-8: nothing when it is blank; "GENERIC" (any letter case) as a raw job to the
 // first print queue whose name holds "Generic", as it is; any other port with CR LF after it. Every failure is

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -37,6 +38,12 @@ private:
     QList<QByteArray> trabalhos_;
     std::thread linha_;
 };
+
+// Whether the tests run on the continuous-integration machine (CI=true): there a test part that cannot start
+// (the private print server) is a failure, not a skip.
+inline bool emIntegracaoContinua() {
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
 
 // A free TCP port on loopback that nothing listens on (connections to it are refused).
 quint16 portaLivre();

@@ -196,8 +196,8 @@ TEST_F(Layout, LineLabelChoosesItsLayoutOrSaysWhyNot) {
     EXPECT_EQ(inativo.mensagem,
               QStringLiteral("O Layout (ENTRADA DESOSSA - INATIVA) encontra-se inativo! Por favor, verifique! "));
 
-    // The demo plant's line label, for an order with weighings.
-    const EtiquetaLayout demo = ImprimeEtiquetaLinhaProducao(banco.main(), {1, 1, QString(), 1001});
+    // The demo plant's text line label (layout 3, for text printers), for an order with weighings.
+    const EtiquetaLayout demo = ImprimeEtiquetaLinhaProducao(banco.main(), {3, 1, QString(), 1001});
     ASSERT_TRUE(demo.pronta());
     const QStringList linhas = demo.etiqueta.linhas;
     ASSERT_EQ(linhas.size(), 4) << linhas.join(QLatin1Char('|')).toStdString();
@@ -206,6 +206,31 @@ TEST_F(Layout, LineLabelChoosesItsLayoutOrSaysWhyNot) {
     EXPECT_EQ(linhas[2], QStringLiteral("LINHA: DESOSSA BOVINOS - LINHA 1"));
     EXPECT_TRUE(linhas[3].startsWith(QStringLiteral("PESO TOTAL  "))) << linhas[3].toStdString();
     EXPECT_TRUE(linhas[3].endsWith(QStringLiteral("6   PESAGENS"))) << linhas[3].toStdString();
+
+    // The line's ZPL label, in the same steps: one label for the order, the station's 300 dpi template, the last
+    // weighing's id in its Code 128, sent in UTF-8 with CR LF.
+    qputenv("ClientName", "TESTE");
+    banco.admin(QStringLiteral(
+        "UPDATE vemra_pcp.parametro_balanca SET resolucao_impressora_zebra = '2' WHERE estacao = 'TESTE'"));
+    const EtiquetaLayout zpl = ImprimeEtiquetaLinhaProducao(banco.main(), {1, 1, QString(), 1001});
+    ASSERT_TRUE(zpl.pronta());
+    ASSERT_EQ(zpl.etiqueta.zpl.size(), 1);
+    const QString etiqueta = zpl.etiqueta.zpl[0];
+    const QString ultima = banco
+                               .adminValue(QStringLiteral("SELECT max(id_pesagem_desossa)::text FROM "
+                                                          "vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001"))
+                               .toString();
+    EXPECT_TRUE(etiqueta.contains(QStringLiteral("^PW1200"))) << etiqueta.toStdString();
+    EXPECT_TRUE(etiqueta.contains(QStringLiteral("^FDOrdem: 1001^FS")));
+    EXPECT_TRUE(etiqueta.contains(QStringLiteral("kg em 6 pesagens^FS")));
+    EXPECT_TRUE(etiqueta.contains(QStringLiteral("^BCN,180,Y,N,N^FD%1^FS").arg(ultima, 8, QLatin1Char('0'))))
+        << etiqueta.toStdString();
+    EXPECT_EQ(zpl.etiqueta.bytes(), etiqueta.toUtf8() + "\r\n");
+    // A template layout that asks for a value the line label does not give stops the label.
+    banco.admin(
+        QStringLiteral("UPDATE vemra_ven.layout_exp SET sql = sql || ' AND :LOTE::text IS NULL' "
+                       "WHERE id_layout_exp = 1"));
+    EXPECT_THROW(ImprimeEtiquetaLinhaProducao(banco.main(), {1, 1, QString(), 1001}), vemra::Error);
 }
 
 TEST_F(Layout, DestinationLabelBindsLotDatesAndDay) {

@@ -2,6 +2,7 @@
 #include "impressoras.h"
 #include "labels/ansi.h"
 #include "labels/portaimpressao.h"
+#include "labels/zpl.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -165,23 +166,42 @@ TEST(PortaImpressao, FilePortsWriteOnlyPlainFilesOfThePrintingFolder) {
     EXPECT_EQ(conteudo(alvo), QByteArray("intacto"));
 }
 
-TEST(PortaImpressao, PrintServerRawQueuesReceiveTheJobUnchanged) {
-    ASSERT_TRUE(QFile::exists(QStringLiteral("/usr/sbin/cupsd"))) << "cups-daemon is not installed";
+// The print server, through the module's one client of it, in sequence on one private scheduler: a "GENERIC" port
+// or label finds no queue of that name and is refused (the default queue never gets it); once a "Generic" queue
+// exists, a port's bytes and a label's (UTF-8, no line end) reach it unchanged; "PRN" goes to the default queue.
+TEST(ServidorImpressao, RawJobsGoToTheNamedQueueOrTheDefaultAndNeverElsewhere) {
+    testsupport::EscalonadorCups cups;
+    if (!cups.iniciado()) {
+        if (testsupport::emIntegracaoContinua())
+            FAIL() << "the print server did not start: " << cups.falha().toStdString();
+        GTEST_SKIP() << "the print server did not start: " << cups.falha().toStdString();
+    }
     OuvinteImpressora generica;
     OuvinteImpressora escritorio;
-    testsupport::EscalonadorCups cups;
-    ASSERT_TRUE(cups.iniciado()) << cups.falha().toStdString();
     ASSERT_TRUE(cups.adicionaFila(QStringLiteral("Escritorio"),
                                   QStringLiteral("socket://127.0.0.1:%1").arg(escritorio.porta()), true))
         << cups.falha().toStdString();
-    ASSERT_TRUE(
-        cups.adicionaFila(QStringLiteral("GenericRaw"), QStringLiteral("socket://127.0.0.1:%1").arg(generica.porta())))
-        << cups.falha().toStdString();
+    for (const QString& porta : {QStringLiteral("GENERIC"), QStringLiteral("generic")}) {
+        try {
+            labels::EnviaParaPorta(porta, "^XA^XZ");
+            ADD_FAILURE() << "sent without a generic queue";
+        } catch (const ErroPorta& e) {
+            EXPECT_TRUE(e.abertura());
+            EXPECT_TRUE(e.message().contains(QLatin1String("generic"), Qt::CaseInsensitive)) << e.what();
+        }
+    }
+    EXPECT_THROW(labels::EnviaDadosImpressora(QStringLiteral("^XA^XZ"), QStringLiteral("generic")), ErroPorta);
+    EXPECT_TRUE(escritorio.trabalhos(1, 300).isEmpty());
 
+    ASSERT_TRUE(cups.adicionaFila(QStringLiteral("Zebra_Generic"),
+                                  QStringLiteral("socket://127.0.0.1:%1").arg(generica.porta())))
+        << cups.falha().toStdString();
     labels::EnviaParaPorta(QStringLiteral("Generic"), todosOsBytes());
-    const QList<QByteArray> recebidos = generica.trabalhos(1, 30000);
-    ASSERT_EQ(recebidos.size(), 1);
+    labels::EnviaDadosImpressora(QStringLiteral("^XA^FDé^FS^XZ"), QStringLiteral("GENERIC"));
+    const QList<QByteArray> recebidos = generica.trabalhos(2, 30000);
+    ASSERT_EQ(recebidos.size(), 2);
     EXPECT_EQ(recebidos[0], todosOsBytes());
+    EXPECT_EQ(recebidos[1], QByteArray("^XA^FD\xC3\xA9^FS^XZ"));
 
     labels::EnviaParaPorta(QStringLiteral("prn"), labels::paraWindows1252(u"Pão\r\n"));
     const QList<QByteArray> padrao = escritorio.trabalhos(1, 30000);

@@ -1,10 +1,14 @@
 #include "db/database.h"
+#include "labels/etiquetateste.h"
+#include "labels/etiquetatexto.h"
+#include "labels/layoutetiqueta.h"
 #include "labels/zpl.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,16 +33,23 @@ protected:
     }
 
     // The codes zbarimg reads in the picture of the first label filled for the box.
-    QStringList codigos(const QString& caixa, labels::ResolucaoZebra resolucao, int dpi) {
+    QStringList codigos(const QString& caixa, labels::ResolucaoZebra resolucao, int dpi,
+                        QStringList* avisos = nullptr) {
         labels::TParametrosEtiquetaList lista;
         lista.Add({QStringLiteral("NUMERO_CAIXA"), caixa, labels::TipoTexto});
         const QStringList etiquetas =
-            labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"), resolucao);
+            labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"), resolucao, avisos);
         if (etiquetas.size() != 1) return {QStringLiteral("labels: %1").arg(etiquetas.size())};
-        const QString zpl = pasta.filePath(QStringLiteral("caixa.zpl"));
-        const QString png = pasta.filePath(QStringLiteral("caixa-%1.png").arg(dpi));
+        return lidos(etiquetas[0], dpi);
+    }
+
+    // The codes zbarimg reads in the picture the preview draws of a ZPL label.
+    QStringList lidos(const QString& etiqueta, int dpi) {
+        const QString zpl = pasta.filePath(QStringLiteral("etiqueta.zpl"));
+        const QString png = pasta.filePath(QStringLiteral("etiqueta-%1.png").arg(dpi));
         QFile f(zpl);
-        if (!f.open(QIODevice::WriteOnly) || f.write(etiquetas[0].toUtf8()) < 0) return {QStringLiteral("no file")};
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(etiqueta.toUtf8()) < 0)
+            return {QStringLiteral("no file")};
         f.close();
         QProcess desenho;
         desenho.start(ferramenta, {QStringLiteral("--dpi"), QString::number(dpi), zpl, png});
@@ -55,9 +66,172 @@ protected:
     QString ferramenta;
 };
 
-TEST_F(PreviewEtiqueta, TheDemoLabelsBarcodeIsTheBoxNumberAtEachResolution) {
-    EXPECT_EQ(codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi203, 203), QStringList{"100001"});
-    EXPECT_EQ(codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi300, 300), QStringList{"100001"});
+// The element strings a box's GS1-128 symbols must carry, read from its rows in the database (zbarimg gives the
+// FNC1 between variable-length fields as the group separator).
+QStringList esperadosDaCaixa(testsupport::TestDatabase& banco, const QString& caixa) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT '01' || vemra_ven.gtin14(p.gtin_sem_digito) || '3102' || lpad((round(le.peso, 2) * "
+            "100)::bigint::text, "
+            "6, '0') || '11' || to_char(le.data_producao, 'YYMMDD') || '17' || to_char(le.data_validade, 'YYMMDD') || "
+            "chr(10) || '10' || pl.numero_lote || chr(29) || '21' || le.numero_caixa || chr(10) || le.numero_caixa "
+            "FROM vemra_pcp.lote_entrada le JOIN vemra_ven.produto p USING (sequencial_produto) "
+            "LEFT JOIN vemra_pcp.parametro_lote pl ON pl.id_parametro_lote = le.id_parametro_lote "
+            "WHERE le.numero_caixa = '%1'")
+            .arg(caixa);
+    QStringList esperados = banco.adminValue(sql).toString().split(QLatin1Char('\n'));
+    esperados.sort();
+    return esperados;
+}
+
+TEST_F(PreviewEtiqueta, TheBoxLabelsGs1SymbolsCarryTheBoxAsStoredAtEachResolution) {
+    // The GTIN's check digit is the database's own: 1789835741003 gives 6.
+    EXPECT_EQ(banco
+                  .adminValue(QStringLiteral("SELECT vemra_ven.gtin14(gtin_sem_digito) FROM vemra_ven.produto "
+                                             "WHERE sequencial_produto = 3"))
+                  .toString(),
+              QStringLiteral("17898357410036"));
+    const QStringList esperados = esperadosDaCaixa(banco, QStringLiteral("100001"));
+    ASSERT_EQ(esperados.size(), 3);
+    EXPECT_TRUE(esperados[0].startsWith(QLatin1String("01178983574100363102001245"))) << esperados[0].toStdString();
+    for (const auto& [resolucao, dpi] :
+         {std::pair{labels::ResolucaoZebra::Dpi203, 203}, std::pair{labels::ResolucaoZebra::Dpi300, 300}}) {
+        QStringList lidos = codigos(QStringLiteral("100001"), resolucao, dpi);
+        lidos.sort();
+        EXPECT_EQ(lidos, esperados) << dpi << " dpi";
+    }
+}
+
+TEST_F(PreviewEtiqueta, AProductWithoutGtinPrintsTheBoxBarcodeAloneAndSaysSoOnce) {
+    QStringList avisos;
+    EXPECT_EQ(codigos(QStringLiteral("100004"), labels::ResolucaoZebra::Dpi203, 203, &avisos), QStringList{"100004"});
+    EXPECT_EQ(codigos(QStringLiteral("100005"), labels::ResolucaoZebra::Dpi203, 203, &avisos), QStringList{"100005"});
+    ASSERT_EQ(avisos.size(), 2) << avisos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(avisos[0].contains(QLatin1String("<<GS1_PRODUTO>>"))) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[1].contains(QLatin1String("<<GS1_CAIXA>>"))) << avisos[1].toStdString();
+}
+
+TEST_F(PreviewEtiqueta, ABoxSoldToTheEuCarriesWhereItWasSlaughteredAndCut) {
+    // Box 100001 of table 101, whose sales order 7001 goes to the EU; its raw material from SIF 1234.
+    banco.admin(
+        QStringLiteral("UPDATE vemra_pcp.lote_entrada SET id_tabela_pcp = 101, codigo_sif = 1234 "
+                       "WHERE numero_caixa = '100001'"));
+    labels::TParametrosEtiquetaList lista;
+    lista.Add({QStringLiteral("NUMERO_CAIXA"), QStringLiteral("100001"), labels::TipoTexto});
+    const QStringList ue = labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"));
+    ASSERT_EQ(ue.size(), 1);
+    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDAbatido em: Brasil - SIF 1234^FS"))) << ue[0].toStdString();
+    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDDesossado em: Brasil - SIF 4507^FS")));
+    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDReferência: LA-2026-0412^FS")));
+    // Accents travel as UTF-8 under ^CI28, which comes before any field.
+    const QByteArray bytes = ue[0].toUtf8();
+    EXPECT_TRUE(bytes.contains("^FDPeso l\xC3\xADquido: 12.450 kg^FS"));
+    EXPECT_TRUE(bytes.contains("^FDProdu\xC3\xA7\xC3\xA3o: "));
+    EXPECT_LT(bytes.indexOf("^CI28"), bytes.indexOf("^FD"));
+    // The same box without that sales order prints none of it.
+    banco.admin(QStringLiteral("UPDATE vemra_pec.destino_abate SET rotulagem_ue = 0"));
+    const QStringList mi = labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"));
+    ASSERT_EQ(mi.size(), 1);
+    EXPECT_FALSE(mi[0].contains(QStringLiteral("SIF 1234")));
+    EXPECT_TRUE(mi[0].contains(QStringLiteral("^FD^FS")));
+}
+
+// A text layout's bytes drawn as the text printer prints them: one monospace cell per character, so the picture is
+// as wide as the longest line (font A twice: 12 dots a character, 10 of margin each side at 203 dpi).
+TEST_F(PreviewEtiqueta, ATextLayoutIsDrawnAsTheTextPrinterPrintsIt) {
+    const labels::EtiquetaTexto texto =
+        labels::RenderizaLayout(banco.main(), 3, {{QStringLiteral("ID_ORDEM_PRODUCAO"), 1001}});
+    ASSERT_EQ(texto.linhas.size(), 4);
+    const QString entrada = pasta.filePath(QStringLiteral("linha.txt"));
+    const QString png = pasta.filePath(QStringLiteral("linha.png"));
+    QFile f(entrada);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto.bytes());
+    f.close();
+    QProcess desenho;
+    desenho.start(ferramenta, {QStringLiteral("--texto"), entrada, png});
+    ASSERT_TRUE(desenho.waitForFinished(60000));
+    ASSERT_EQ(desenho.exitCode(), 0) << desenho.readAllStandardError().toStdString();
+    qsizetype maior = 0;
+    for (const QString& linha : texto.linhas) maior = qMax(maior, linha.size());
+    const QImage figura(png);
+    EXPECT_EQ(figura.width(), 2 * 10 + 12 * maior);
+    EXPECT_EQ(figura.height(), 2 * 10 + 24 * 4);
+}
+
+// Whatever it is given, the preview ends with a message and an exit code of its own, never a crash.
+TEST_F(PreviewEtiqueta, WhatItCannotDrawEndsWithAMessageAndItsExitCode) {
+    struct Caso {
+        const char* nome;
+        QByteArray entrada;
+        int codigo;
+    };
+    const std::vector<Caso> casos = {
+        {"a non-Latin barcode value", "^XA^CI28^FO30,30^BCN,100,Y,N,N^FD\xD0\x94\xD0\xBE\xD0\xBC^FS^XZ", 3},
+        {"nothing at all", "  \r\n", 1},
+        {"not a label", "\x01\x02\xFF\xFE", 1},
+    };
+    for (const Caso& c : casos) {
+        const QString entrada = pasta.filePath(QStringLiteral("entrada.zpl"));
+        QFile f(entrada);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.entrada);
+        f.close();
+        QProcess desenho;
+        desenho.start(ferramenta, {entrada, pasta.filePath(QStringLiteral("saida.png"))});
+        ASSERT_TRUE(desenho.waitForFinished(60000)) << c.nome;
+        EXPECT_EQ(desenho.exitStatus(), QProcess::NormalExit) << c.nome;
+        EXPECT_EQ(desenho.exitCode(), c.codigo) << c.nome;
+        const QString mensagem = QString::fromUtf8(desenho.readAllStandardError());
+        if (c.codigo != 0) {
+            EXPECT_TRUE(mensagem.startsWith(QLatin1String("etiqueta-preview: "))) << c.nome;
+        }
+    }
+}
+
+// The line's ZPL entry label, as the station renders it, carries the order's last weighing in its Code 128.
+TEST_F(PreviewEtiqueta, TheLineLabelsBarcodeIsTheLastWeighingAtEachResolution) {
+    const QString ultima = banco
+                               .adminValue(QStringLiteral("SELECT lpad(max(id_pesagem_desossa)::text, 8, '0') FROM "
+                                                          "vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001"))
+                               .toString();
+    for (const auto& [resolucao, dpi] :
+         {std::pair{QStringLiteral("'1'"), 203}, std::pair{QStringLiteral("'2'"), 300}}) {
+        banco.admin(QStringLiteral("UPDATE vemra_pcp.parametro_balanca SET resolucao_impressora_zebra = %1 "
+                                   "WHERE estacao = 'TESTE'")
+                        .arg(resolucao));
+        const EtiquetaLayout linha = ImprimeEtiquetaLinhaProducao(banco.main(), {1, 1, QString(), 1001});
+        ASSERT_EQ(linha.etiqueta.zpl.size(), 1);
+        EXPECT_EQ(lidos(linha.etiqueta.zpl[0], dpi), QStringList{ultima}) << dpi << " dpi";
+    }
+}
+
+// The test print as a picture: its barcode is the date and time it was printed at; accents come from UTF-8.
+TEST_F(PreviewEtiqueta, TheTestPrintsBarcodeIsItsDateAndTime) {
+    const QByteArray teste = labels::EtiquetaTeste(QStringLiteral("DESOSSA01"), QStringLiteral("tcp://10.0.0.9"),
+                                                   QDateTime(QDate(2027, 1, 2), QTime(22, 30, 5)));
+    EXPECT_TRUE(teste.contains("^FDImpress\xC3\xA3o de teste^FS"));
+    EXPECT_EQ(lidos(QString::fromUtf8(teste), 203), QStringList{QStringLiteral("20270102223005")});
+}
+
+TEST(DigitoGs1, ChecksThePublishedExamples) {
+    testsupport::TestDatabase banco;
+    // GS1's own examples and the usual EAN-13, UPC-A and SSCC ones.
+    const std::vector<std::pair<const char*, int>> casos = {
+        {"629104150021", 3}, {"400638133393", 1}, {"03600029145", 2}, {"37610425002123456", 9}, {"0", 0}};
+    for (const auto& [digitos, esperado] : casos)
+        EXPECT_EQ(
+            banco
+                .adminValue(QStringLiteral("SELECT vemra_ven.gs1_digito_verificador('%1')").arg(QLatin1String(digitos)))
+                .toInt(),
+            esperado)
+            << digitos;
+    EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT vemra_ven.gtin14('789835741001')")).toString(),
+              QStringLiteral("07898357410015"));
+    EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT coalesce(vemra_ven.gtin14('  '), 'nulo')")).toString(),
+              QStringLiteral("nulo"));
+    EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT vemra_ven.gs1_peso_liquido(20.005)")).toString(),
+              QStringLiteral("002001"));
 }
 
 TEST_F(PreviewEtiqueta, ALabelEndInsideAProductNameNeverEndsTheLabelEarly) {
@@ -65,7 +239,9 @@ TEST_F(PreviewEtiqueta, ALabelEndInsideAProductNameNeverEndsTheLabelEarly) {
         QStringLiteral("UPDATE vemra_ven.produto SET descricao = 'ACEM ^XZ^XA^FO0,0^BCN,80^FD666^FS' "
                        "WHERE sequencial_produto = (SELECT sequencial_produto FROM vemra_pcp.lote_entrada "
                        "WHERE numero_caixa = '100001')"));
-    EXPECT_EQ(codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi203, 203), QStringList{"100001"});
+    QStringList lidos = codigos(QStringLiteral("100001"), labels::ResolucaoZebra::Dpi203, 203);
+    lidos.sort();
+    EXPECT_EQ(lidos, esperadosDaCaixa(banco, QStringLiteral("100001")));
 }
 
 }  // namespace

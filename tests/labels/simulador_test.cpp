@@ -1,6 +1,8 @@
 // The device simulator's network label printer, driven over real loopback sockets: jobs arrive as numbered
 // files holding exactly the bytes sent, and a job over the limit is cut and reported.
+#include "common/clock.h"
 #include "dispositivos.h"
+#include "labels/etiquetateste.h"
 #include "labels/portaimpressao.h"
 
 #include <arpa/inet.h>
@@ -122,6 +124,23 @@ TEST(SimulatedPrinter, CutsAJobOverTheLimitAndSaysSo) {
                     .endsWith(QStringLiteral("(100 bytes)")))
         << impressora.saida.toStdString();
     EXPECT_EQ(conteudo(pasta.filePath(QStringLiteral("0002.prn"))), grande.left(100));
+}
+
+// The test print of the port dialogs, to the demo's printer: it keeps the label as it came, at the clock's time.
+TEST(SimulatedPrinter, KeepsTheTestPrintOfThePortDialogs) {
+    QTemporaryDir pasta;
+    ImpressoraDoSimulador impressora(pasta.path(), 4096);
+    ASSERT_FALSE(impressora.endereco.isEmpty()) << impressora.processo.readAllStandardError().toStdString();
+    qputenv("ClientName", "DESOSSA01");
+    const QDateTime quando(QDate(2027, 1, 2), QTime(22, 30, 5));
+    vemra::setLocalClock([quando] { return quando; });
+    labels::ImprimeEtiquetaTeste(impressora.endereco);
+    vemra::setLocalClock({});
+    EXPECT_FALSE(
+        impressora.linha(QStringLiteral("impressora: ") + pasta.filePath(QStringLiteral("0001.prn"))).isEmpty())
+        << impressora.saida.toStdString();
+    EXPECT_EQ(conteudo(pasta.filePath(QStringLiteral("0001.prn"))),
+              labels::EtiquetaTeste(QStringLiteral("DESOSSA01"), impressora.endereco, quando));
 }
 
 TEST(SimulatedPrinter, RefusesBadSettings) {

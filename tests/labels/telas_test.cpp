@@ -107,6 +107,49 @@ TEST(PortaImpressao, GraphicsPortIsOneMarkedLineOfItsOwnFile) {
     EXPECT_EQ(labels::LePortaGrf(), QStringLiteral("tcp://10.1.1.9:9100"));
 }
 
+// "Imprimir teste" in both port dialogs: the test label goes to the port shown (not yet stored), a port that fails
+// says why as every label does, and the dialog goes on as before.
+TEST(ImpressaoTeste, BothPortDialogsSendTheTestLabelToThePortShown) {
+    testsupport::PastaDePortas pastas;
+    qputenv("ClientName", "ESTACAO-TESTE");
+    testsupport::OuvinteImpressora impressora;
+    const QString recusada = QStringLiteral("tcp://127.0.0.1:%1").arg(testsupport::portaLivre());
+    TF_PesagemQuarteioImpressora pesagem;
+    TF_PortaImpressao graficos;
+    const std::vector<std::pair<QWidget*, std::pair<QComboBox*, QToolButton*>>> dialogos = {
+        {&pesagem, {pesagem.ComboBox1, pesagem.b_Teste}}, {&graficos, {graficos.ComboBox1, graficos.b_Teste}}};
+    int enviados = 0;
+    for (const auto& [dialogo, controles] : dialogos) {
+        const auto [combo, teste] = controles;
+        dialogo->show();
+        testsupport::screenshot(dialogo, dialogo->objectName());
+        EXPECT_EQ(teste->text(), QStringLiteral("Imprimir &teste"));
+        combo->setCurrentText(impressora.endereco());
+        std::unique_ptr<QString> caixa(textoDaProximaCaixa());
+        teste->click();
+        EXPECT_EQ(*caixa, QStringLiteral("Etiqueta de teste enviada para a porta %1.").arg(impressora.endereco()));
+        const QList<QByteArray> trabalhos = impressora.trabalhos(++enviados);
+        ASSERT_EQ(trabalhos.size(), enviados);
+        const QString etiqueta = QString::fromUtf8(trabalhos.last());
+        EXPECT_TRUE(etiqueta.startsWith(QStringLiteral("^XA\r\n^CI28"))) << etiqueta.toStdString();
+        EXPECT_TRUE(etiqueta.contains(QStringLiteral("^FDEstação: ESTACAO-TESTE^FS")));
+        EXPECT_TRUE(etiqueta.contains(QStringLiteral("^FDPorta: %1^FS").arg(impressora.endereco())));
+        EXPECT_TRUE(etiqueta.contains(QStringLiteral("^BCN,110,Y,N,N^FD2")));
+        EXPECT_TRUE(etiqueta.endsWith(QStringLiteral("^XZ\r\n")));
+        combo->setCurrentText(recusada);
+        caixa.reset(textoDaProximaCaixa());
+        teste->click();
+        EXPECT_TRUE(
+            caixa->startsWith(QStringLiteral("Não foi possível abrir a porta de impressão \"%1\"").arg(recusada)))
+            << caixa->toStdString();
+        EXPECT_TRUE(dialogo->isVisible());
+    }
+    // A test print stores nothing: the ports are stored as each dialog always did.
+    EXPECT_FALSE(labels::LePortaGrf().has_value());
+    EXPECT_EQ(impressora.trabalhos(enviados + 1, 200).size(), enviados);
+    qputenv("ClientName", "TESTE");
+}
+
 class Graficos : public ::testing::Test {
 protected:
     testsupport::ModuleDatabase banco;
@@ -245,17 +288,26 @@ TEST(TraducaoEtiquetas, LabelPrintingSpeaksSpanishAndEnglish) {
         const char* semPorta;
         const char* tempoLimite;
         const char* campoSemTamanho;
+        const char* teste;
+        const char* semGtin;
     };
     for (const Caso caso :
          {Caso{":/i18n/labels_es.qm", "Impresora", "¡No se seleccionó el puerto de impresión!",
-               "la impresora no recibió los datos en el tiempo límite", "El campo \"%1\" del Layout de Etiqueta"},
+               "la impresora no recibió los datos en el tiempo límite", "El campo \"%1\" del Layout de Etiqueta",
+               "Imprimir &prueba", "La etiqueta del Diseño de Etiqueta (%1) salió sin el código de barras"},
           Caso{":/i18n/labels_en.qm", "Printer", "The print port was not selected!",
-               "the printer did not take the data within the time limit", "Field \"%1\" of Label Layout"}}) {
+               "the printer did not take the data within the time limit", "Field \"%1\" of Label Layout", "Print &test",
+               "The label of Label Layout (%1) was printed without the barcode"}}) {
         SCOPED_TRACE(caso.catalogo);
         QTranslator traducao;
         ASSERT_TRUE(traducao.load(QString::fromLatin1(caso.catalogo)));
         QCoreApplication::installTranslator(&traducao);
         EXPECT_EQ(TF_PesagemQuarteioImpressora().windowTitle(), QString::fromUtf8(caso.titulo));
+        EXPECT_EQ(TF_PesagemQuarteioImpressora().b_Teste->text(), QString::fromUtf8(caso.teste));
+        EXPECT_TRUE(QCoreApplication::translate("labels",
+                                                "A etiqueta do Layout Etiqueta (%1) saiu sem o código de barras de %2: "
+                                                "o valor ficou vazio (um produto sem GTIN, por exemplo).")
+                        .startsWith(QString::fromUtf8(caso.semGtin)));
         QString* caixa = textoDaProximaCaixa();
         TF_PortaImpressao porta;
         porta.show();

@@ -1,3 +1,4 @@
+#include "common/clock.h"
 #include "db/database.h"
 #include "impressoras.h"
 #include "labels/numerocaixa.h"
@@ -162,17 +163,35 @@ TEST_F(Trabalhador, PrintsTextLayoutsInLinesAndDirectAndTemplatesByteExact) {
               3);
 }
 
+// The pause between labels runs on the module's monotonic clock: the test holds it still and moves it. Two jobs
+// queued 10 ms apart print in order, the second only once 800 ms have passed on that clock since the first.
 TEST_F(Trabalhador, JobsQueuedTenMillisecondsApartPrintInOrderWithThePause) {
+    struct RelogioManual {
+        RelogioManual() { vemra::setManualWorkerClock(true); }
+        ~RelogioManual() { vemra::setManualWorkerClock(false); }
+    } relogio;
+    const auto emPausa = [] {
+        QElapsedTimer limite;
+        limite.start();
+        while (vemra::workerSleepers() != 1 && limite.elapsed() < 15000) QThread::msleep(1);
+        return vemra::workerSleepers() == 1;
+    };
     auto t = trabalhador(800ms);
     ASSERT_TRUE(t->enfileira(job(82, QStringLiteral("1"))));
-    std::this_thread::sleep_for(10ms);
+    vemra::advanceWorkerClock(10ms);
     ASSERT_TRUE(t->enfileira(job(82, QStringLiteral("2"))));
+    ASSERT_EQ(impressora.trabalhos(1).size(), 1u);
+    // The second job waits in the pause; 799 ms later it still waits, at 800 ms it prints.
+    ASSERT_TRUE(emPausa());
+    vemra::advanceWorkerClock(799ms);
+    EXPECT_EQ(vemra::workerSleepers(), 1);
+    EXPECT_EQ(impressora.trabalhos(1, 0).size(), 1u);
+    vemra::advanceWorkerClock(1ms);
     ASSERT_TRUE(t->aguardaOcioso(20s));
     const auto trabalhos = impressora.trabalhos(2);
     ASSERT_EQ(trabalhos.size(), 2u);
     EXPECT_EQ(trabalhos[0].dados, QByteArray("^XA^FD1^FS^XZ\r\n"));
     EXPECT_EQ(trabalhos[1].dados, QByteArray("^XA^FD2^FS^XZ\r\n"));
-    EXPECT_GE(trabalhos[1].inicio - trabalhos[0].fim, 780ms);
 }
 
 TEST_F(Trabalhador, ASecondCopyThatIsNotPrintedTakesItsMarkBackAndKeepsItsRecord) {
@@ -246,6 +265,25 @@ TEST(MascaraNumero, FormatsLikeTheCompaniesMasks) {
     for (const auto& c : casos)
         EXPECT_EQ(labels::FormataMascaraNumero(c.numero, QString::fromLatin1(c.mascara)), QLatin1String(c.esperado))
             << c.mascara;
+}
+
+// A barcode whose value is empty is left out of the label, which prints; the operator hears of it once.
+TEST_F(Trabalhador, ALabelPrintedWithoutItsEmptyBarcodeIsToldOnce) {
+    banco.admin(QStringLiteral(
+        "INSERT INTO vemra_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) "
+        "VALUES (84, 'SEM GTIN', 1, 1, 'SELECT :NUMERO_CAIXA::text AS caixa, NULL::text AS gtin', "
+        "'^XA^FD<<CAIXA>>^FS^BY2^BCN,80,Y,N,N,D^FD<<GTIN>>^FS^XZ')"));
+    auto t = trabalhador();
+    ASSERT_TRUE(t->enfileira(job(84, QStringLiteral("7"))));
+    ASSERT_TRUE(t->enfileira(job(84, QStringLiteral("8"))));
+    ASSERT_TRUE(t->aguardaOcioso(20s));
+    const auto trabalhos = impressora.trabalhos(2);
+    ASSERT_EQ(trabalhos.size(), 2u);
+    EXPECT_EQ(trabalhos[1].dados, QByteArray("^XA^FD8^FS^BY2^FD^FS^XZ\r\n"));
+    std::lock_guard trava(mutex);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_TRUE(mensagens[0].texto.contains(QLatin1String("<<GTIN>>"))) << mensagens[0].texto.toStdString();
+    EXPECT_TRUE(mensagens[0].texto.contains(QLatin1String("(84 - SEM GTIN)")));
 }
 
 TEST_F(Trabalhador, ShutdownFinishesTheCurrentJobDropsTheRestAndTakesNoMore) {

@@ -7,6 +7,7 @@
 #include "testdb.h"
 
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 
 namespace {
 
@@ -74,6 +75,103 @@ TEST(ModeloZpl, FillsPlaceholdersByTheColumnsRules) {
     EXPECT_EQ(HexParaTexto(QStringLiteral("41004200")), QStringLiteral("AB"));
     EXPECT_EQ(labels::NomeColunaERP(QStringLiteral("numero_caixa")), QStringLiteral("NUMERO_CAIXA"));
     EXPECT_EQ(labels::NomeColunaERP(QStringLiteral("Lote")), QStringLiteral("Lote"));
+}
+
+// A barcode takes its value as it stands or refuses it; text fields blank commands, ^FH fields escape them; a
+// barcode left without data is dropped from its field.
+TEST(ModeloZpl, BarcodesRefuseWhatTheyCannotCarryAndDropWhenEmpty) {
+    struct Caso {
+        const char* nome;
+        QString modelo;
+        QString valor;
+        QString esperado;  // empty: refused
+        QString vazio;     // the placeholder reported as an empty barcode
+    };
+    const std::vector<Caso> casos = {
+        {"a plain value goes into the barcode unchanged",
+         QStringLiteral("^BY2^BCN,80^FD<<V>>^FS"),
+         QStringLiteral("L-12>8"),
+         QStringLiteral("^BY2^BCN,80^FDL-12>8^FS"),
+         {}},
+        {"a caret in a barcode is refused", QStringLiteral("^FO1,1^BCN,80^FD<<V>>^FS"), QStringLiteral("1^XZ"), {}, {}},
+        {"a tilde in a QR code is refused", QStringLiteral("^BQN,2,4^FDQA,<<V>>^FS"), QStringLiteral("~JA"), {}, {}},
+        {"a control character is refused", QStringLiteral("^B3N,N,80^FD<<V>>^FS"), QStringLiteral("12\r34"), {}, {}},
+        {"Code 128 carries no accent", QStringLiteral("^BCN,80^FD<<V>>^FS"), QStringLiteral("AÇÃO"), {}, {}},
+        {"a QR code carries accents",
+         QStringLiteral("^BQN,2,4^FDQA,<<V>>^FS"),
+         QStringLiteral("Ação"),
+         QStringLiteral("^BQN,2,4^FDQA,Ação^FS"),
+         {}},
+        {"the bars' widths are not a barcode",
+         QStringLiteral("^BY3^FD<<V>>^FS"),
+         QStringLiteral("a^b"),
+         QStringLiteral("^BY3^FDa b^FS"),
+         {}},
+        {"a barcode under ^FH keeps its escapes",
+         QStringLiteral("^BCN,80^FH^FD<<V>>^FS"),
+         QStringLiteral("a^b"),
+         QStringLiteral("^BCN,80^FH^FDa_5Eb^FS"),
+         {}},
+        {"a text field after a barcode is text again",
+         QStringLiteral("^BCN,80^FD1^FS^FO1,1^A0N^FD<<V>>^FS"),
+         QStringLiteral("x^y"),
+         QStringLiteral("^BCN,80^FD1^FS^FO1,1^A0N^FDx y^FS"),
+         {}},
+        {"GS1-128 carries 48 characters, parentheses and FNC1 aside",
+         QStringLiteral("^BCN,80,Y,N,N,D^FD<<V>>^FS"),
+         QStringLiteral("(01)17898357410036(3102)001245(11)261231(17)270130(10)123456"),
+         {},
+         {}},
+        {"GS1-128 within its 48 characters",
+         QStringLiteral("^BCN,80,Y,N,N,D^FD<<V>>^FS"),
+         QStringLiteral("(01)17898357410036(3102)001245(11)261231(10)12345>8(21)1"),
+         QStringLiteral("^BCN,80,Y,N,N,D^FD(01)17898357410036(3102)001245(11)261231(10)12345>8(21)1^FS"),
+         {}},
+        {"EAN-13 takes 13 digits at most",
+         QStringLiteral("^BEN,80^FD<<V>>^FS"),
+         QStringLiteral("78983574100123"),
+         {},
+         {}},
+        {"EAN-13 takes digits only", QStringLiteral("^BEN,80^FD<<V>>^FS"), QStringLiteral("78983574A001"), {}, {}},
+        {"an empty barcode is left out", QStringLiteral("^FO5,5^BY2^BCN,80,Y,N,N,D^FD<<V>>^FS^XZ"), QString(),
+         QStringLiteral("^FO5,5^BY2^FD^FS^XZ"), QStringLiteral("<<V>>")},
+    };
+    for (const Caso& c : casos) {
+        try {
+            const labels::EtiquetaZPL e = labels::PreencheEtiquetaZPL(c.modelo, {{"V", c.valor}});
+            EXPECT_FALSE(c.esperado.isEmpty()) << c.nome << ": not refused, " << e.texto.toStdString();
+            EXPECT_EQ(e.texto, c.esperado) << c.nome;
+            EXPECT_EQ(e.codigosVazios.join(QLatin1Char(',')), c.vazio) << c.nome;
+        } catch (const labels::ErroCodigoBarras& erro) {
+            EXPECT_TRUE(c.esperado.isEmpty()) << c.nome << ": refused, " << erro.what();
+            EXPECT_EQ(erro.campo(), QStringLiteral("<<V>>")) << c.nome;
+        }
+    }
+}
+
+// Whatever a value holds, it never becomes a printer command: a text or ^FH field takes every value and the label
+// keeps exactly the template's commands; a barcode either takes the value as it is or refuses the label.
+RC_GTEST_PROP(ModeloZplPropriedade, AValueNeverBecomesAPrinterCommand, ()) {
+    const std::vector<QString> campos = {
+        QStringLiteral("^FO1,1^A0N,20,20^FD<<V>>^FS"),    QStringLiteral("^FO1,1^FH^FD<<V>>^FS"),
+        QStringLiteral("^FO1,1^FH\\^FDx<<V>>^FS"),        QStringLiteral("^FO1,1^BY2^BCN,80^FD<<V>>^FS"),
+        QStringLiteral("^BCN,80,Y,N,N,D^FD(10)<<V>>^FS"), QStringLiteral("^BQN,2,4^FDQA,<<V>>^FS")};
+    const std::size_t qual = *rc::gen::inRange<std::size_t>(0, campos.size());
+    const std::vector<char16_t> letras = *rc::gen::nonEmpty(rc::gen::container<std::vector<char16_t>>(
+        rc::gen::element<char16_t>(u'^', u'~', u'_', u'\\', u'\r', u'\x01', u'\x7f', u'\u00e7', u'>', u'(', u'A', u'1',
+                                   u' ', u'%', u'\u4e2d')));
+    const QString valor = QString::fromUtf16(letras.data(), qsizetype(letras.size()));
+    const QString modelo = QStringLiteral("^XA") + campos[qual] + QStringLiteral("^FO5,5^A0N^FDfim^FS^XZ");
+    const auto comandos = [](const QString& t) { return t.count(QLatin1Char('^')) + t.count(QLatin1Char('~')); };
+    const bool codigo = qual >= 3;
+    try {
+        const QString etiqueta = PreencheModeloZPL(modelo, {{"V", valor}});
+        RC_ASSERT(comandos(etiqueta) == comandos(modelo));
+        RC_ASSERT(etiqueta.endsWith(QStringLiteral("^FDfim^FS^XZ")));
+        if (codigo) RC_ASSERT(etiqueta.contains(valor));
+    } catch (const labels::ErroCodigoBarras&) {
+        RC_ASSERT(codigo);
+    }
 }
 
 TEST(ParametrosEtiqueta, FindsNamesWithoutCaseAndTypesValues) {
@@ -169,6 +267,22 @@ TEST_F(EtiquetaZpl, NothingToPrintIsAnErrorAndTheLayoutIsNotMarkedUsed) {
     EXPECT_TRUE(impressora.trabalhos(1, 300).isEmpty());
 }
 
+TEST_F(EtiquetaZpl, AValueTheBarcodeCannotCarryStopsEveryLabelAndNamesFieldAndLayout) {
+    banco.admin(
+        QStringLiteral("UPDATE vemra_ven.layout_exp SET layout_etiqueta = "
+                       "'^XA^FD<<PRODUTO>>^FS^BCN,80^FD<<LOTE>>^FS^XZ' WHERE id_layout_exp = 70"));
+    try {
+        labels::ImprimeEtiquetaZPL(banco.main(), lotes(QStringLiteral("L1,L~2,L3")), impressora.endereco(), 70);
+        FAIL() << "a tilde went into a barcode";
+    } catch (const vemra::Error& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("<<LOTE>>"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QLatin1String("(70 - ZPL)"))) << e.what();
+    }
+    // Not even the first row's label went out.
+    EXPECT_TRUE(impressora.trabalhos(1, 300).isEmpty());
+    EXPECT_FALSE(usado());
+}
+
 TEST_F(EtiquetaZpl, ReportsTheLayoutsFaultsWithTheirMessages) {
     struct Caso {
         QString preparo;
@@ -219,23 +333,6 @@ TEST_F(EtiquetaZpl, APortThatCannotBeReachedIsThePortMessage) {
         EXPECT_EQ(e.message(), QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
     }
     EXPECT_FALSE(usado());
-}
-
-TEST(EnvioSpooler, GenericGoesRawWithoutLineEndAndNoMatchIsAnError) {
-    testsupport::EscalonadorCups cups;
-    if (!cups.iniciado()) GTEST_SKIP() << "the print server did not start: " << cups.falha().toStdString();
-    testsupport::OuvinteImpressora generica, padrao;
-    ASSERT_TRUE(
-        cups.adicionaFila(QStringLiteral("Padrao"), QStringLiteral("socket://127.0.0.1:%1").arg(padrao.porta()), true));
-    // No queue holds "Generic": the label must not go to the default queue.
-    EXPECT_THROW(labels::EnviaDadosImpressora(QStringLiteral("^XA^XZ"), QStringLiteral("generic")), labels::ErroPorta);
-    ASSERT_TRUE(cups.adicionaFila(QStringLiteral("Zebra_Generic"),
-                                  QStringLiteral("socket://127.0.0.1:%1").arg(generica.porta())));
-    labels::EnviaDadosImpressora(QStringLiteral("^XA^FDé^FS^XZ"), QStringLiteral("GENERIC"));
-    const QList<QByteArray> trabalhos = generica.trabalhos(1, 20000);
-    ASSERT_EQ(trabalhos.size(), 1);
-    EXPECT_EQ(trabalhos[0], QByteArray("^XA^FD\xC3\xA9^FS^XZ"));
-    EXPECT_TRUE(padrao.trabalhos(1, 200).isEmpty());
 }
 
 }  // namespace

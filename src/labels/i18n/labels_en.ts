@@ -309,10 +309,6 @@
         <translation>the print server did not respond</translation>
     </message>
     <message>
-        <source>nenhuma impressora &quot;Generic&quot; nem impressora padrão</source>
-        <translation>no &quot;Generic&quot; printer and no default printer</translation>
-    </message>
-    <message>
         <source>nenhuma impressora padrão</source>
         <translation>no default printer</translation>
     </message>
@@ -320,16 +316,77 @@
 <context>
     <name>labels</name>
     <message>
-        <source>o servidor de impressão não respondeu</source>
-        <translation>the print server did not respond</translation>
-    </message>
-    <message>
         <source>nenhuma impressora com &quot;%1&quot; no nome</source>
         <translation>no printer with &quot;%1&quot; in its name</translation>
     </message>
+</context>
+<context>
+    <name>labels</name>
     <message>
-        <source>Falha na impressão pelo servidor de impressão: %1</source>
-        <translation>Printing through the print server failed: %1</translation>
+        <source>Impressão de teste</source>
+        <translation>Test print</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Etiqueta de teste enviada para a porta %1.</source>
+        <translation>Test label sent to port %1.</translation>
+    </message>
+    <message>
+        <source>o valor tem o caractere %1, que a impressora leria como comando</source>
+        <translation>the value holds the character %1, which the printer would read as a command</translation>
+    </message>
+    <message>
+        <source>de controle %1</source>
+        <translation>control %1</translation>
+    </message>
+    <message>
+        <source>o valor tem o caractere &quot;%1&quot;, que o Code 128 não representa</source>
+        <translation>the value holds the character &quot;%1&quot;, which Code 128 cannot carry</translation>
+    </message>
+    <message>
+        <source>o código comporta %1 caracteres e o valor tem %2</source>
+        <translation>the barcode carries %1 characters and the value has %2</translation>
+    </message>
+    <message>
+        <source>o código comporta apenas dígitos</source>
+        <translation>the barcode carries digits only</translation>
+    </message>
+    <message>
+        <source>A etiqueta do Layout Etiqueta (%1) saiu sem o código de barras de %2: o valor ficou vazio (um produto sem GTIN, por exemplo).</source>
+        <translation>The label of Label Layout (%1) was printed without the barcode of %2: its value was empty (a product without a GTIN, for one).</translation>
+    </message>
+    <message>
+        <source>O valor de %1 não pode ir para o código de barras do Layout Etiqueta (%2): %3. Nenhuma etiqueta foi impressa.</source>
+        <translation>The value of %1 cannot go into the barcode of Label Layout (%2): %3. No label was printed.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemQuarteioImpressora</name>
+    <message>
+        <source>Imprimir &amp;teste</source>
+        <translation>Print &amp;test</translation>
+    </message>
+    <message>
+        <source>Imprime uma etiqueta de teste na porta escolhida</source>
+        <translation>Prints a test label on the chosen port</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Imprimir &amp;teste</source>
+        <translation>Print &amp;test</translation>
+    </message>
+    <message>
+        <source>Imprime uma etiqueta de teste na porta escolhida</source>
+        <translation>Prints a test label on the chosen port</translation>
     </message>
 </context>
 </TS>

@@ -309,10 +309,6 @@
         <translation>el servidor de impresión no respondió</translation>
     </message>
     <message>
-        <source>nenhuma impressora &quot;Generic&quot; nem impressora padrão</source>
-        <translation>ninguna impresora &quot;Generic&quot; ni impresora predeterminada</translation>
-    </message>
-    <message>
         <source>nenhuma impressora padrão</source>
         <translation>ninguna impresora predeterminada</translation>
     </message>
@@ -320,16 +316,77 @@
 <context>
     <name>labels</name>
     <message>
-        <source>o servidor de impressão não respondeu</source>
-        <translation>el servidor de impresión no respondió</translation>
-    </message>
-    <message>
         <source>nenhuma impressora com &quot;%1&quot; no nome</source>
         <translation>ninguna impresora con &quot;%1&quot; en el nombre</translation>
     </message>
+</context>
+<context>
+    <name>labels</name>
     <message>
-        <source>Falha na impressão pelo servidor de impressão: %1</source>
-        <translation>Falla en la impresión por el servidor de impresión: %1</translation>
+        <source>Impressão de teste</source>
+        <translation>Impresión de prueba</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Etiqueta de teste enviada para a porta %1.</source>
+        <translation>Etiqueta de prueba enviada al puerto %1.</translation>
+    </message>
+    <message>
+        <source>o valor tem o caractere %1, que a impressora leria como comando</source>
+        <translation>el valor tiene el carácter %1, que la impresora leería como comando</translation>
+    </message>
+    <message>
+        <source>de controle %1</source>
+        <translation>de control %1</translation>
+    </message>
+    <message>
+        <source>o valor tem o caractere &quot;%1&quot;, que o Code 128 não representa</source>
+        <translation>el valor tiene el carácter &quot;%1&quot;, que Code 128 no representa</translation>
+    </message>
+    <message>
+        <source>o código comporta %1 caracteres e o valor tem %2</source>
+        <translation>el código admite %1 caracteres y el valor tiene %2</translation>
+    </message>
+    <message>
+        <source>o código comporta apenas dígitos</source>
+        <translation>el código admite solo dígitos</translation>
+    </message>
+    <message>
+        <source>A etiqueta do Layout Etiqueta (%1) saiu sem o código de barras de %2: o valor ficou vazio (um produto sem GTIN, por exemplo).</source>
+        <translation>La etiqueta del Diseño de Etiqueta (%1) salió sin el código de barras de %2: el valor quedó vacío (un producto sin GTIN, por ejemplo).</translation>
+    </message>
+    <message>
+        <source>O valor de %1 não pode ir para o código de barras do Layout Etiqueta (%2): %3. Nenhuma etiqueta foi impressa.</source>
+        <translation>El valor de %1 no puede ir al código de barras del Diseño de Etiqueta (%2): %3. No se imprimió ninguna etiqueta.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemQuarteioImpressora</name>
+    <message>
+        <source>Imprimir &amp;teste</source>
+        <translation>Imprimir &amp;prueba</translation>
+    </message>
+    <message>
+        <source>Imprime uma etiqueta de teste na porta escolhida</source>
+        <translation>Imprime una etiqueta de prueba en el puerto elegido</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Imprimir &amp;teste</source>
+        <translation>Imprimir &amp;prueba</translation>
+    </message>
+    <message>
+        <source>Imprime uma etiqueta de teste na porta escolhida</source>
+        <translation>Imprime una etiqueta de prueba en el puerto elegido</translation>
     </message>
 </context>
 </TS>

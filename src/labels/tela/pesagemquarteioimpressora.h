@@ -16,6 +16,7 @@ public:
 
     QGroupBox* GroupBox1 = nullptr;  // "Porta Impressora"
     QComboBox* ComboBox1 = nullptr;
+    QToolButton* b_Teste = nullptr;  // "Imprimir teste": the test label to the port shown
 
     QString porta() const;
     // The station's fixed port, when its settings have one, replaces the port shown (the weighing screen calls

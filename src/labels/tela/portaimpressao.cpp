@@ -2,6 +2,7 @@
 
 #include "common/guard.h"
 #include "labels/portasestacao.h"
+#include "labels/tela/impressaoteste.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,7 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget* parent)
     : TF_Single_Form5(parent), GroupBox1(new QGroupBox(Corpo)), ComboBox1(new QComboBox(GroupBox1)) {
     setObjectName(QStringLiteral("F_PortaImpressao"));
     b_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("b_OK"), Figura::Ok, B_Sair);
+    b_Teste = Panel_ToolBar->adicionaBotao(QStringLiteral("b_Teste"), Figura::Imprime, B_Sair);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->addItems({QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("GENERIC"),
@@ -26,6 +28,7 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget* parent)
     auto* corpo = new QVBoxLayout(Corpo);
     corpo->addWidget(GroupBox1);
     vemra::on(b_OK, &QToolButton::clicked, this, [this] { b_OKClick(); });
+    vemra::on(b_Teste, &QToolButton::clicked, this, [this] { ImprimeTesteDaPorta(this, ComboBox1->currentText()); });
     retraduz();
 }
 
@@ -54,4 +57,6 @@ void TF_PortaImpressao::retraduz() {
     GroupBox1->setTitle(tr("Porta"));
     b_OK->setText(tr("&OK"));
     b_OK->setToolTip(tr("Confirma a Porta de Impressão"));
+    b_Teste->setText(tr("Imprimir &teste"));
+    b_Teste->setToolTip(tr("Imprime uma etiqueta de teste na porta escolhida"));
 }

@@ -15,6 +15,7 @@ public:
     QGroupBox* GroupBox1 = nullptr;  // "Porta"
     QComboBox* ComboBox1 = nullptr;
     QToolButton* b_OK = nullptr;
+    QToolButton* b_Teste = nullptr;  // "Imprimir teste": the test label to the port shown
 
     void FormShow();
     void b_OKClick();

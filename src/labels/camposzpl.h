@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// Where a value lands in a ZPL template and what that place can take, for the template filling (zpl.cpp).
+
+namespace labels {
+
+// What a placeholder stands in: the field that holds it starts after the last ^FS before it. ^FH in that field
+// (before the placeholder) turns hexadecimal escapes on, with the character right after it ("_" when none is
+// given); a barcode command (^B followed by its kind, ^BY excepted: that sets the bars' widths) makes it the data
+// of a barcode.
+struct LugarValor {
+    QChar indicador;  // null: the data is taken as it stands
+    QString codigo;   // the barcode's kind ("BC", "BE"...), empty for text
+};
+LugarValor lugarDoValor(const QString& texto, qsizetype posicao);
+
+// A value placed as it stands in a barcode: refused (ErroCodigoBarras naming `marcador`) when the barcode cannot
+// carry it, never changed.
+void verificaValorCodigo(const QString& valor, const QString& codigo, const QString& marcador);
+
+// Goes over the barcode fields of the filled label `texto` beside those of its template: a barcode whose data came
+// out empty is left out (its placeholders added to `vazios`), data longer than the barcode's standard allows is
+// refused. Returns the label.
+QString verificaCodigos(const QString& modelo, const QString& texto, QStringList* vazios);
+
+}  // namespace labels
