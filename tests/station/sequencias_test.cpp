@@ -180,6 +180,19 @@ TEST_F(Sequencias, ATendalListWithARefusedShareRecordsNothingAndLogsWhatItRefuse
     c->confirmaPressionado();
     EXPECT_EQ(pesagens(), antes + 3) << mensagens();
     EXPECT_TRUE(desmontado(2));
+    // Each of the list's rows takes its lot out of the stock account (the stock the plant's system shows), and
+    // the reversal of the last one gives it back.
+    const auto saidas = [&] {
+        return valor(QStringLiteral("SELECT count(*) FROM vemra_ven.conta_corrente_produto c"
+                                    " JOIN vemra_pec.pesagem_desossa pd ON pd.id_pesagem_desossa = c.id_pesagem_desossa"
+                                    " WHERE c.operacao = 'S' AND pd.id_lote_entrada IN (90111, 90112, 90113)"))
+            .toInt();
+    };
+    EXPECT_EQ(saidas(), 3);
+    atento.resposta = true;
+    c->ultimaPressionada();
+    EXPECT_EQ(pesagens(), antes + 2) << mensagens();
+    EXPECT_EQ(saidas(), 2);
     EXPECT_EQ(atento.esperasEmTransacao, 0);
 }
 
