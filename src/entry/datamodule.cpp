@@ -56,9 +56,13 @@ QStringList TDataModule_Library::LeParametrosSessao() {
 
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
     // PostgreSQL roles carry no password of their own: membership decides, so the role password setting of
-    // the deployment has nothing to do here.
+    // the deployment has nothing to do here. A user who is not a member (a read-only user) keeps the rights of
+    // its own roles rather than failing to connect.
     db::Query q(database);
-    q.setSql(QStringLiteral("SELECT set_config('role', :PAPEL, false)"));
+    q.setSql(
+        QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :PAPEL) THEN\n"
+                       "  CASE WHEN pg_has_role(session_user, CAST(:PAPEL AS name), 'MEMBER')\n"
+                       "       THEN set_config('role', :PAPEL, false) END END"));
     q.bind(QStringLiteral("PAPEL"), papelErp());
     q.open();
     q.setSql(QStringLiteral("SELECT VEMRA.SET_NLS_PARAMETERS()"));
