@@ -79,7 +79,8 @@ AS $$
 DECLARE
     v_flag numeric;
 BEGIN
-    IF NOT vemra.membro_de(session_user, vemra.papel_pesagem()) THEN
+    -- The connected user is a login role; the weighing role always exists.
+    IF NOT pg_has_role(session_user, vemra.papel_pesagem(), 'MEMBER') THEN
         RAISE EXCEPTION USING ERRCODE = '42501',
             MESSAGE = format('Usuário %s sem permissão para gravar na produção.', session_user),
             HINT = format('O usuário precisa do papel %s.', vemra.papel_pesagem());
