@@ -71,46 +71,50 @@ AS $$
       LEFT JOIN vemra.usuario_permissao up ON up.usuario = session_user
 $$;
 
--- Refuses the statement (SQLSTATE 42501) unless the connected user may write the production this way:
--- INSERT, UPDATE or DELETE, checked against the weighing role and the user's flag for it.
-CREATE FUNCTION vemra.exige_direito_gravacao(p_operacao text) RETURNS void
+-- Refuses the statement (SQLSTATE 42501) unless the connected user may write the production in each of the
+-- ways named (INSERT, UPDATE, DELETE): the weighing role, and not the user's flag for it. One look-up, since
+-- every statement that writes a production table asks.
+CREATE FUNCTION vemra.exige_direito_gravacao(VARIADIC p_operacoes text[]) RETURNS void
     LANGUAGE plpgsql STABLE
 AS $$
 DECLARE
-    v_flag numeric;
+    v_papel boolean;
+    v_insert numeric;
+    v_update numeric;
+    v_delete numeric;
+    op text;
 BEGIN
     -- The connected user is a login role; the weighing role always exists.
-    IF NOT pg_has_role(session_user, vemra.papel_pesagem(), 'MEMBER') THEN
+    SELECT pg_has_role(session_user, vemra.papel_pesagem(), 'MEMBER'), up.no_insert, up.no_update, up.no_delete
+      INTO v_papel, v_insert, v_update, v_delete
+      FROM (SELECT 1) um LEFT JOIN vemra.usuario_permissao up ON up.usuario = session_user;
+    IF NOT v_papel THEN
         RAISE EXCEPTION USING ERRCODE = '42501',
             MESSAGE = format('Usuário %s sem permissão para gravar na produção.', session_user),
             HINT = format('O usuário precisa do papel %s.', vemra.papel_pesagem());
     END IF;
-    SELECT CASE upper(p_operacao) WHEN 'INSERT' THEN no_insert WHEN 'UPDATE' THEN no_update
-                                  WHEN 'DELETE' THEN no_delete END
-      INTO v_flag
-      FROM vemra.usuario_permissao WHERE usuario = session_user;
-    IF coalesce(v_flag, 0) = 1 THEN
-        RAISE EXCEPTION USING ERRCODE = '42501',
-            MESSAGE = CASE upper(p_operacao)
-                          WHEN 'INSERT' THEN format('Usuário %s sem permissão para incluir registros.', session_user)
-                          WHEN 'UPDATE' THEN format('Usuário %s sem permissão para alterar registros.', session_user)
-                          ELSE format('Usuário %s sem permissão para excluir registros.', session_user) END;
-    END IF;
+    FOREACH op IN ARRAY p_operacoes LOOP
+        IF upper(op) = 'INSERT' AND v_insert = 1 THEN
+            RAISE EXCEPTION USING ERRCODE = '42501',
+                MESSAGE = format('Usuário %s sem permissão para incluir registros.', session_user);
+        ELSIF upper(op) = 'UPDATE' AND v_update = 1 THEN
+            RAISE EXCEPTION USING ERRCODE = '42501',
+                MESSAGE = format('Usuário %s sem permissão para alterar registros.', session_user);
+        ELSIF upper(op) = 'DELETE' AND v_delete = 1 THEN
+            RAISE EXCEPTION USING ERRCODE = '42501',
+                MESSAGE = format('Usuário %s sem permissão para excluir registros.', session_user);
+        END IF;
+    END LOOP;
 END
 $$;
 
 -- The weighing right as a whole (a recording inserts and updates).
 CREATE FUNCTION vemra.exige_direito_pesagem() RETURNS void
-    LANGUAGE plpgsql STABLE
-AS $$
-BEGIN
-    PERFORM vemra.exige_direito_gravacao('INSERT');
-    PERFORM vemra.exige_direito_gravacao('UPDATE');
-END
-$$;
+    LANGUAGE sql STABLE
+AS $$ SELECT vemra.exige_direito_gravacao('INSERT', 'UPDATE') $$;
 
 GRANT EXECUTE ON FUNCTION vemra.papel_pesagem(), vemra.papel_liberacao(), vemra.membro_de(text, text),
-    vemra.pkg_vemra__direitos_usuario(text), vemra.exige_direito_gravacao(text), vemra.exige_direito_pesagem()
+    vemra.pkg_vemra__direitos_usuario(text), vemra.exige_direito_gravacao(text[]), vemra.exige_direito_pesagem()
     TO vemra_user, vemra_consulta;
 
 -- The user text of a write the server refused for want of a table privilege (a read-only user writing straight

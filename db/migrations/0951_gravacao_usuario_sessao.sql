@@ -18,38 +18,13 @@ BEGIN
 END
 $$;
 
+-- Asked for every row written: in PL/pgSQL its plan is kept for the session (an SQL function would plan its
+-- look-up again on every call).
 CREATE FUNCTION vemra.superusuario_sessao() RETURNS boolean
-    LANGUAGE sql STABLE
-AS $$ SELECT coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false) $$;
-
--- The columns named as the trigger's arguments: a value written into one of them (on insert, or changed by an
--- update) becomes the connected user. A column emptied (a reversal clearing who cancelled) stays empty.
-CREATE FUNCTION vemra.grava_usuario_sessao() RETURNS trigger
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql STABLE
 AS $$
-DECLARE
-    v_novo jsonb;
-    v_velho jsonb;
-    v_troca jsonb := '{}'::jsonb;
-    c text;
 BEGIN
-    IF vemra.superusuario_sessao() THEN
-        RETURN NEW;
-    END IF;
-    v_novo := to_jsonb(NEW);
-    IF TG_OP = 'UPDATE' THEN
-        v_velho := to_jsonb(OLD);
-    END IF;
-    FOREACH c IN ARRAY TG_ARGV LOOP
-        IF coalesce(v_novo->>c, '') <> '' AND (v_velho IS NULL OR v_velho->c IS DISTINCT FROM v_novo->c)
-           AND v_novo->>c IS DISTINCT FROM trim(session_user) THEN
-            v_troca := v_troca || jsonb_build_object(c, trim(session_user));
-        END IF;
-    END LOOP;
-    IF v_troca <> '{}'::jsonb THEN
-        NEW := jsonb_populate_record(NEW, v_troca);
-    END IF;
-    RETURN NEW;
+    RETURN coalesce((SELECT rolsuper FROM pg_roles WHERE rolname = session_user), false);
 END
 $$;
 
@@ -72,6 +47,8 @@ $$;
 DO $$
 DECLARE
     t record;
+    c text;
+    v_corpo text;
 BEGIN
     FOR t IN SELECT * FROM (VALUES
         ('vemra_pec', 'pesagem_desossa', ARRAY['usuario']),
@@ -95,12 +72,23 @@ BEGIN
         EXECUTE format('CREATE TRIGGER a_confere_direito_gravacao BEFORE INSERT OR UPDATE OR DELETE ON %I.%I'
                        ' FOR EACH STATEMENT EXECUTE FUNCTION vemra.confere_direito_gravacao()',
                        t.esquema, t.tabela);
-        IF t.colunas IS NOT NULL THEN
-            EXECUTE format('CREATE TRIGGER a_grava_usuario_sessao BEFORE INSERT OR UPDATE ON %I.%I'
-                           ' FOR EACH ROW EXECUTE FUNCTION vemra.grava_usuario_sessao(%s)',
-                           t.esquema, t.tabela,
-                           (SELECT string_agg(quote_literal(c), ', ') FROM unnest(t.colunas) c));
-        END IF;
+        CONTINUE WHEN t.colunas IS NULL;
+        -- <table>__usuario_sessao: a value written into one of the user columns (on insert, or changed by an
+        -- update) becomes the connected user; a column emptied (a reversal clearing who cancelled) stays empty.
+        v_corpo := '';
+        FOREACH c IN ARRAY t.colunas LOOP
+            v_corpo := v_corpo || format(
+                E'    IF coalesce(NEW.%1$I::text, \'\') <> \'\' AND (TG_OP = \'INSERT\' OR NEW.%1$I IS DISTINCT FROM OLD.%1$I) THEN\n'
+                || E'        NEW.%1$I := trim(session_user);\n'
+                || E'    END IF;\n', c);
+        END LOOP;
+        EXECUTE format(E'CREATE FUNCTION %I.%I() RETURNS trigger LANGUAGE plpgsql AS $corpo$\nBEGIN\n'
+                       || E'    IF vemra.superusuario_sessao() THEN\n        RETURN NEW;\n    END IF;\n'
+                       || E'%s    RETURN NEW;\nEND\n$corpo$',
+                       t.esquema, t.tabela || '__usuario_sessao', v_corpo);
+        EXECUTE format('CREATE TRIGGER a_grava_usuario_sessao BEFORE INSERT OR UPDATE ON %I.%I'
+                       ' FOR EACH ROW EXECUTE FUNCTION %I.%I()',
+                       t.esquema, t.tabela, t.esquema, t.tabela || '__usuario_sessao');
     END LOOP;
 END
 $$;

@@ -192,8 +192,7 @@ DECLARE
     v_linhas integer;
     v_produtos jsonb := '[]'::jsonb;
 BEGIN
-    PERFORM vemra.exige_direito_pesagem();
-    PERFORM vemra.exige_direito_gravacao('DELETE');
+    PERFORM vemra.exige_direito_gravacao('INSERT', 'UPDATE', 'DELETE');
 
     IF jsonb_typeof(p) IS DISTINCT FROM 'array' OR jsonb_array_length(p) = 0 THEN
         RAISE EXCEPTION 'Estorno sem etiquetas: nada foi estornado.';
