@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <functional>
+
 // The write paths of the station tried straight at the database, as each kind of user, one after the other on
 // one database: a read-only user and a weighing user whose flags forbid it are refused with SQLSTATE 42501 and
 // a message that says so, and nothing of theirs is written; the weighing user then writes it, under the
@@ -166,6 +168,65 @@ TEST(Direitos, TheReleaserOfALogMustHoldTheReleaseRight) {
         }
     }
     EXPECT_EQ(logs(), antes + 3);
+}
+
+TEST(Direitos, WithGrantsRequiredAReleaseIsTakenOnlyAgainstTheReleasersOwnGrantToThisSession) {
+    TestDatabase base;
+    base.admin(QStringLiteral("UPDATE vemra.config_vemra SET exige_concessao_liberacao = 1"));
+    pg_conn* operador = base.connectAs(QStringLiteral("OPERADOR"));
+    pg_conn* supervisor = base.connectAs(QStringLiteral("SUPERVISOR"));
+    pg_conn* outraEstacao = base.connectAs(QStringLiteral("OPERADOR"));
+    const auto concede = [&](pg_conn* quem, pg_conn* para) {
+        return executa(
+            quem,
+            QStringLiteral("SELECT vemra_pec.pkg_pesagem_desossa__concede_liberacao(%1)").arg(PQbackendPID(para)));
+    };
+    const auto log = [&](pg_conn* estacao) {
+        return executa(estacao, QStringLiteral("INSERT INTO vemra_pec.pesagem_desossa_log (id_pesagem_desossa_log,"
+                                               " data, username, liberacao, id_ordem_producao, usuario_liberacao)"
+                                               " VALUES (nextval('vemra_pec.sq_pesagem_desossa_log'),"
+                                               " localtimestamp(0), 'OPERADOR', 1, 1001, 'SUPERVISOR')"));
+    };
+    const auto logs = [&] {
+        return base.adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa_log")).toInt();
+    };
+    const int antes = logs();
+    // Step by step; after each, the log rows written so far.
+    struct Passo {
+        const char* oQue;
+        std::function<Resposta()> faz;
+        bool aceito;
+        int escritos;
+    };
+    const Passo passos[] = {
+        {"a log without a grant", [&] { return log(operador); }, false, 0},
+        {"the operator grants itself", [&] { return concede(operador, outraEstacao); }, false, 0},
+        {"a read-only user grants", [&] { return concede(base.connectAs(QStringLiteral("CONSULTA")), operador); },
+         false, 0},
+        {"the releaser grants its own session", [&] { return concede(supervisor, supervisor); }, false, 0},
+        {"the releaser grants the station", [&] { return concede(supervisor, operador); }, true, 0},
+        {"another station's log", [&] { return log(outraEstacao); }, false, 0},
+        {"the station's log", [&] { return log(operador); }, true, 1},
+        {"the same grant again", [&] { return log(operador); }, false, 1},
+        {"a grant gone stale",
+         [&] {
+             concede(supervisor, operador);
+             base.admin(
+                 QStringLiteral("UPDATE vemra_pec.liberacao_concedida"
+                                " SET concedida_em = concedida_em - interval '3 minutes' WHERE usada_em IS NULL"));
+             return log(operador);
+         },
+         false, 1},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.oQue);
+        const Resposta r = p.faz();
+        EXPECT_EQ(r.ok, p.aceito) << r.mensagem.toStdString();
+        if (!p.aceito) {
+            EXPECT_EQ(r.estado, "42501") << r.mensagem.toStdString();
+        }
+        EXPECT_EQ(logs(), antes + p.escritos);
+    }
 }
 
 TEST(Direitos, TheConnectedUsersRightsAreReadInOneStatement) {
