@@ -1,5 +1,8 @@
 #include "db/direitos.h"
 #include "db/database.h"
+#include "db/error.h"
+#include "db/pipeline.h"
+#include "db/transaction.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +229,31 @@ TEST(Direitos, WithGrantsRequiredAReleaseIsTakenOnlyAgainstTheReleasersOwnGrantT
             EXPECT_EQ(r.estado, "42501") << r.mensagem.toStdString();
         }
         EXPECT_EQ(logs(), antes + p.escritos);
+    }
+}
+
+TEST(Direitos, TheDataLayerTellsARefusedWriteApartAndRollsItBack) {
+    testsupport::ModuleDatabase base(QStringLiteral("CONSULTA"));
+    db::Database& banco = base.main();
+    const auto pesagens = [&] {
+        return base.adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa")).toInt();
+    };
+    const int antes = pesagens();
+    for (const Escrita* e : {&kEscritas[0], &kEscritas[2]}) {  // through a routine, straight at a table
+        SCOPED_TRACE(e->nome);
+        try {
+            db::Pipeline envio(banco);
+            db::Transaction t(banco, envio);
+            envio.add(QString::fromLatin1(e->sql));
+            envio.run();
+            t.commit();
+            ADD_FAILURE() << "a read-only user wrote";
+        } catch (const db::DatabaseError& erro) {
+            EXPECT_TRUE(erro.insufficientPrivilege()) << erro.technicalText().toStdString();
+            EXPECT_FALSE(erro.lockTimeout());
+        }
+        EXPECT_FALSE(banco.inTransaction());
+        EXPECT_EQ(pesagens(), antes);
     }
 }
 
