@@ -242,7 +242,37 @@ bool Database::transactionFailed() const {
 }
 
 void Database::startTransaction() {
-    if (!inTransaction()) exec(QStringLiteral("BEGIN"));
+    if (!inTransaction()) begin();
+}
+
+std::chrono::milliseconds Database::defaultLockTimeout() {
+    bool ok = false;
+    const qint64 ms = qEnvironmentVariable("VEMRA_ESPERA_BLOQUEIO_MS").trimmed().toLongLong(&ok);
+    return std::chrono::milliseconds(ok && ms >= 0 ? ms : 5000);
+}
+
+void Database::setLockTimeout(std::chrono::milliseconds timeout) {
+    lockTimeout_ = timeout.count() < 0 ? std::chrono::milliseconds(0) : timeout;
+}
+
+QString Database::beginStatement() const {
+    if (lockTimeout_.count() == 0) return QStringLiteral("BEGIN");
+    return QStringLiteral("BEGIN; SET LOCAL lock_timeout = %1").arg(lockTimeout_.count());
+}
+
+void Database::begin() {
+    // Two commands in one simple query: one round trip, one statement sent. The limit is a number of this
+    // program, never outside text.
+    const QString sql = beginStatement();
+    requireConnection(sql);
+    if (beforeStatement) beforeStatement(QStringLiteral("BEGIN"));
+    qCDebug(lcDb).noquote() << name_ << sql;
+    ++traffic_.statements;
+    ++traffic_.roundTrips;
+    PGresult* result = PQexec(conn_, sql.toUtf8().constData());
+    const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK) raise(result, sql);
+    PQclear(result);
 }
 
 void Database::endedBehindOwner(EndedBehind how) {
@@ -273,7 +303,7 @@ void Database::endFailedTransaction() {
 }
 
 void Database::standInForOwner() {
-    if (owner_ && ownerEnd_ == EndedBehind::RolledBack && !inTransaction()) exec(QStringLiteral("BEGIN"));
+    if (owner_ && ownerEnd_ == EndedBehind::RolledBack && !inTransaction()) begin();
 }
 
 // ---------------------------------------------------------------------------------------------- statements
@@ -282,6 +312,12 @@ void Database::requireConnection(const QString& sql) {
     if (!conn_)
         throw DatabaseError(QStringLiteral("Conexão \"%1\" não está aberta.").arg(name_), QStringLiteral("08003"));
     if (PQstatus(conn_) == CONNECTION_BAD) reconnect(sql);
+}
+
+QString lockTimeoutMessage() {
+    return QCoreApplication::translate("db",
+                                       "Os dados estão sendo gravados por outra estação. Aguarde um momento e tente "
+                                       "de novo: nada foi gravado.");
 }
 
 DatabaseError connectionLostError(const QString& technical) {
@@ -316,9 +352,15 @@ void Database::raise(pg_result* result, const QString& sql) {
     };
     QString message = field(PG_DIAG_MESSAGE_PRIMARY);
     QString state = field(PG_DIAG_SQLSTATE);
+    QString detail = field(PG_DIAG_MESSAGE_DETAIL);
     if (message.isEmpty()) message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
-    DatabaseError error(message, state, field(PG_DIAG_MESSAGE_DETAIL), field(PG_DIAG_MESSAGE_HINT),
-                        field(PG_DIAG_CONTEXT), sql);
+    if (state == QLatin1String("55P03")) {
+        // The wait for another session's lock ran out: the operator reads what happened, the server's words stay
+        // in the detail.
+        detail = detail.isEmpty() ? message : message + QLatin1Char('\n') + detail;
+        message = lockTimeoutMessage();
+    }
+    DatabaseError error(message, state, detail, field(PG_DIAG_MESSAGE_HINT), field(PG_DIAG_CONTEXT), sql);
     if (result) PQclear(result);
     throw error;
 }

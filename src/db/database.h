@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,6 +107,18 @@ public:
     void endFailedTransaction();
     void standInForOwner();
 
+    // The longest a statement of a transaction this connection begins waits for a row or table another session
+    // holds (another station recording on the same order, a long report): past it the statement fails with
+    // SQLSTATE 55P03 (`DatabaseError::lockTimeout()`) and the transaction is to be rolled back. It is set with
+    // the BEGIN, in the same round trip, for that transaction only, so the host's own work on a shared
+    // connection keeps its settings. Zero leaves the session's own limit. Default: the setting
+    // VEMRA_ESPERA_BLOQUEIO_MS, else 5000 ms.
+    std::chrono::milliseconds lockTimeout() const { return lockTimeout_; }
+    void setLockTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds defaultLockTimeout();
+    // The statement that begins one of this connection's transactions with its lock limit ("BEGIN" when none).
+    QString beginStatement() const;
+
     // Runs a statement written with $n placeholders; values are sent as text (byte arrays as bytea).
     Result exec(const QString& sql, const std::vector<WireValue>& values = {});
     // Runs a statement written with named binds; returns the rows it changed.
@@ -137,6 +150,8 @@ private:
 
     void requireConnection(const QString& sql);
     void reconnect(const QString& sql);
+    // BEGIN with the transaction's lock limit, one round trip.
+    void begin();
     void restoreNoticeReceiver();
     void endedBehindOwner(EndedBehind how);
     [[noreturn]] void raise(pg_result* result, const QString& sql);
@@ -151,11 +166,14 @@ private:
     EndedBehind ownerEnd_ = EndedBehind::No;
     std::vector<Query*> datasets_;
     Traffic traffic_;
+    std::chrono::milliseconds lockTimeout_ = defaultLockTimeout();
 };
 
 // The failure of a statement because the connection to the server was lost, in the operator's words; the
 // server's or libpq's own text stays in the detail.
 DatabaseError connectionLostError(const QString& technical);
+// The operator's text of a statement that waited for another session's lock longer than the transaction's limit.
+QString lockTimeoutMessage();
 
 // Runs `work` inside a savepoint when a transaction is open, so that its failure leaves the transaction usable;
 // returns false (and rolls back to the savepoint) when it threw.

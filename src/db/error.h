@@ -36,6 +36,11 @@ public:
     QString technicalText() const override;
     // Connection-level failures (class 08) and statements refused because the transaction already failed.
     bool connectionLost() const { return sqlState_.startsWith(QLatin1String("08")); }
+    // The statement waited for a lock another session holds longer than its transaction allows (55P03); the
+    // transaction failed with it, and a retry once the other session is done may succeed.
+    bool lockTimeout() const { return sqlState_ == QLatin1String("55P03"); }
+    // The server refused the statement for want of a right (42501): a missing privilege or the user's rights.
+    bool insufficientPrivilege() const { return sqlState_ == QLatin1String("42501"); }
 
 private:
     QString sqlState_, detail_, hint_, context_, statement_;

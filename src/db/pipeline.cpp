@@ -43,6 +43,10 @@ struct SaiDoPipeline {
 
 }  // namespace
 
+void Pipeline::addCompanion(const QString& sql) {
+    items_.push_back({sql, {}, true});
+}
+
 void Pipeline::append(Pipeline& other) {
     for (Item& item : other.items_) items_.push_back(std::move(item));
     other.items_.clear();
@@ -59,7 +63,7 @@ std::vector<Result> Pipeline::run() {
 
     bool sent = true;
     for (const Item& item : items) {
-        if (database_.beforeStatement) database_.beforeStatement(item.sql);
+        if (database_.beforeStatement && !item.companion) database_.beforeStatement(item.sql);
         qCDebug(lcDb).noquote() << database_.name_ << "(pipeline)" << item.sql;
         const QByteArray text = item.sql.toUtf8();
         std::vector<const char*> data;
@@ -69,7 +73,7 @@ std::vector<Result> Pipeline::run() {
             lengths.push_back(int(v.data.size()));
             formats.push_back(v.binary ? 1 : 0);
         }
-        ++database_.traffic_.statements;
+        if (!item.companion) ++database_.traffic_.statements;
         if (!PQsendQueryParams(conn, text.constData(), int(item.values.size()), nullptr, data.data(), lengths.data(),
                                formats.data(), 0)) {
             sent = false;
@@ -82,6 +86,7 @@ std::vector<Result> Pipeline::run() {
 
     // One result per statement (each followed by a null), then the synchronisation point.
     std::vector<Result> results;
+    std::size_t answered = 0;
     PGresult* failure = nullptr;
     QString failedSql;
     for (const Item& item : items) {
@@ -92,7 +97,11 @@ std::vector<Result> Pipeline::run() {
         }
         const auto status = PQresultStatus(r);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
-            results.emplace_back(r);
+            ++answered;
+            if (item.companion)
+                PQclear(r);
+            else
+                results.emplace_back(r);
         } else if (status == PGRES_PIPELINE_ABORTED || failure) {
             PQclear(r);
         } else {
@@ -106,7 +115,7 @@ std::vector<Result> Pipeline::run() {
         PGresult* sync = PQgetResult(conn);
         if (sync) PQclear(sync);
     }
-    if (failure || PQstatus(conn) != CONNECTION_OK || results.size() != items.size())
+    if (failure || PQstatus(conn) != CONNECTION_OK || answered != items.size())
         database_.raise(failure, failedSql.isEmpty() ? items.front().sql : failedSql);
     return results;
 }

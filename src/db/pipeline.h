@@ -35,7 +35,11 @@ private:
     struct Item {
         QString sql;
         std::vector<WireValue> values;
+        // Part of the statement before it (a transaction's settings after its BEGIN): sent with it, not counted on
+        // its own, its result not given back.
+        bool companion = false;
     };
+    void addCompanion(const QString& sql);
     Database& database_;
     std::vector<Item> items_;
 };

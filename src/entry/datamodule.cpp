@@ -17,7 +17,11 @@ namespace {
 const QString kParametrosSessao =
     QStringLiteral("select * from vemra.vemra_session where name like '*BDE*%' order by n_value");
 const QString kApagaParametrosSessao = QStringLiteral("delete from vemra.vemra_session where name like '*BDE*%'");
-const QString kPapelErp = QStringLiteral("SELECT set_config('role', :PAPEL, false)");
+// The ERP role is taken only by its members: a user outside it (a read-only user) keeps its own roles' rights.
+const QString kPapelErp = QStringLiteral(
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :PAPEL) THEN\n"
+    "  CASE WHEN pg_has_role(session_user, CAST(:PAPEL AS name), 'MEMBER')\n"
+    "       THEN set_config('role', :PAPEL, false) END END");
 const QString kFormatosSessao = QStringLiteral("SELECT VEMRA.SET_NLS_PARAMETERS()");
 const QString kSetEmpresa = QStringLiteral("SELECT VEMRA.PKG_VEMRA__SET_EMPRESA(:empresa)");
 
@@ -68,7 +72,8 @@ QStringList TDataModule_Library::LeParametrosSessao() {
 
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
     // PostgreSQL roles carry no password of their own: membership decides, so the role password setting of
-    // the deployment has nothing to do here.
+    // the deployment has nothing to do here. A user who is not a member (a read-only user) keeps the rights of
+    // its own roles rather than failing to connect.
     db::Query q(database);
     q.setSql(kPapelErp);
     q.bind(QStringLiteral("PAPEL"), papelErp());

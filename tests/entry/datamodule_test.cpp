@@ -86,4 +86,17 @@ TEST_F(DataModuleTest, TheModulesOwnConnectionTakesTheRoleFormatsAndCompany) {
     PQclear(r);
 }
 
+TEST_F(DataModuleTest, AUserOutsideTheModulesRoleOpensWithTheRightsOfItsOwn) {
+    TDataModule_Library dados;
+    dados.Database1.setParams({QStringLiteral("HOST=") + qEnvironmentVariable("VEMRA_TEST_PGHOST"),
+                               QStringLiteral("PORT=") + qEnvironmentVariable("VEMRA_TEST_PGPORT"),
+                               QStringLiteral("DATABASE NAME=") + database.name(), QStringLiteral("USER NAME=CONSULTA"),
+                               QStringLiteral("PASSWORD=") + testsupport::passwordOf(QStringLiteral("CONSULTA"))});
+    dados.Database1.open();  // the read-only user is not refused for want of the weighing role
+    PGresult* r = PQexec(dados.Database1.handle(), "SELECT current_user, vemra.pkg_vemra__get_empresa()");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "CONSULTA");
+    EXPECT_STREQ(PQgetvalue(r, 0, 1), "1");
+    PQclear(r);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 -- The devices of this workstation in the demo plant, created when missing: a platform scale on the serial port
--- COM7 and a network scale on 127.0.0.1:47001 (both played by tools/sh/demo-devices.sh), and a serial barcode
+-- COM7 and a network scale on 127.0.0.1 at the port the simulator listens on (the psql variable balanca_tcp,
+-- VEMRA_BALANCA_TCP, 47001 unless set; both played by tools/sh/demo-devices.sh), and a serial barcode
 -- reader on COM8. A reading is STX, the stability character ("E" stable), seven weight digits with three
 -- implied decimals and CR.
 
@@ -24,8 +25,16 @@ INSERT INTO vemra_pcp.parametro_balanca_item (
 SELECT p.id_parametro_balanca, 1, i.padrao, i.descricao, i.comunicacao, i.porta, i.ip, i.ip_porta, 0
   FROM vemra_pcp.parametro_balanca p
  CROSS JOIN (VALUES (1, 'Plataforma 1 (COM7)', 'S', 'COM7', NULL, NULL),
-                    (0, 'Plataforma 2 (rede)', 'I', NULL, '127.0.0.1', 47001)) AS i(padrao, descricao, comunicacao,
+                    (0, 'Plataforma 2 (rede)', 'I', NULL, '127.0.0.1', :'balanca_tcp'::integer)) AS i(padrao, descricao, comunicacao,
                                                                                  porta, ip, ip_porta)
  WHERE p.codigo_empresa = 1 AND p.estacao = :'estacao'
    AND NOT EXISTS (SELECT 1 FROM vemra_pcp.parametro_balanca_item x
                     WHERE x.id_parametro_balanca = p.id_parametro_balanca AND x.descricao_balanca = i.descricao);
+
+-- The network scale follows the simulator's port when it moved.
+UPDATE vemra_pcp.parametro_balanca_item i
+   SET ip_porta = :'balanca_tcp'::integer
+  FROM vemra_pcp.parametro_balanca p
+ WHERE i.id_parametro_balanca = p.id_parametro_balanca AND p.codigo_empresa = 1 AND p.estacao = :'estacao'
+   AND i.descricao_balanca = 'Plataforma 2 (rede)' AND i.ip = '127.0.0.1'
+   AND i.ip_porta IS DISTINCT FROM :'balanca_tcp'::integer;

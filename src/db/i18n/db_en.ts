@@ -15,5 +15,9 @@
         <source>A transação foi desfeita por um erro anterior ou pela perda da conexão: nada foi gravado.</source>
         <translation>The transaction was undone by an earlier error or by the loss of the connection: nothing was saved.</translation>
     </message>
+    <message>
+        <source>Os dados estão sendo gravados por outra estação. Aguarde um momento e tente de novo: nada foi gravado.</source>
+        <translation>The data are being saved by another station. Wait a moment and try again: nothing was saved.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>A transação foi desfeita por um erro anterior ou pela perda da conexão: nada foi gravado.</source>
         <translation>La transacción fue deshecha por un error anterior o por la pérdida de la conexión: no se grabó nada.</translation>
     </message>
+    <message>
+        <source>Os dados estão sendo gravados por outra estação. Aguarde um momento e tente de novo: nada foi gravado.</source>
+        <translation>Los datos están siendo grabados por otra estación. Espere un momento e intente de nuevo: no se grabó nada.</translation>
+    </message>
 </context>
 </TS>
