@@ -80,7 +80,20 @@ void ControladorEstacao::evento(std::function<void()> trabalho, FilaEventos::Tip
             }
         } redesenho{vista_};
         trabalho();
+        desligaGravacao();
     });
+}
+
+void ControladorEstacao::desligaGravacao() {
+    // A user the database lets only read consults the station: every action that records or reverses stays off,
+    // whatever the rules turned on.
+    if (estado_.funcionario.pesagem) return;
+    ControlesEstacao& t = estado_.tela;
+    t.abrirHabilitado = false;
+    t.confirmaHabilitado = false;
+    t.ultimaHabilitada = false;
+    t.retornarMateriaPrima.habilitado = false;
+    t.automatica.marcada = false;
 }
 
 // ---------------------------------------------------------------------------------------------- the screen's life
@@ -267,6 +280,11 @@ void ControladorEstacao::timer() {
 // ---------------------------------------------------------------------------------------------- labels
 
 void ControladorEstacao::leituraEtiqueta(const QString& codigo) {
+    // A label read records: a user who may not record is told so, and nothing is read.
+    if (!estado_.funcionario.pesagem) {
+        operadorRegras_.mensagemErro(tr("Usuário sem permissão para gravar pesagens."), 20);
+        return;
+    }
     etiquetas_.pacote(codigo);
 }
 void ControladorEstacao::etiquetaManualAlterada() {
@@ -285,9 +303,11 @@ void ControladorEstacao::configuraLeitor() {
 // ---------------------------------------------------------------------------------------------- not carried out yet
 
 void ControladorEstacao::estornaUltimaPesagem() {
+    if (!estado_.funcionario.estorno) return;
     estorno_.estornaUltimaPesagem();
 }
 void ControladorEstacao::estornaEtiqueta() {
+    if (!estado_.funcionario.estorno) return;
     estorno_.estornaEtiqueta();
 }
 void ControladorEstacao::buscaEtiquetasAgrupadas() {

@@ -154,6 +154,7 @@ private:
     // Runs an event through the queue and redraws afterwards.
     void evento(std::function<void()> trabalho, FilaEventos::Tipo tipo = FilaEventos::Tipo::Comum);
     void alteraCampo(CampoEstacao campo, const QVariant& valor);
+    void desligaGravacao();
     // The station's key map; true when the key is the station's.
     bool teclaDaEstacao(int tecla, Qt::KeyboardModifiers modificadores, CampoEstacao foco);
     void vaiPara(CampoEstacao campo);  // closes the weighing and sends the operator to a field

@@ -92,7 +92,7 @@ const QStringList kParametros{
     QStringLiteral("       c.imprimir_etq_quarteio, c.arquivo_balanca_desossa, c.existe AS tem_configuracao,"),
     QStringLiteral("       session_user::text AS usuario_conectado, f.permite_pesagem_desossa_manual,"),
     QStringLiteral("       f.pesagem_desossa_manual, f.permitir_pesagem_desossa_aut, f.pesagem_desossa_leitor,"),
-    QStringLiteral("       pec.habilitado_ue"),
+    QStringLiteral("       pec.habilitado_ue, dir.pesagem AS direito_pesagem, dir.estorno AS direito_estorno"),
     QStringLiteral("  FROM (SELECT :CODIGO_EMPRESA::numeric AS codigo_empresa) emp"),
     QStringLiteral("  LEFT JOIN vemra_pcp.parametros p ON p.codigo_empresa = emp.codigo_empresa"),
     QStringLiteral("  LEFT JOIN vemra_mat.tipo_movimentacao tm ON tm.tipo_movimentacao = p.tipo_mov_quarteio_entrada"),
@@ -100,7 +100,9 @@ const QStringList kParametros{
     QStringLiteral("  LEFT JOIN LATERAL (SELECT * FROM vemra_rh.funcionario fu"),
     QStringLiteral("                      WHERE fu.username = trim(session_user) LIMIT 1) f ON true"),
     QStringLiteral("  LEFT JOIN LATERAL (SELECT pp.habilitado_ue FROM vemra_pec.parametros pp"),
-    QStringLiteral("                      WHERE pp.codigo_empresa = emp.codigo_empresa LIMIT 1) pec ON true")};
+    QStringLiteral("                      WHERE pp.codigo_empresa = emp.codigo_empresa LIMIT 1) pec ON true"),
+    // What the database lets the connected user do (the same rights its routines check).
+    QStringLiteral("  LEFT JOIN LATERAL vemra.pkg_vemra__direitos_usuario('') dir ON true")};
 
 const QStringList kParametrosVendas{
     QStringLiteral("SELECT v.almoxarifado_devolucao, a.descricao AS nome_almoxarifado_devolucao, a.devolucao"),
@@ -312,6 +314,11 @@ DireitosOperador DadosEstacao::direitos() const {
     d.manual = concedido("pesagem_desossa_manual");
     d.automatica = concedido("permitir_pesagem_desossa_aut");
     d.manualNoLeitor = concedido("pesagem_desossa_leitor");
+    // Without a row the rights are the database's to refuse: the station offers what the routines allow.
+    const QVariant pesagem = parametro(QStringLiteral("direito_pesagem"));
+    const QVariant estorno = parametro(QStringLiteral("direito_estorno"));
+    d.pesagem = pesagem.isNull() || pesagem.toBool();
+    d.estorno = estorno.isNull() || estorno.toBool();
     return d;
 }
 

@@ -120,6 +120,9 @@ struct DireitosOperador {
     bool manual = false;          // the manual mode is offered at start
     bool automatica = false;      // may weigh automatically
     bool manualNoLeitor = false;  // may weigh by hand in the reader-and-scale mode
+    // What the database lets the user do: record (weighings, returns, second copies) and reverse.
+    bool pesagem = true;
+    bool estorno = true;
 };
 
 // The weighing in progress: what belongs to one operation of the operator, from the raw material identified to

@@ -98,7 +98,8 @@ struct ParadaGravada : ParadaEstacao {
 // default scale (COM7) and reader (COM8) played on pseudo-terminals.
 class EstacaoBase : public ::testing::Test {
 protected:
-    EstacaoBase() {
+    // `usuario`: the demo user the station's connection logs in as.
+    explicit EstacaoBase(const QString& usuario = QStringLiteral("OPERADOR")) : database(usuario) {
         qputenv("ClientName", "TESTE");
         pastas.ligar(QStringLiteral("COM7"), balanca.caminho());
         pastas.ligar(QStringLiteral("COM8"), leitor.caminho());
@@ -135,7 +136,7 @@ protected:
 // The station's controller without a window, on the real database and devices.
 class EstacaoTest : public EstacaoBase {
 protected:
-    EstacaoTest() {
+    explicit EstacaoTest(const QString& usuario = QStringLiteral("OPERADOR")) : EstacaoBase(usuario) {
         QObject::connect(&dispositivos, &DispositivosBalanca::leitura, &dispositivos,
                          [this](const QString& p, bool rede) {
                              if (c) c->leituraBalanca(p, rede);

@@ -7,6 +7,7 @@
 #include "estacao.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -59,7 +60,9 @@ struct OperadorAtento : testsupport::OperadorGravado {
 
 class Sequencias : public EstacaoTest {
 protected:
-    Sequencias() { vista.porta = impressora.endereco(); }
+    explicit Sequencias(const QString& usuario = QStringLiteral("OPERADOR")) : EstacaoTest(usuario) {
+        vista.porta = impressora.endereco();
+    }
     void abreAtento(double ordem) {
         entra(ordem);
         atento.banco = &database.main();
@@ -447,6 +450,70 @@ TEST_F(Sequencias, AHookRackLabelInItsFixedFormIsTheRackOfThatNumber) {
     c->codigoLido(QStringLiteral("G000000000000001"));
     EXPECT_FALSE(e().v_erro) << mensagens();
     EXPECT_EQ(pesagens(), antes + 3) << mensagens();
+}
+
+TEST_F(Sequencias, AnOrderHeldByAnotherSessionEndsTheConfirmationWithItsMessageAndTheRetryRecordsOnce) {
+    versaoUm();
+    abreAtento(1001);
+    c->modoEscolhido(mBalanca);
+    c->automaticaClicada(false);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    database.main().setLockTimeout(std::chrono::milliseconds(300));
+    pesa(0, false);
+    pesa(45.0);
+    ASSERT_TRUE(t().confirmaHabilitado) << mensagens();
+    const int antes = pesagens();
+    // Another station's transaction holds the order.
+    pg_conn* outra = database.connectAs();
+    PQclear(PQexec(outra, "BEGIN"));
+    PQclear(PQexec(outra, "SELECT 1 FROM vemra_pcp.ordem_producao WHERE id_ordem_producao = 1001 FOR UPDATE"));
+    atento.mensagens.clear();
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes);
+    ASSERT_FALSE(atento.mensagens.isEmpty());
+    EXPECT_EQ(atento.mensagens.last(), "A ordem de produção está sendo gravada por outra estação. Tente de novo.");
+    EXPECT_FALSE(database.main().inTransaction());
+    // Once the other station has committed, the same weighing is confirmed again and recorded once.
+    PQclear(PQexec(outra, "COMMIT"));
+    EXPECT_TRUE(t().confirmaHabilitado);
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+    c->confirmaPressionado();
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+}
+
+// The read-only demo user at the station.
+class SequenciasConsulta : public Sequencias {
+protected:
+    SequenciasConsulta() : Sequencias(QStringLiteral("CONSULTA")) {}
+};
+
+TEST_F(SequenciasConsulta, AUserWhoMayOnlyReadIsToldOnceAndTheStationRecordsNothing) {
+    versaoUm();
+    abreAtento(1001);
+    EXPECT_EQ(atento.mensagens.count(QStringLiteral(
+                  "O usuário CONSULTA não tem permissão para gravar pesagens: a estação abre somente para consulta.")),
+              1)
+        << mensagens();
+    c->modoEscolhido(mBalanca);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    pesa(0, false);
+    pesa(45.0);
+    EXPECT_FALSE(t().abrirHabilitado);
+    EXPECT_FALSE(t().confirmaHabilitado);
+    EXPECT_FALSE(t().ultimaHabilitada);
+    EXPECT_FALSE(t().retornarMateriaPrima.habilitado);
+    const int antes = pesagens();
+    c->confirmaPressionado();
+    EXPECT_TRUE(c->tecla(Qt::Key_F5, Qt::NoModifier));
+    c->codigoLido(QStringLiteral("400001"));
+    c->ultimaPressionada();
+    EXPECT_EQ(pesagens(), antes) << mensagens();
+    EXPECT_TRUE(atento.mensagens.contains(QStringLiteral("Usuário sem permissão para gravar pesagens.")))
+        << mensagens();
+    EXPECT_FALSE(atento.mensagens.contains(QStringLiteral("Deseja estornar a ultima pesagem?"))) << mensagens();
 }
 
 }  // namespace

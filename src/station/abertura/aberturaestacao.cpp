@@ -135,6 +135,11 @@ void AberturaEstacao::abreParametrosEmpresa() {
     e.ProcessoEtiqueta = etiquetaQuarteio.isNull() || numero(etiquetaQuarteio) != 0;
     n_.dados.abreEnderecamento(n_.ordem.almoxarifadoProducao);
     e.funcionario = n_.dados.direitos();
+    // A user who may not record sees the station to consult it, and is told so once.
+    if (e.funcionario.lido && !e.funcionario.pesagem)
+        n_.operador.aviso(tr("O usuário %1 não tem permissão para gravar pesagens: a estação abre somente para "
+                             "consulta.")
+                              .arg(e.Usuario_conectado.trimmed()));
 }
 
 void AberturaEstacao::modoInicial() {

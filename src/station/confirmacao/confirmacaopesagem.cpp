@@ -185,6 +185,8 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
     // "F5 - Confirma" is off while there is nothing to confirm (the weighing closed, no load accepted since the last
     // recording or refusal): pressing it then changes nothing, not even the scale's connection.
     if (origem == Origem::Botao && !t.confirmaHabilitado && !pedidoResposta) return;
+    // A user who may only read records nothing (the station keeps F5 off for it; the database refuses too).
+    if (!e.funcionario.pesagem) return;
     e.v_erro = false;
     // The typed entry is this confirmation's, whatever its outcome.
     e.operacao.entradaManualPendente = false;

@@ -382,6 +382,18 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         proximaPesagem();
         return;
     } catch (const vemra::Error& erro) {
+        // Another session held the order longer than the wait allowed: nothing was recorded and the weighing
+        // stays as it was, so that the operator confirms it again (its key makes that exactly-once).
+        if (const auto* bd = dynamic_cast<const db::DatabaseError*>(&erro); bd && bd->lockTimeout()) {
+            t.pesoConfirmado = false;
+            falhou_ = true;
+            e.v_erro = true;
+            e.pesagem.Nova_Pesagem = true;
+            t.confirmaHabilitado = true;
+            n_.operador.mensagemErro(tr("A ordem de produção está sendo gravada por outra estação. Tente de novo."),
+                                     20);
+            return;
+        }
         // A label statement that failed may come from a layout changed since its columns were learnt.
         if (etiquetaLinha_) etiquetaLinha_->esqueceColunas();
         // Whether the commit went through is the database's to say (a failure after it, say).
