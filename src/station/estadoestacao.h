@@ -59,6 +59,7 @@ struct ControlesEstacao {
     bool painelPesos = true;                    // the gross / tare / net display
     // Colour of the net weight; none until the first reading.
     std::optional<CorPeso> corLiquido;
+    bool balancaSemComunicacao = false;
 
     // Label field.
     bool painelEtiqueta = false;

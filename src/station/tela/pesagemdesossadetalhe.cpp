@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -287,7 +288,18 @@ void TF_PesagemDesossaDetalhe::carregaGraficos(const PedidoGraficos& pedido) {
     CarregaGrfDaOrdem(banco_, pedido.idOrdemProducao, pedido.layoutDestino, pedido.layoutLinha, this);
 }
 
+bool TF_PesagemDesossaDetalhe::teclaModo(const QKeyEvent* tecla) {
+    // Alt+1 to Alt+4 choose the entry mode as its button would: "Balança", "Manual", "Leitor", "Leitor e Balança".
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
+    const int modo = tecla->key() - Qt::Key_1;
+    if (modo < 0 || modo >= modos.size()) return false;
+    QRadioButton* botao = modos[modo];
+    if (botao->isVisibleTo(this) && botao->isEnabled() && cxRadioGroup1->isEnabled()) botao->click();
+    return true;
+}
+
 bool TF_PesagemDesossaDetalhe::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
+    if (teclaModo(tecla)) return true;
     if (controlador_ && controlador_->tecla(tecla->key(), tecla->modifiers(), campoDe(controle))) return true;
     return TCF_PesagemDesossaDetalhe::FormKeyDown(tecla, controle);
 }

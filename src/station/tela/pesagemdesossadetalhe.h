@@ -10,6 +10,7 @@ class ContextoEntrada;
 class ControladorEstacao;
 class DispositivosBalanca;
 class QFocusEvent;
+class QKeyEvent;
 class QTimer;
 class TF_PesagemDesossaLeituraEtiqueta;
 class TF_PesagemDesossaRetorno;
@@ -18,6 +19,9 @@ class TPlayerSom;
 namespace db {
 class Database;
 }
+
+// What the net weight on the display means, in its colour and its word.
+enum class EstadoPeso { Nenhum, Estavel, Movimento, ForaDoLimite, SemComunicacao };
 
 // The sound of a recorded weighing: the setting VEMRA_SOM_OK, else "ok.wav" in the working folder. A missing
 // file sounds the system beep.
@@ -40,6 +44,10 @@ public:
     ~TF_PesagemDesossaDetalhe() override;
 
     ControladorEstacao& controlador() { return *controlador_; }
+    EstadoPeso estadoPeso() const;
+    static QString textoEstadoPeso(EstadoPeso estado);
+    // An order of the order selector as the operator reads it ("OP: ..." or " Produto: ...").
+    static QString descricaoOrdem(const QString& descricao);
     DispositivosBalanca& dispositivos() { return *dispositivos_; }
 
     TPlayerSom* PlayerOK = nullptr;
@@ -93,6 +101,7 @@ protected:
 
 private:
     void liga();
+    bool teclaModo(const QKeyEvent* tecla);
     void ligaCampos();
     void ligaTaras();
     void foco(QObject* campo, QFocusEvent* evento);  // one of the station's fields takes or loses the focus
@@ -100,6 +109,7 @@ private:
     QWidget* controleDe(CampoEstacao campo) const;
     CampoEstacao campoDe(const QWidget* controle) const;
     void desenhaPesos();
+    bool foraDosLimites(double liquido) const;
     void desenhaCampos();
     void desenhaTaras();
     void desenhaListas();
