@@ -39,7 +39,7 @@ void TCF_PesagemDesossaImpressao::retraduz() {
     setWindowTitle(tr("Impressão Pesagens Desossa"));
     RadioGroup1->setTitle(tr("Tipo de Impressão do Relatório"));
     rbAnalitico->setText(tr("&Analítico"));
-    rbSintetico->setText(tr("&Sintético (Resumo)"));
+    rbSintetico->setText(tr("Si&ntético (Resumo)"));
 }
 
 TF_PesagemDesossaImpressao::TF_PesagemDesossaImpressao(ContextoEntrada& entrada, QWidget* parent)

@@ -1,9 +1,11 @@
+#include "../forms/atalhos.h"
 #include "db/database.h"
 #include "forms/verificasenha.h"
 #include "orders/controleparada.h"
 #include "orders/gradeordens.h"
 #include "orders/ociosidade.h"
 #include "orders/pesagemdesossa.h"
+#include "orders/pesagemdesossaimpressao.h"
 #include "testdb.h"
 #include "texto.h"
 #include "ui.h"
@@ -411,6 +413,87 @@ TEST_F(TelaTest, AStopIsChosenAndEndedWithTheKeysOnly) {
                              "    ON m.id_categoria_parada_motivo = p.id_categoria_parada_motivo"
                              "  JOIN vemra_pcp.categoria_parada c ON c.id_categoria_parada = m.id_categoria_parada")),
         escolhidos + "|t");
+}
+
+// The entry screen with the keys only: they start in the order list, the arrows move through the orders (never
+// the line or the date behind the operator's back), the line and the date change only through their opened
+// selector, and Enter opens the station on the order as "I&niciar" does.
+TEST_F(TelaTest, TheEntryScreenIsWorkedWithTheKeysOnly) {
+    const auto antes = TF_PesagemDesossa::criaEstacao;
+    double ordemAberta = 0;
+    TF_PesagemDesossa::criaEstacao = [&](QWidget* dono) -> QDialog* {
+        ordemAberta =
+            qobject_cast<TF_PesagemDesossa*>(dono)->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
+        return new QDialog(dono);
+    };
+    mostra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    const auto tecla = [this](int k, Qt::KeyboardModifiers m = {}) {
+        if (QApplication::activeWindow() != tela.get()) QApplication::setActiveWindow(tela.get());
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : tela.get(), Qt::Key(k), m);
+    };
+    // Tab until the control has the keys.
+    const auto tabAte = [&](QWidget* alvo) {
+        for (int i = 0; i < 30 && QApplication::focusWidget() != alvo; ++i) tecla(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), alvo);
+    };
+    QTreeView* lista = tela->cxGrid1->visao();
+    EXPECT_EQ(QApplication::focusWidget(), lista);
+    const QString linha = tela->DBLookupComboBox2->currentText();
+    const QDate data = tela->AdrockDateTimeEdit1->date();
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(lista->currentIndex().row(), 2);
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1003);
+
+    tabAte(tela->DBLookupComboBox2);
+    for (const int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End}) tecla(k);
+    EXPECT_EQ(tela->DBLookupComboBox2->currentText(), linha);
+    tabAte(tela->AdrockDateTimeEdit1);
+    for (const int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp}) tecla(k);
+    EXPECT_EQ(tela->AdrockDateTimeEdit1->date(), data);
+
+    tabAte(lista);
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1003);
+    ASSERT_TRUE(tela->btnIniciar->isEnabled());
+    QString aberta;
+    whenModal([&aberta](QWidget* w) {
+        aberta = QString::fromLatin1(w->metaObject()->className());
+        w->close();
+    });
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(aberta, "QDialog");
+    EXPECT_EQ(ordemAberta, 1003);
+
+    // The selectors open on the operator's key.
+    tabAte(tela->DBLookupComboBox2);
+    tecla(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(tela->DBLookupComboBox2->view()->isVisible());
+    QTest::keyClick(tela->DBLookupComboBox2->view(), Qt::Key_Escape);
+    EXPECT_EQ(tela->DBLookupComboBox2->currentText(), linha);
+    tabAte(tela->AdrockDateTimeEdit1);
+    tecla(Qt::Key_F4);
+    QWidget* calendario = tela->AdrockDateTimeEdit1->calendarWidget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }, 2000));
+    QTest::keyClick(calendario, Qt::Key_Escape);
+    EXPECT_EQ(tela->AdrockDateTimeEdit1->date(), data);
+    TF_PesagemDesossa::criaEstacao = antes;
+}
+
+// No key answers two controls in a window of the order list, in any of the three languages.
+TEST_F(TelaTest, EveryKeyOfTheOrderListsWindowsAnswersOneControl) {
+    mostra();
+    ASSERT_TRUE(tela->contexto().localizaOrdem(1001));
+    for (const char* sufixo : {"", "es", "en"}) {
+        atalhos::Idioma idioma{QString::fromLatin1(sufixo)};
+        SCOPED_TRACE(*sufixo ? sufixo : "pt");
+        EXPECT_EQ(atalhos::conflitos(tela.get()), QStringList());
+        EXPECT_EQ(atalhos::conflitos(tela->controleParada()), QStringList());
+        TF_PesagemDesossaImpressao relatorio(tela->contexto(), tela.get());
+        relatorio.show();
+        EXPECT_EQ(atalhos::conflitos(&relatorio), QStringList());
+    }
 }
 
 TEST_F(TelaTest, AStopLeftOpenMustBeFinishedWhenTheScreenOpens) {
