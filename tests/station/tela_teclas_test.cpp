@@ -10,6 +10,7 @@
 #include "ui.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,8 +141,11 @@ TEST_F(TelaTeclasTest, AWeighingFromTheProductToTheRecordWithTheKeysOnly) {
         }
         recusa = janela->Label1->text();
         EXPECT_TRUE(QTest::qWaitForWindowActive(janela));
-        QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_R, Qt::AltModifier);
-        QTest::qWait(kClique);
+        // The window may still be settling in as the active one: the key is pressed again if it went nowhere.
+        for (int vez = 0; vez < 3 && janela->isVisible(); ++vez) {
+            QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_R, Qt::AltModifier);
+            (void)QTest::qWaitFor([&] { return !janela->isVisible(); }, 1000);
+        }
         if (janela->isVisible()) {
             QStringList teclas;
             for (const auto& [k, quem] : atalhos::daJanela(janela)) teclas << k + "=" + quem.join(',');
@@ -185,6 +189,37 @@ TEST_F(TelaTeclasTest, AWeighingFromTheProductToTheRecordWithTheKeysOnly) {
     pesa(1.2, false);
     EXPECT_EQ(tela->Label8->text(), "1.200");
     qunsetenv("VEMRA_PASTA_IMPRESSAO");
+}
+
+// F10 names the weighing it is about to reverse (number, product, weight, label) and says when it is done.
+TEST_F(TelaTeclasTest, F10NamesTheWeighingItReversesAndSaysWhenItIsDone) {
+    abre(1001);
+    const int antes = tela->DBGrid1->model()->rowCount();
+    ASSERT_GT(antes, 0);
+    const QString ultima =
+        database
+            .adminValue(QStringLiteral("SELECT lpad(numero::text, 4, '0') || '|' || to_char(peso, 'FM9990.000') FROM"
+                                       " vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001 ORDER BY numero DESC"
+                                       " LIMIT 1"))
+            .toString();
+    const QStringList partes = ultima.split(u'|');
+    ASSERT_EQ(partes.size(), 2) << ultima.toStdString();
+    QString pergunta;
+    testsupport::whenModal([&](QWidget* w) {
+        auto* caixa = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(caixa, nullptr) << w->metaObject()->className();
+        pergunta = caixa->text();
+        caixa->button(QMessageBox::Yes)->click();
+    });
+    tecla(Qt::Key_F10);
+    EXPECT_TRUE(pergunta.startsWith(QStringLiteral("Deseja estornar a pesagem Nº ") + partes[0] + '?'))
+        << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Peso: ") + partes[1] + QStringLiteral(" kg")))
+        << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Produto: "))) << pergunta.toStdString();
+    ASSERT_TRUE(esperarAte([&] { return tela->avisoEstorno() && tela->avisoEstorno()->isVisible(); }));
+    EXPECT_EQ(tela->avisoEstorno()->text(), QStringLiteral("Pesagem Nº ") + partes[0] + QStringLiteral(" estornada."));
+    EXPECT_EQ(tela->DBGrid1->model()->rowCount(), antes - 1);
 }
 
 // Weights read with three decimals everywhere on the display, and a tare of nothing without a sign.

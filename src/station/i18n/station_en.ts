@@ -978,6 +978,54 @@ Box: %8</translation>
         <source>Entrada</source>
         <translation>Entry</translation>
     </message>
+    <message>
+        <source>Estável</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Em movimento</source>
+        <translation>Moving</translation>
+    </message>
+    <message>
+        <source>Fora do limite</source>
+        <translation>Out of limits</translation>
+    </message>
+    <message>
+        <source>Sem comunicação</source>
+        <translation>No communication</translation>
+    </message>
+    <message>
+        <source>OP: </source>
+        <translation>P.O.: </translation>
+    </message>
+    <message>
+        <source> Produto: </source>
+        <translation> Product: </translation>
+    </message>
+    <message>
+        <source>Deseja estornar a pesagem Nº %1?</source>
+        <translation>Reverse weighing No. %1?</translation>
+    </message>
+    <message>
+        <source>Produto: %1</source>
+        <translation>Product: %1</translation>
+    </message>
+    <message>
+        <source>Peso: %1 kg</source>
+        <translation>Weight: %1 kg</translation>
+    </message>
+    <message>
+        <source>Etiqueta: %1</source>
+        <translation>Label: %1</translation>
+    </message>
+    <message>
+        <source>Pesagem Nº %1 estornada.</source>
+        <translation>Weighing No. %1 reversed.</translation>
+    </message>
+    <message>
+        <source>Pesagens Nº %1 estornadas.</source>
+        <translation>Weighings No. %1 reversed.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

@@ -978,6 +978,54 @@ Caja: %8</translation>
         <source>Entrada</source>
         <translation>Entrada</translation>
     </message>
+    <message>
+        <source>Estável</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <source>Em movimento</source>
+        <translation>En movimiento</translation>
+    </message>
+    <message>
+        <source>Fora do limite</source>
+        <translation>Fuera del límite</translation>
+    </message>
+    <message>
+        <source>Sem comunicação</source>
+        <translation>Sin comunicación</translation>
+    </message>
+    <message>
+        <source>OP: </source>
+        <translation>OP: </translation>
+    </message>
+    <message>
+        <source> Produto: </source>
+        <translation> Producto: </translation>
+    </message>
+    <message>
+        <source>Deseja estornar a pesagem Nº %1?</source>
+        <translation>¿Desea revertir el pesaje Nº %1?</translation>
+    </message>
+    <message>
+        <source>Produto: %1</source>
+        <translation>Producto: %1</translation>
+    </message>
+    <message>
+        <source>Peso: %1 kg</source>
+        <translation>Peso: %1 kg</translation>
+    </message>
+    <message>
+        <source>Etiqueta: %1</source>
+        <translation>Etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Pesagem Nº %1 estornada.</source>
+        <translation>Pesaje Nº %1 revertido.</translation>
+    </message>
+    <message>
+        <source>Pesagens Nº %1 estornadas.</source>
+        <translation>Pesajes Nº %1 revertidos.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

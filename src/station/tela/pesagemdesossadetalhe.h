@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class ContextoEntrada;
 class ControladorEstacao;
@@ -45,6 +47,8 @@ public:
 
     ControladorEstacao& controlador() { return *controlador_; }
     EstadoPeso estadoPeso() const;
+    // The notice of a reversal done ("Pesagem Nº ... estornada."), while it shows.
+    QLabel* avisoEstorno() const { return lblAviso_; }
     static QString textoEstadoPeso(EstadoPeso estado);
     // An order of the order selector as the operator reads it ("OP: ..." or " Produto: ...").
     static QString descricaoOrdem(const QString& descricao);
@@ -100,6 +104,18 @@ protected:
     void retraduz() override;
 
 private:
+    struct PesagemListada {
+        double id = 0;
+        QString numero;
+        QString produto;
+        QString peso;
+        QString etiqueta;
+    };
+    std::optional<PesagemListada> pesagemListada(double id) const;
+    void aguardaEstorno(std::vector<PesagemListada> pesagens);
+    void confereEstornos();
+    void mostraAviso(const QString& texto);
+
     void liga();
     bool teclaModo(const QKeyEvent* tecla);
     void ligaCampos();
@@ -128,5 +144,9 @@ private:
     bool refazCadastros_ = true;
     int recipientes_ = -1;
     TF_PesagemDesossaLeituraEtiqueta* resumoGancheira_ = nullptr;  // the hook rack's labels, while read
-    QLabel* progressoPallet_ = nullptr;  // how far a pallet's lots got, over the weighing panel
+    QLabel* progressoPallet_ = nullptr;
+    QLabel* lblAviso_ = nullptr;  // a short notice (a reversal done)
+    QTimer* avisoTimer_ = nullptr;
+    std::vector<PesagemListada> estornos_;  // reversals confirmed, to be said once they are done  // how far a pallet's
+                                            // lots got, over the weighing panel
 };
