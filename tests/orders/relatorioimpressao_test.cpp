@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -262,6 +263,27 @@ void caixaSeguinte(QStringList* textos) {
     espera->start(10);
 }
 
+// Acts on the preview once it is the modal window (the report screen under it is modal too).
+void quandoPreview(std::function<void(TF_Preview*)> acao) {
+    auto* espera = new QTimer(qApp);
+    QObject::connect(espera, &QTimer::timeout, [espera, acao = std::move(acao)] {
+        auto* preview = qobject_cast<TF_Preview*>(QApplication::activeModalWidget());
+        if (!preview) return;
+        espera->stop();
+        espera->deleteLater();
+        acao(preview);
+    });
+    espera->start(10);
+}
+
+// A key to the window's focused control, with the window active as the desktop leaves it; an Alt letter presses
+// its button a moment later, as Qt animates the click.
+void tecla(QWidget* janela, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    if (QApplication::activeWindow() != janela) QApplication::setActiveWindow(janela);
+    QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, k, m);
+    if (m & Qt::AltModifier) QTest::qWait(250);
+}
+
 // The cells of the workbook's first sheet as an independent reader sees them, one "type:value|..." line per row.
 QStringList celulas(const QString& arquivo) {
     QProcess python;
@@ -276,9 +298,9 @@ QStringList celulas(const QString& arquivo) {
     return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// The preview of the report opens at the top of its first page and takes the report away: "&PDF" writes the PDF
-// without a printer dialog, "P&lanilha" the weighings as a workbook (opening it is not offered without a program
-// for it).
+// With the keys only, the preview of the report opens at the top of its first page and takes the report away: "&PDF"
+// writes the PDF without a printer dialog, "P&lanilha" the weighings as a workbook (opening it is not offered without a
+// program for it).
 TEST(RelatorioExportado, ThePreviewOpensAtTheTopAndSavesThePdfAndTheWorkbook) {
     qputenv("ClientName", "TESTE");
     testsupport::ModuleDatabase database;
@@ -300,23 +322,32 @@ TEST(RelatorioExportado, ThePreviewOpensAtTheTopAndSavesThePdfAndTheWorkbook) {
                 return escolhas.takeFirst();
             };
             tela->temProgramaPlanilha = [] { return false; };
-            testsupport::whenModal([&](QWidget* v) {
-                auto* preview = qobject_cast<TF_Preview*>(v);
-                ASSERT_NE(preview, nullptr);
+            quandoPreview([&](TF_Preview* preview) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return preview->totalPaginas() > 0; }, 5000));
                 QTest::qWait(100);
                 QScrollBar* barra = preview->ppViewer1->findChild<QAbstractScrollArea*>()->verticalScrollBar();
                 topo = barra->value();
                 minimo = barra->minimum();
                 botoes = preview->B_Pdf->isVisible() && preview->B_Planilha->isVisible();
+                // Keys only from here: Alt+P the PDF, Alt+L the workbook, Esc leaves.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
                 caixaSeguinte(&mensagens);
-                preview->B_Pdf->click();
+                tecla(preview, Qt::Key_P, Qt::AltModifier);
                 caixaSeguinte(&mensagens);
-                preview->B_Planilha->click();
-                preview->B_Sair->click();
+                tecla(preview, Qt::Key_L, Qt::AltModifier);
+                tecla(preview, Qt::Key_Escape);
+                if (preview->isVisible()) {
+                    ADD_FAILURE() << "Esc did not close the preview";
+                    preview->reject();
+                }
             });
-            tela->B_Visualiza->click();
-            tela->B_Sair->click();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
+            tecla(tela, Qt::Key_V, Qt::AltModifier);  // "&Visualiza"
+            tecla(tela, Qt::Key_S, Qt::AltModifier);  // "&Sair"
+            if (tela->isVisible()) {
+                ADD_FAILURE() << "Alt+S did not close the report screen";
+                tela->close();
+            }
         });
         lista.b_imprime->click();
     }

@@ -1,5 +1,6 @@
 #include "../forms/atalhos.h"
 #include "db/database.h"
+#include "forms/preview.h"
 #include "forms/verificasenha.h"
 #include "orders/controleparada.h"
 #include "orders/gradeordens.h"
@@ -493,6 +494,13 @@ TEST_F(TelaTest, EveryKeyOfTheOrderListsWindowsAnswersOneControl) {
         TF_PesagemDesossaImpressao relatorio(tela->contexto(), tela.get());
         relatorio.show();
         EXPECT_EQ(atalhos::conflitos(&relatorio), QStringList());
+        TF_Preview preview(&relatorio);  // with its exports
+        preview.exportaPdf = [] {};
+        preview.exportaPlanilha = [] {};
+        preview.show();
+        EXPECT_EQ(atalhos::conflitos(&preview), QStringList());
+        EXPECT_EQ(atalhos::daJanela(&preview).count(QStringLiteral("Alt+L")),
+                  *sufixo == 'e' && sufixo[1] == 'n' ? 0u : 1u);
     }
 }
 
