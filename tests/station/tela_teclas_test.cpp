@@ -3,10 +3,13 @@
 #include "common/numbers.h"
 #include "estacao.h"
 #include "forms/dbgrid.h"
+#include "forms/mensagem.h"
 #include "forms/mensagenspesagem.h"
 #include "forms/numedit.h"
 #include "labels/tela/pesagemquarteioimpressora.h"
 #include "station/tela/pesagemdesossadetalhe.h"
+#include "station/tela/pesagemdesossadetalheestorno.h"
+#include "station/tela/pesagemdesossaleituraetiqueta.h"
 #include "ui.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,44 @@ TEST_F(TelaTeclasTest, EveryKeyAnswersOneControlInEachLanguageAndMode) {
         ASSERT_TRUE(t().aberta);
         EXPECT_EQ(atalhos::conflitos(tela.get()), QStringList());
         tecla(Qt::Key_F1);
+    }
+}
+
+// The station's other windows: the reversal, the hook rack's labels, the messages, the refusal and the return
+// weighing, in the three languages.
+TEST_F(TelaTeclasTest, EveryKeyOfTheStationsOtherWindowsAnswersOneControl) {
+    entra(1003);  // its line returns raw material
+    tela = std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &database.main());
+    tela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    struct Estacao : TEstacaoRejeicao {
+        void setCancelou(bool) override {}
+        void GravaLog(const QString&) override {}
+    } rejeicao;
+    for (const char* sufixo : {"", "es", "en"}) {
+        atalhos::Idioma idioma{QString::fromLatin1(sufixo)};
+        SCOPED_TRACE(*sufixo ? sufixo : "pt");
+        PedidoEstorno pedido;
+        pedido.idOrdemProducao = 1003;
+        pedido.empresa = 1;
+        pedido.usuario = QStringLiteral("OPERADOR");
+        TF_PesagemDesossaDetalheEstorno estorno(database.main(), pedido, tela.get());
+        TF_PesagemDesossaLeituraEtiqueta resumo(tela.get());
+        TF_Mensagem mensagem(tela.get());
+        TF_MensagensPesagemDesossa recusa(&rejeicao, tela.get());
+        for (QWidget* janela : std::initializer_list<QWidget*>{&estorno, &resumo, &mensagem, &recusa}) {
+            janela->show();
+            EXPECT_EQ(atalhos::conflitos(janela), QStringList()) << janela->metaObject()->className();
+            janela->hide();
+        }
+        QStringList retorno{QStringLiteral("not opened")};
+        testsupport::whenModal([&](QWidget* w) {
+            retorno = atalhos::conflitos(w);
+            retorno.prepend(QString::fromLatin1(w->metaObject()->className()));
+            w->close();
+        });
+        tela->btnRetornarMateriaPrima->click();
+        EXPECT_EQ(retorno, QStringList{QStringLiteral("TF_PesagemDesossaRetorno")});
     }
 }
 
