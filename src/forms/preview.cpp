@@ -7,6 +7,8 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,12 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     B_Imprime = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Imprime"), Figura::Imprime);
     B_Imprime->setText(tr("&Imprime"));
     B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    B_Pdf = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Pdf"), Figura::Envia);
+    B_Pdf->setText(tr("&PDF"));
+    B_Pdf->setToolTip(tr("Salvar o relatório em um arquivo PDF"));
+    B_Planilha = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Planilha"), Figura::Envia);
+    B_Planilha->setText(tr("P&lanilha"));
+    B_Planilha->setToolTip(tr("Salvar os dados do relatório em uma planilha"));
     Panel_ToolBar->adicionaDivisor(QStringLiteral("Divisor"));
     coluna->addWidget(Panel_ToolBar);
 
@@ -91,6 +100,12 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
 
     vemra::on(B_Sair, &QToolButton::clicked, this, [this] { reject(); });
     vemra::on(B_Imprime, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });
+    vemra::on(B_Pdf, &QToolButton::clicked, this, [this] {
+        if (exportaPdf) exportaPdf();
+    });
+    vemra::on(B_Planilha, &QToolButton::clicked, this, [this] {
+        if (exportaPlanilha) exportaPlanilha();
+    });
     vemra::on(SpeedButton3, &QToolButton::clicked, this, [this] { irParaPagina(1); });
     vemra::on(SpeedButton4, &QToolButton::clicked, this, [this] { irParaPagina(paginaAtual() - 1); });
     vemra::on(SpeedButton5, &QToolButton::clicked, this, [this] { irParaPagina(paginaAtual() + 1); });
@@ -129,11 +144,23 @@ void TF_Preview::criaViewer(QPrinter& impressora) {
         if (relatorio_) relatorio_(*folhas);
     });
     vemra::on(ppViewer1, &QPrintPreviewWidget::previewChanged, this, [this] {
+        if (topoPendente_ && totalPaginas() > 0) voltaAoTopo();
         mostraPagina();
         L_Status->setText(tr("Página %1 de %2").arg(paginaAtual()).arg(totalPaginas()));
     });
     if (QScrollBar* barra = barraVertical())
         vemra::on(barra, &QScrollBar::valueChanged, this, [this] { mostraPagina(); });
+    // The viewer fits the page to the width again whenever it is resized (the window being maximised), and
+    // centres it then: until the operator moves, the report stays at the top of its first page.
+    if (auto* vista = ppViewer1->findChild<QGraphicsView*>()) vista->installEventFilter(this);
+}
+
+void TF_Preview::voltaAoTopo() {
+    QTimer::singleShot(0, this, [this] {
+        vemra::guarded([this] {
+            if (topoPendente_) rolaPara(1, false);
+        });
+    });
 }
 
 void TF_Preview::Execute(const TRelatorio& relatorio, QPrinter& impressora) {
@@ -145,6 +172,8 @@ void TF_Preview::Execute(const TRelatorio& relatorio, QPrinter& impressora) {
 void TF_Preview::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     Executed = false;
+    B_Pdf->setVisible(bool(exportaPdf));
+    B_Planilha->setVisible(bool(exportaPlanilha));
     AdrockComboBox1->setCurrentIndex(0);
     NumEdit1->setFocus();
     // Where the window manager does not hand the focus over (a window opened behind another), the report is
@@ -155,11 +184,15 @@ void TF_Preview::showEvent(QShowEvent* evento) {
 void TF_Preview::geraRelatorio() {
     if (Executed || !ppViewer1) return;
     Executed = true;
+    topoPendente_ = true;
     ppViewer1->show();
     ppViewer1->fitToWidth();
 }
 
 bool TF_Preview::eventFilter(QObject* alvo, QEvent* evento) {
+    if (ppViewer1 && topoPendente_ && evento->type() == QEvent::Resize &&
+        alvo == ppViewer1->findChild<QGraphicsView*>())
+        voltaAoTopo();
     if (alvo != NumEdit1 || !ppViewer1) return QDialog::eventFilter(alvo, evento);
     switch (evento->type()) {
         case QEvent::FocusIn:
@@ -197,6 +230,7 @@ int TF_Preview::totalPaginas() const {
 }
 
 void TF_Preview::irParaPagina(int pagina) {
+    if (pagina != paginaAtual()) topoPendente_ = false;
     // A page outside the report stays where the viewer puts it: the nearest one.
     if (ppViewer1 && totalPaginas() > 0) ppViewer1->setCurrentPage(std::clamp(pagina, 1, totalPaginas()));
     mostraPagina();
@@ -215,6 +249,7 @@ void TF_Preview::rola(int passos) {
 bool TF_Preview::teclaNaPagina(int tecla, Qt::KeyboardModifiers mods) {
     QScrollBar* barra = barraVertical();
     if (!barra) return false;
+    topoPendente_ = false;  // the operator moves the report from here on
     const bool ctrl = mods & Qt::ControlModifier;
     switch (tecla) {
         case Qt::Key_PageUp:
@@ -230,19 +265,14 @@ bool TF_Preview::teclaNaPagina(int tecla, Qt::KeyboardModifiers mods) {
             rola(1);
             return true;
         case Qt::Key_Home:
-            if (ctrl)
-                irParaPagina(1);
-            else
-                irParaPagina(paginaAtual());
+            rolaPara(ctrl ? 1 : paginaAtual(), false);
             return true;
         case Qt::Key_End:
-            if (ctrl || paginaAtual() >= totalPaginas()) {
+            if (ctrl) {
                 irParaPagina(totalPaginas());
                 barra->setValue(barra->maximum());
             } else {
-                // The bottom of this page is just above the top of the next.
-                irParaPagina(paginaAtual() + 1);
-                barra->setValue(barra->value() - barra->pageStep());
+                rolaPara(paginaAtual(), true);
             }
             return true;
         case Qt::Key_Left:
@@ -255,6 +285,32 @@ bool TF_Preview::teclaNaPagina(int tecla, Qt::KeyboardModifiers mods) {
         default:
             return false;
     }
+}
+
+// The top (or the bottom) of a page in the view. The viewer itself only moves when the page changes, so Home on
+// the page shown would do nothing: the page's place is taken from the pages drawn in its scene.
+void TF_Preview::rolaPara(int pagina, bool fundo) {
+    auto* vista = ppViewer1 ? ppViewer1->findChild<QGraphicsView*>() : nullptr;
+    if (!vista || !vista->scene() || totalPaginas() == 0) return;
+    pagina = std::clamp(pagina, 1, totalPaginas());
+    ppViewer1->setCurrentPage(pagina);
+    QList<QGraphicsItem*> folhas;
+    for (QGraphicsItem* item : vista->scene()->items())
+        if (!item->parentItem()) folhas << item;
+    std::sort(folhas.begin(), folhas.end(),
+              [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->pos().y() < b->pos().y(); });
+    if (pagina > folhas.size()) return;
+    const QGraphicsItem* folha = folhas[pagina - 1];
+    const QTransform escala = vista->transform();
+    QScrollBar* barra = vista->verticalScrollBar();
+    constexpr int kMargem = 10;
+    if (!fundo) {
+        barra->setValue(int(escala.map(folha->pos()).y()) - kMargem);
+    } else {
+        const QPointF base = folha->pos() + QPointF(0, folha->boundingRect().height());
+        barra->setValue(int(escala.map(base).y()) + kMargem - vista->viewport()->height());
+    }
+    mostraPagina();
 }
 
 void TF_Preview::zoom(int item) {

@@ -25,6 +25,8 @@ public:
     TBarraFerramentas* Panel_ToolBar = nullptr;
     QToolButton* B_Sair = nullptr;
     QToolButton* B_Imprime = nullptr;
+    QToolButton* B_Pdf = nullptr;          // "&PDF", shown when the report can be exported
+    QToolButton* B_Planilha = nullptr;     // "P&lanilha", likewise
     QToolButton* SpeedButton3 = nullptr;   // first page
     QToolButton* SpeedButton4 = nullptr;   // previous page
     QToolButton* SpeedButton5 = nullptr;   // next page
@@ -39,6 +41,9 @@ public:
 
     // Shows `relatorio` drawn on `impressora`'s pages, modally.
     void Execute(const TRelatorio& relatorio, QPrinter& impressora);
+    // What "&PDF" and "P&lanilha" do (the report screen's exports); a button without one is not shown.
+    std::function<void()> exportaPdf;
+    std::function<void()> exportaPlanilha;
 
     bool executado() const { return Executed; }
     int paginaAtual() const;
@@ -56,10 +61,13 @@ private:
     void geraRelatorio();
     bool teclaNaPagina(int tecla, Qt::KeyboardModifiers mods);
     void rola(int passos);
+    void rolaPara(int pagina, bool fundo);
+    void voltaAoTopo();
     void mostraPagina();
     QScrollBar* barraVertical() const;
 
     TRelatorio relatorio_;
     QPrinter* impressora_ = nullptr;
+    bool topoPendente_ = false;  // the report is drawn: it opens at the top of page 1
     bool Executed = false;
 };

@@ -1,11 +1,15 @@
 #include "forms/print5.h"
 
 #include "common/guard.h"
+#include "db/query.h"
 #include "forms/preview.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QUrl>
 #include <memory>
@@ -24,6 +28,10 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TJanela5(parent, ModoEnter::Te
     Divisor = barra.adicionaDivisor(QStringLiteral("Divisor"));
     B_Exportar->hide();
     abreArquivo = [](const QUrl& arquivo) { return QDesktopServices::openUrl(arquivo); };
+    temProgramaPlanilha = [] { return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty(); };
+    escolheArquivo = [this](const QString& titulo, const QString& filtro, const QString& sugestao) {
+        return QFileDialog::getSaveFileName(this, titulo, sugestao, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
+    };
     B_Envia->hide();
 
     vemra::on(B_Visualiza, &QToolButton::clicked, this, [this] { cliqueProtegido(&TF_Print_Form5::B_VisualizaClick); });
@@ -86,5 +94,7 @@ void TF_Print_Form5::B_ConfiguraClick() {
 
 void TF_Print_Form5::Preview(QObject*, const TRelatorio& relatorio) {
     auto janela = std::make_unique<TF_Preview>(this);
+    janela->exportaPdf = [this, relatorio] { exportaPdfEscolhido(relatorio); };
+    if (MainTable) janela->exportaPlanilha = [this] { exportaPlanilhaEscolhida(); };
     janela->Execute(relatorio, *impressora());
 }

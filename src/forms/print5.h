@@ -58,6 +58,13 @@ public:
     bool exportar_excel2(const db::Query& dados, const QString& caminho);
     // Opens a file in the desktop's program for it (QDesktopServices by default); false when there is none.
     std::function<bool(const QUrl&)> abreArquivo;
+    // Whether this desktop has a program that opens files (xdg-open); opening the workbook is offered only then.
+    std::function<bool()> temProgramaPlanilha;
+    // The file chooser of the exports: title, filter, the name suggested; empty when the operator cancels.
+    std::function<QString(const QString&, const QString&, const QString&)> escolheArquivo;
+    // The preview's "&PDF" and "P&lanilha": a file chosen, then the export (the workbook of `MainTable`).
+    void exportaPdfEscolhido(const TRelatorio& relatorio);
+    void exportaPlanilhaEscolhida();
 
 protected:
     virtual void B_VisualizaClick() {}

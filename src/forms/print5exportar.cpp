@@ -1,7 +1,9 @@
+#include "db/query.h"
 #include "forms/exportacao.h"
 #include "forms/print5.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QUrl>
@@ -43,10 +45,42 @@ bool TF_Print_Form5::exportar_excel2(const db::Query& dados, const QString& cami
             tr("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));
         return false;
     }
+    // Opening the workbook is offered only where the desktop has a program for it.
+    if (temProgramaPlanilha && !temProgramaPlanilha()) {
+        informaExportacao(this, QMessageBox::Warning, tr(".:: Advertência ::."),
+                          tr("Exportação concluída!") + QLatin1Char('\n') +
+                              tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\nVerifique se algum "
+                                 "destes softwares estão instalado!"));
+        return true;
+    }
     if (!perguntaExportacao(this, tr("Exportação concluída! \nDeseja visualizar a planilha?"))) return true;
     if (!abreArquivo || !abreArquivo(QUrl::fromLocalFile(caminho)))
         informaExportacao(this, QMessageBox::Warning, tr(".:: Advertência ::."),
                           tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\nVerifique se algum destes "
                              "softwares estão instalado!"));
     return true;
+}
+
+namespace {
+
+// The file the operator chose, with the format's extension when it was left out; empty when cancelled.
+QString arquivoEscolhido(TF_Print_Form5& tela, const QString& filtro, const QString& extensao) {
+    if (!tela.escolheArquivo) return {};
+    const QString sugestao = QDir::home().filePath(tela.windowTitle().simplified() + extensao);
+    QString caminho = tela.escolheArquivo(TF_Print_Form5::tr("Exportar"), filtro, sugestao).trimmed();
+    if (!caminho.isEmpty() && !caminho.endsWith(extensao, Qt::CaseInsensitive)) caminho += extensao;
+    return caminho;
+}
+
+}  // namespace
+
+void TF_Print_Form5::exportaPdfEscolhido(const TRelatorio& relatorio) {
+    const QString destino = arquivoEscolhido(*this, tr("PDF (*.pdf)"), QStringLiteral(".pdf"));
+    if (!destino.isEmpty()) exportar_pdf(relatorio, destino);
+}
+
+void TF_Print_Form5::exportaPlanilhaEscolhida() {
+    if (!MainTable) return;
+    const QString destino = arquivoEscolhido(*this, tr("Planilha (*.xlsx)"), QStringLiteral(".xlsx"));
+    if (!destino.isEmpty()) exportar_excel2(*MainTable, destino);
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcParada)
 
@@ -85,11 +87,14 @@ void limpa(QGridLayout* grade, std::vector<TileParada*>& tiles) {
 
 // ---------------------------------------------------------------------------------------------- TileParada
 
-TileParada::TileParada(const ItemParada& item, QSize tamanho, QWidget* parent) : QFrame(parent), item_(item) {
+TileParada::TileParada(const ItemParada& item, int numero, QSize tamanho, QWidget* parent)
+    : QFrame(parent), item_(item) {
     setFixedSize(tamanho);
     setAutoFillBackground(true);
     setFrameShape(QFrame::Box);
     setCursor(Qt::PointingHandCursor);
+    // The arrows, Tab, Enter and the tile's number reach every tile: a gloved hand without a touch screen.
+    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     rotulo_ = new QLabel(item.descricao, this);
@@ -100,6 +105,13 @@ TileParada::TileParada(const ItemParada& item, QSize tamanho, QWidget* parent) :
     fonte.setBold(true);
     rotulo_->setFont(fonte);
     layout->addWidget(rotulo_);
+    if (numero > 0) {
+        numero_ = new QLabel(QString::number(numero), this);
+        numero_->setObjectName(QStringLiteral("numero"));
+        fonte.setPointSize(9);
+        numero_->setFont(fonte);
+        numero_->move(6, 3);
+    }
     setEstado(Estado::Normal);
 }
 
@@ -109,12 +121,29 @@ QString TileParada::texto() const {
 
 void TileParada::setEstado(Estado estado) {
     estado_ = estado;
+    pinta();
+}
+
+// The chosen tile is yellow, as after a touch; the tile the keys are on has a thick dark frame.
+void TileParada::pinta() {
     QPalette paleta = palette();
-    const QColor fundo = estado == Estado::Escolhido ? kAmarelo : estado == Estado::Piscando ? kAreaTrabalho : kTile;
+    const QColor fundo = estado_ == Estado::Escolhido ? kAmarelo : estado_ == Estado::Piscando ? kAreaTrabalho : kTile;
     paleta.setColor(QPalette::Window, fundo);
-    paleta.setColor(QPalette::WindowText, estado == Estado::Piscando ? Qt::white : kVermelhoEscuro);
+    paleta.setColor(QPalette::WindowText, estado_ == Estado::Piscando ? Qt::white : kVermelhoEscuro);
     setPalette(paleta);
     rotulo_->setPalette(paleta);
+    if (numero_) numero_->setPalette(paleta);
+    setLineWidth(hasFocus() ? 5 : 1);
+}
+
+void TileParada::focusInEvent(QFocusEvent* evento) {
+    QFrame::focusInEvent(evento);
+    pinta();
+}
+
+void TileParada::focusOutEvent(QFocusEvent* evento) {
+    QFrame::focusOutEvent(evento);
+    pinta();
 }
 
 void TileParada::mouseReleaseEvent(QMouseEvent* evento) {
@@ -275,14 +304,16 @@ void TF_ControleParadaProducao::showEvent(QShowEvent* evento) {
         limpa(gradeCategorias_, categorias_);
         const std::vector<ItemParada> itens = controle_.categorias();
         for (size_t i = 0; i < itens.size(); ++i) {
-            auto* tile = new TileParada(itens[i], {196, 82}, gradeCategorias_->parentWidget());
+            auto* tile = new TileParada(itens[i], i < 9 ? int(i) + 1 : 0, {196, 82}, gradeCategorias_->parentWidget());
             tile->setObjectName(QStringLiteral("Categoria%1").arg(i));
             connect(tile, &TileParada::clicado, this,
                     [this, tile] { vemra::guarded([&] { lblDescricaoCategoriaParadaClick(tile); }); });
             gradeCategorias_->addWidget(tile, int(i), 0);
+            tile->show();  // at once: the keys go to the first tile now
             categorias_.push_back(tile);
         }
         mostraMotivos(itens.empty() ? 0 : itens.front().id);
+        focaTile(categorias_, 0);
         cronoTimer->start();
     });
 }
@@ -291,11 +322,12 @@ void TF_ControleParadaProducao::mostraMotivos(double idCategoria) {
     limpa(gradeMotivos_, motivos_);
     const std::vector<ItemParada> itens = controle_.motivos(idCategoria);
     for (size_t i = 0; i < itens.size(); ++i) {
-        auto* tile = new TileParada(itens[i], {198, 82}, gradeMotivos_->parentWidget());
+        auto* tile = new TileParada(itens[i], i < 9 ? int(i) + 1 : 0, {198, 82}, gradeMotivos_->parentWidget());
         tile->setObjectName(QStringLiteral("Motivo%1").arg(i));
         connect(tile, &TileParada::clicado, this,
                 [this, tile] { vemra::guarded([&] { lblDescricaoMotivoClick(tile); }); });
         gradeMotivos_->addWidget(tile, int(i) / 3, int(i) % 3);
+        tile->show();
         motivos_.push_back(tile);
     }
 }
@@ -320,6 +352,92 @@ void TF_ControleParadaProducao::lblDescricaoMotivoClick(TileParada* tile) {
     for (TileParada* t : motivos_) t->setEstado(TileParada::Estado::Normal);
     efeitoBotoes(tile);
     controle_.escolheMotivo(tile->item().id);
+}
+
+void TF_ControleParadaProducao::focaTile(const std::vector<TileParada*>& tiles, int indice) {
+    if (indice < 0 || indice >= int(tiles.size())) return;
+    TileParada* tile = tiles[size_t(indice)];
+    tile->setFocus(Qt::OtherFocusReason);
+    // The block scrolls to the tile the keys went to.
+    for (QWidget* w = tile->parentWidget(); w; w = w->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(w)) {
+            rolagem->ensureWidgetVisible(tile);
+            break;
+        }
+}
+
+// A tile chosen by key is chosen as by touch. A chosen category hands the keys to its reasons; a chosen reason
+// leaves them on it, and "&Voltar" (Alt+V or Esc) ends the stop.
+void TF_ControleParadaProducao::escolhe(TileParada* tile) {
+    const bool categoria = std::find(categorias_.begin(), categorias_.end(), tile) != categorias_.end();
+    if (categoria) {
+        lblDescricaoCategoriaParadaClick(tile);
+        focaTile(motivos_, 0);
+    } else {
+        lblDescricaoMotivoClick(tile);
+        tile->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TF_ControleParadaProducao::teclaNosTiles(int tecla, TileParada* tile) {
+    const auto posicao = [](const std::vector<TileParada*>& tiles, TileParada* t) {
+        const auto it = std::find(tiles.begin(), tiles.end(), t);
+        return it == tiles.end() ? -1 : int(it - tiles.begin());
+    };
+    const int categoria = posicao(categorias_, tile);
+    const int motivo = posicao(motivos_, tile);
+    const std::vector<TileParada*>& bloco = categoria >= 0 ? categorias_ : motivos_;
+    const int aqui = categoria >= 0 ? categoria : motivo;
+    const int colunas = categoria >= 0 ? 1 : 3;
+    if (tecla >= Qt::Key_1 && tecla <= Qt::Key_9) {
+        const int n = tecla - Qt::Key_1;
+        if (n < int(bloco.size())) escolhe(bloco[size_t(n)]);
+        return true;
+    }
+    switch (tecla) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            escolhe(tile);
+            return true;
+        case Qt::Key_Up:
+            focaTile(bloco, aqui - colunas);
+            return true;
+        case Qt::Key_Down:
+            focaTile(bloco, aqui + colunas);
+            return true;
+        case Qt::Key_Left:
+            if (categoria < 0 && aqui % colunas == 0) {
+                // Back to the category whose reasons these are.
+                int volta = 0;
+                for (size_t i = 0; i < categorias_.size(); ++i)
+                    if (categorias_[i]->item().id == controle_.categoriaEscolhida()) volta = int(i);
+                focaTile(categorias_, volta);
+            } else {
+                focaTile(bloco, aqui - 1);
+            }
+            return true;
+        case Qt::Key_Right:
+            if (categoria >= 0)
+                focaTile(motivos_, 0);
+            else if (aqui % colunas < colunas - 1)
+                focaTile(bloco, aqui + 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TF_ControleParadaProducao::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier) {
+        auto* tile = qobject_cast<TileParada*>(controle);
+        // A number with the keys nowhere in particular chooses a category.
+        if (!tile && tecla->key() >= Qt::Key_1 && tecla->key() <= Qt::Key_9 && !categorias_.empty())
+            tile = categorias_.front();
+        if (tile && teclaNosTiles(tecla->key(), tile)) return true;
+    }
+    return TF_Single_Form5::FormKeyDown(tecla, controle);
 }
 
 void TF_ControleParadaProducao::cronoTimerTimer() {

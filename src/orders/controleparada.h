@@ -69,6 +69,7 @@ public:
 
 protected:
     bool FormCloseQuery() override;
+    bool FormKeyDown(QKeyEvent* tecla, QWidget* controle) override;
     void showEvent(QShowEvent* evento) override;
     void retraduz() override;
 
@@ -78,6 +79,10 @@ private:
     void mostraParada();
     void mostraMotivos(double idCategoria);
     void efeitoBotoes(TileParada* tile);
+    // Keys among the tiles: arrows move, Enter or Space chooses, a number chooses that tile of the block.
+    bool teclaNosTiles(int tecla, TileParada* tile);
+    void escolhe(TileParada* tile);
+    static void focaTile(const std::vector<TileParada*>& tiles, int indice);
     void EncerraProcessos();
     QWidget* donoDosAvisos() const;
 
@@ -95,7 +100,8 @@ class TileParada : public QFrame {
     Q_OBJECT
 
 public:
-    TileParada(const ItemParada& item, QSize tamanho, QWidget* parent);
+    // `numero` is the key that chooses the tile (1 to 9; 0 shows none).
+    TileParada(const ItemParada& item, int numero, QSize tamanho, QWidget* parent);
     const ItemParada& item() const { return item_; }
     QString texto() const;
     // Normal, flashing (just clicked) or chosen.
@@ -108,10 +114,15 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
 private:
+    void pinta();
+
     ItemParada item_;
     QLabel* rotulo_ = nullptr;
+    QLabel* numero_ = nullptr;
     Estado estado_ = Estado::Normal;
 };
 

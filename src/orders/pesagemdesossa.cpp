@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -212,6 +213,11 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TCF_PesagemDesossa(paren
     vemra::on(AdrockDateTimeEdit1, &QDateEdit::dateChanged, this, [this] { AdrockDateTimeEdit1PropertiesChange(); });
     calendario_ = AdrockDateTimeEdit1->calendarWidget()->window();
     calendario_->installEventFilter(this);
+    for (QObject* seletor : {static_cast<QObject*>(DBLookupComboBox2), static_cast<QObject*>(cmbProcessos),
+                             static_cast<QObject*>(AdrockDateTimeEdit1)})
+        seletor->installEventFilter(this);
+    if (auto* texto = AdrockDateTimeEdit1->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        texto->installEventFilter(this);
     vemra::on(AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, [this] { AdrockDateTimeEdit1Exit(); });
     vemra::on(&dados_.Q_PesagemDesossa, &db::Query::opened, this, [this] { Q_PesagemDesossaAfterOpen(); });
     vemra::on(&dados_.Q_PesagemDesossa, &db::Query::scrolled, this, [this] { Q_PesagemDesossaAfterScroll(); });

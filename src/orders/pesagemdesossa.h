@@ -90,6 +90,7 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
+    bool FormKeyDown(QKeyEvent* tecla, QWidget* controle) override;
     void retraduz() override;
 
 private:
@@ -107,6 +108,10 @@ private:
     void ordenaBarra();
     QString mensagemSemLocal() const;
     QWidget* painelBotao(const QString& nome, const QColor& cor, QToolButton** botao);
+    // The line and the date change only through their opened selector: a key or the wheel passing over them
+    // closed does not change them.
+    bool seletorFechado(QObject* alvo, QEvent* evento);
+    void abreCalendario();
 
     EntradaProducao dados_;
     TF_ControleParadaProducao* F_ControleParadaProducao_ = nullptr;

@@ -11,8 +11,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -51,10 +55,14 @@ void TF_PesagemDesossa::FormShow() {
     dados_.v_utiliza_rendimento = BuscaConfiguracao("utiliza_rendimento");
     const bool rendimento = valorIgual(dados_.v_utiliza_rendimento, 1);
     B_Encerra->setVisible(!rendimento);
-    cxGrid1->setColunaVisivel(QStringLiteral("SITUACAO_TABELA_PCP"), rendimento);
+    // The "Situação" column follows the kind of line (the list's rule after every search), the first showing
+    // included: it does not depend on yield control.
     Label7->setText(rendimento ? tr("Programado") : tr("Pendente"));
     Label4->setVisible(rendimento);
     cxGrid1->visao()->viewport()->update();
+
+    // The keys start in the list of orders: the arrows move through them and Enter opens the station.
+    cxGrid1->visao()->setFocus(Qt::OtherFocusReason);
 
     pnlParar->setVisible(dados_.utilizaControleParadas());
     if (pnlParar->isVisibleTo(this))
@@ -120,7 +128,60 @@ void TF_PesagemDesossa::AdrockDateTimeEdit1PropertiesChange() {
     B_LocalizaClick();
 }
 
+bool TF_PesagemDesossa::seletorFechado(QObject* alvo, QEvent* evento) {
+    const bool linha = alvo == DBLookupComboBox2 || alvo == cmbProcessos;
+    const bool data = alvo == AdrockDateTimeEdit1 ||
+                      alvo == AdrockDateTimeEdit1->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!linha && !data) return false;
+    if (evento->type() == QEvent::Wheel) return true;
+    if (evento->type() != QEvent::KeyPress) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    const bool abre = tecla->key() == Qt::Key_F4 || (mods == Qt::AltModifier && tecla->key() == Qt::Key_Down);
+    if (data && abre) {
+        abreCalendario();
+        return true;
+    }
+    if (mods != Qt::NoModifier) return false;
+    switch (tecla->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return linha;
+        default:
+            return false;
+    }
+}
+
+// The date's calendar, as a click on its arrow opens it.
+void TF_PesagemDesossa::abreCalendario() {
+    // The arrow is at the right end of the box, whatever the style draws around it.
+    QDateEdit* data = AdrockDateTimeEdit1;
+    const QPointF onde(data->width() - 6, data->height() / 2.0);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent clique(tipo, onde, data->mapToGlobal(onde), Qt::LeftButton,
+                           tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(data, &clique);
+    }
+}
+
+bool TF_PesagemDesossa::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    // Enter on an order opens the station, as "I&niciar" does.
+    if (enter && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && controle &&
+        (controle == cxGrid1->visao() || cxGrid1->visao()->isAncestorOf(controle))) {
+        if (btnIniciar->isEnabled()) b_detalheClick();
+        return true;
+    }
+    return TCF_PesagemDesossa::FormKeyDown(tecla, controle);
+}
+
 bool TF_PesagemDesossa::eventFilter(QObject* alvo, QEvent* evento) {
+    if (seletorFechado(alvo, evento)) return true;
     if (alvo == calendario_ && evento->type() == QEvent::Hide && buscaAoFecharCalendario_) {
         buscaAoFecharCalendario_ = false;
         // Once the calendar is closed and the date has the focus again.

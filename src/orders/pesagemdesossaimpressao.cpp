@@ -39,7 +39,7 @@ void TCF_PesagemDesossaImpressao::retraduz() {
     setWindowTitle(tr("Impressão Pesagens Desossa"));
     RadioGroup1->setTitle(tr("Tipo de Impressão do Relatório"));
     rbAnalitico->setText(tr("&Analítico"));
-    rbSintetico->setText(tr("&Sintético (Resumo)"));
+    rbSintetico->setText(tr("Si&ntético (Resumo)"));
 }
 
 TF_PesagemDesossaImpressao::TF_PesagemDesossaImpressao(ContextoEntrada& entrada, QWidget* parent)
@@ -56,6 +56,8 @@ TF_PesagemDesossaImpressao::TF_PesagemDesossaImpressao(ContextoEntrada& entrada,
     };
     TF_PesagemDesossaImpressao::retraduz();
 }
+
+TF_PesagemDesossaImpressao::~TF_PesagemDesossaImpressao() = default;
 
 void TF_PesagemDesossaImpressao::retraduz() {
     TCF_PesagemDesossaImpressao::retraduz();
@@ -94,7 +96,37 @@ TRelatorio TF_PesagemDesossaImpressao::desenho(RelatorioPesagem relatorio) {
 void TF_PesagemDesossaImpressao::B_VisualizaClick() {
     auto relatorio = preparaRelatorio();
     if (!relatorio) return;
+    abrePlanilha();
     Preview(B_Visualiza, desenho(std::move(*relatorio)));
+}
+
+namespace {
+
+// The weighings the report sums, one row each, for the preview's "P&lanilha": numbers as numbers, the time of
+// each weighing as a date.
+const QString kPlanilha = QStringLiteral(
+    "SELECT /*PRG #5107*/ o.id_tabela_pcp AS \"O.P.\", p.numero AS \"Número\",\n"
+    "       e.descricao AS \"Espécie\", v.codigo_produto AS \"Produto\", v.descricao AS \"Descrição\",\n"
+    "       q.descricao AS \"Qualidade\", p.peso AS \"Peso\", p.data_movimento AS \"Data\"\n"
+    "  FROM vemra_pec.pesagem_desossa p\n"
+    "  JOIN vemra_pcp.ordem_producao o ON o.id_ordem_producao = p.id_ordem_producao\n"
+    "  JOIN vemra_ven.produto v ON v.sequencial_produto = p.sequencial_produto\n"
+    "  LEFT JOIN vemra_pec.especie_gado e ON e.id_especie_gado = p.id_especie_gado\n"
+    "  LEFT JOIN vemra_pec.qualidade_carcaca q ON q.id_qualidade_carcaca = p.id_qualidade_carcaca\n"
+    " WHERE o.codigo_empresa = :CODIGO_EMPRESA\n"
+    "   AND o.id_ordem_producao = :ORDEM_PRODUCAO\n"
+    "   AND o.data = :DATA_DESOSSA\n"
+    " ORDER BY p.id_especie_gado, v.codigo_produto, p.id_qualidade_carcaca, p.numero");
+
+}  // namespace
+
+void TF_PesagemDesossaImpressao::abrePlanilha() {
+    planilha_ = std::make_unique<db::Query>(kPlanilha, db::Database::named(db::kMainDatabase));
+    planilha_->bind(QStringLiteral("CODIGO_EMPRESA"), entrada_.ordem(QStringLiteral("CODIGO_EMPRESA")).toDouble());
+    planilha_->bind(QStringLiteral("ORDEM_PRODUCAO"), entrada_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble());
+    planilha_->bind(QStringLiteral("DATA_DESOSSA"), entrada_.dataProducao());
+    planilha_->open();
+    MainTable = planilha_.get();
 }
 
 void TF_PesagemDesossaImpressao::B_ImprimeClick() {

@@ -4,9 +4,13 @@
 #include "orders/relatoriopesagem.h"
 
 #include <QImage>
+#include <memory>
 #include <optional>
 
 class ContextoEntrada;
+namespace db {
+class Query;
+}
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
@@ -34,6 +38,7 @@ class TF_PesagemDesossaImpressao : public TCF_PesagemDesossaImpressao {
 
 public:
     explicit TF_PesagemDesossaImpressao(ContextoEntrada& entrada, QWidget* parent = nullptr);
+    ~TF_PesagemDesossaImpressao() override;
 
     QCheckBox* ckBoxQuebra = nullptr;  // "Fazer Quebra Pela Qualidade da Carcaça"
 
@@ -52,6 +57,9 @@ protected:
     void retraduz() override;
 
 private:
+    void abrePlanilha();
+
     ContextoEntrada& entrada_;
-    std::optional<QImage> logo_;  // read the first time a report is drawn
+    std::unique_ptr<db::Query> planilha_;  // the rows of the preview's spreadsheet
+    std::optional<QImage> logo_;           // read the first time a report is drawn
 };

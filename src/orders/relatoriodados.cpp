@@ -7,7 +7,7 @@ namespace {
 // Every weighing of the order with its species, product and carcass quality, and the order's header columns
 // on each row: the whole report in one round trip, however many weighings the order has.
 const QString kPesagens = QStringLiteral(
-    "SELECT /*PRG #5107*/ o.id_ordem_producao, o.quantidade, o.placa, o.numero_certificado, o.data,\n"
+    "SELECT /*PRG #5107*/ o.id_ordem_producao, o.id_tabela_pcp, o.quantidade, o.placa, o.numero_certificado, o.data,\n"
     "       pr.descricao AS descricao_procedencia,\n"
     "       p.id_especie_gado, e.descricao AS descricao_especie_gado,\n"
     "       v.codigo_produto, v.descricao AS descricao_produto,\n"
@@ -46,7 +46,9 @@ DadosRelatorio leDadosRelatorio(db::Database& banco, double codigoEmpresa, doubl
     const int cQualidade = coluna("ID_QUALIDADE_CARCACA"), cDescQualidade = coluna("DESCRICAO_QUALIDADE_CARCACA");
     const int cPeso = coluna("PESO"), cTara = coluna("TARA");
     CabecalhoOrdem& c = dados.cabecalho;
-    c.ordem = formatNumber(q.value(0, coluna("ID_ORDEM_PRODUCAO")).toDouble(), QStringLiteral("0"));
+    // The order's number as every screen shows it ("O.P." of the order list and the station): its production
+    // table, not the row of the table's product that the weighings point to.
+    c.ordem = formatNumber(q.value(0, coluna("ID_TABELA_PCP")).toDouble(), QStringLiteral("0"));
     c.procedencia = q.value(0, coluna("DESCRICAO_PROCEDENCIA")).toString();
     c.data = formatDate(q.value(0, coluna("DATA")).toDate());
     c.placa = q.value(0, coluna("PLACA")).toString();

@@ -126,6 +126,7 @@ TEST_F(ExportarPlanilha, CellsKeepTheirTypes) {
     q.open();
     const QString arquivo = pasta.filePath(QStringLiteral("pesagens.xlsx"));
     TF_Print_Form5 tela;
+    tela.temProgramaPlanilha = [] { return true; };
     QList<QUrl> abertos;
     tela.abreArquivo = [&](const QUrl& url) {
         abertos << url;
@@ -148,6 +149,7 @@ TEST_F(ExportarPlanilha, NoProgramToOpenItOrNoFileWrittenAreSaid) {
     db::Query q(QStringLiteral("SELECT 1 AS um"), database.main());
     q.open();
     TF_Print_Form5 tela;
+    tela.temProgramaPlanilha = [] { return true; };
     tela.abreArquivo = [](const QUrl&) { return false; };
     QStringList mensagens;
     testsupport::whenModal([&](QWidget* w) {
@@ -158,6 +160,14 @@ TEST_F(ExportarPlanilha, NoProgramToOpenItOrNoFileWrittenAreSaid) {
     EXPECT_EQ(mensagens,
               QStringList{".:: Advertência ::.: Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
                           "Verifique se algum destes softwares estão instalado!"});
+    // Without a program to open it, opening is not offered: the workbook is written and that is said.
+    mensagens.clear();
+    tela.temProgramaPlanilha = [] { return false; };
+    responde(&mensagens);
+    EXPECT_TRUE(tela.exportar_excel2(q, pasta.filePath(QStringLiteral("dois.xlsx"))));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("dois.xlsx"))));
+    EXPECT_EQ(mensagens, QStringList{".:: Advertência ::.: Exportação concluída!\nNão foi possível iniciar o Microsoft "
+                                     "Excel ou o OpenOffice.\nVerifique se algum destes softwares estão instalado!"});
     mensagens.clear();
     responde(&mensagens);
     EXPECT_FALSE(tela.exportar_excel2(q, QStringLiteral("/nao/existe/um.xlsx")));

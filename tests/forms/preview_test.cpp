@@ -96,6 +96,13 @@ TEST(TF_Preview, PagesAreDrawnOnceAndBrowsedFromTheToolbarAndTheKeys) {
         EXPECT_GT(barra(j)->value(), topo);
         QTest::keyClick(j->NumEdit1, Qt::Key_PageUp);
         EXPECT_EQ(barra(j)->value(), topo);
+        // Home brings the page shown back to its top, also when it is the page already current.
+        QTest::keyClick(j->NumEdit1, Qt::Key_Down);
+        QTest::keyClick(j->NumEdit1, Qt::Key_Down);
+        ASSERT_GT(barra(j)->value(), topo);
+        QTest::keyClick(j->NumEdit1, Qt::Key_Home);
+        EXPECT_EQ(barra(j)->value(), topo);
+        EXPECT_EQ(j->paginaAtual(), 1);
 
         // Zoom presets; the focus goes back to the page box.
         j->zoom(5);

@@ -9,18 +9,24 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -236,6 +242,143 @@ TEST(RelatorioDaLista, ImprimeOnAClosedOrderOpensTheReportOfThatOrder) {
                              "SELECT sum(peso) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1006"))
                          .toDouble(),
                      3));
+    qunsetenv("ClientName");
+}
+
+}  // namespace
+
+namespace {
+
+// The next message box over the window being driven (not the window itself): its title and text, then OK.
+void caixaSeguinte(QStringList* textos) {
+    auto* espera = new QTimer(qApp);
+    QObject::connect(espera, &QTimer::timeout, [espera, textos] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa) return;
+        espera->stop();
+        espera->deleteLater();
+        textos->append(caixa->windowTitle() + QStringLiteral(": ") + caixa->text());
+        caixa->accept();
+    });
+    espera->start(10);
+}
+
+// Acts on the preview once it is the modal window (the report screen under it is modal too).
+void quandoPreview(std::function<void(TF_Preview*)> acao) {
+    auto* espera = new QTimer(qApp);
+    QObject::connect(espera, &QTimer::timeout, [espera, acao = std::move(acao)] {
+        auto* preview = qobject_cast<TF_Preview*>(QApplication::activeModalWidget());
+        if (!preview) return;
+        espera->stop();
+        espera->deleteLater();
+        acao(preview);
+    });
+    espera->start(10);
+}
+
+// A key to the window's focused control, with the window active as the desktop leaves it; an Alt letter presses
+// its button a moment later, as Qt animates the click.
+void tecla(QWidget* janela, Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    if (QApplication::activeWindow() != janela) QApplication::setActiveWindow(janela);
+    QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, k, m);
+    if (m & Qt::AltModifier) QTest::qWait(250);
+}
+
+// The cells of the workbook's first sheet as an independent reader sees them, one "type:value|..." line per row.
+QStringList celulas(const QString& arquivo) {
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl, sys\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                 "for row in wb.worksheets[0].iter_rows(values_only=True):\n"
+                                 "    print('|'.join(type(v).__name__ + ':' + str(v) for v in row))\n"),
+                  arquivo});
+    python.waitForFinished(60000);
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// With the keys only, the preview of the report opens at the top of its first page and takes the report away: "&PDF"
+// writes the PDF without a printer dialog, "P&lanilha" the weighings as a workbook (opening it is not offered without a
+// program for it).
+TEST(RelatorioExportado, ThePreviewOpensAtTheTopAndSavesThePdfAndTheWorkbook) {
+    qputenv("ClientName", "TESTE");
+    testsupport::ModuleDatabase database;
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("relatorio"));  // the extension is added
+    const QString planilha = pasta.filePath(QStringLiteral("pesagens.xlsx"));
+    QStringList mensagens;
+    int topo = -1, minimo = 0;
+    bool botoes = false;
+    {
+        TF_PesagemDesossa lista;
+        lista.show();
+        ASSERT_TRUE(lista.contexto().localizaOrdem(1006));
+        testsupport::whenModal([&](QWidget* w) {
+            auto* tela = qobject_cast<TF_PesagemDesossaImpressao*>(w);
+            ASSERT_NE(tela, nullptr);
+            QStringList escolhas{pdf, planilha};
+            tela->escolheArquivo = [&escolhas](const QString&, const QString&, const QString&) {
+                return escolhas.takeFirst();
+            };
+            tela->temProgramaPlanilha = [] { return false; };
+            quandoPreview([&](TF_Preview* preview) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return preview->totalPaginas() > 0; }, 5000));
+                QTest::qWait(100);
+                QScrollBar* barra = preview->ppViewer1->findChild<QAbstractScrollArea*>()->verticalScrollBar();
+                topo = barra->value();
+                minimo = barra->minimum();
+                botoes = preview->B_Pdf->isVisible() && preview->B_Planilha->isVisible();
+                // Keys only from here: Alt+P the PDF, Alt+L the workbook, Esc leaves.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+                caixaSeguinte(&mensagens);
+                tecla(preview, Qt::Key_P, Qt::AltModifier);
+                caixaSeguinte(&mensagens);
+                tecla(preview, Qt::Key_L, Qt::AltModifier);
+                tecla(preview, Qt::Key_Escape);
+                if (preview->isVisible()) {
+                    ADD_FAILURE() << "Esc did not close the preview";
+                    preview->reject();
+                }
+            });
+            EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
+            tecla(tela, Qt::Key_V, Qt::AltModifier);  // "&Visualiza"
+            tecla(tela, Qt::Key_S, Qt::AltModifier);  // "&Sair"
+            if (tela->isVisible()) {
+                ADD_FAILURE() << "Alt+S did not close the report screen";
+                tela->close();
+            }
+        });
+        lista.b_imprime->click();
+    }
+    EXPECT_TRUE(botoes);
+    EXPECT_LE(topo, 0) << "the top of page 1 is out of sight (" << minimo << ")";
+    EXPECT_EQ(mensagens,
+              (QStringList{"Impressão Pesagens Desossa: Relatório exportado com sucesso",
+                           ".:: Advertência ::.: Exportação concluída!\nNão foi possível iniciar o Microsoft "
+                           "Excel ou o OpenOffice.\nVerifique se algum destes softwares estão instalado!"}));
+    const QString texto = pdfParaTexto(pdf + QStringLiteral(".pdf"));
+    EXPECT_TRUE(texto.contains("Resumo de Pesagem para Desossa - Analítico")) << texto.toStdString();
+    const QString op = database
+                           .adminValue(QStringLiteral(
+                               "SELECT id_tabela_pcp FROM vemra_pcp.ordem_producao WHERE id_ordem_producao = 1006"))
+                           .toString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Ordem de Produção:\\s+") + op + QStringLiteral("\\b"))
+                    .match(texto)
+                    .hasMatch())
+        << op.toStdString();
+
+    const QStringList linhas = celulas(planilha);
+    ASSERT_EQ(linhas.size(),
+              1 + database
+                      .adminValue(QStringLiteral(
+                          "SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1006"))
+                      .toInt());
+    EXPECT_EQ(linhas[0], "str:O.P.|str:Número|str:Espécie|str:Produto|str:Descrição|str:Qualidade|str:Peso|str:Data");
+    const QStringList primeira = linhas[1].split(u'|');
+    ASSERT_EQ(primeira.size(), 8);
+    EXPECT_TRUE(primeira[6].startsWith("float:") || primeira[6].startsWith("int:")) << primeira[6].toStdString();
+    EXPECT_TRUE(primeira[7].startsWith("datetime:")) << primeira[7].toStdString();
     qunsetenv("ClientName");
 }
 

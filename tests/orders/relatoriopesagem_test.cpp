@@ -202,7 +202,7 @@ TEST_F(DadosRelatorioTest, ReadsTheOrderInOneRoundTrip) {
     const DadosRelatorio d = leDadosRelatorio(database.main(), 1, 1001, hoje);
     EXPECT_EQ(database.main().traffic().statements, 1u);
     ASSERT_EQ(d.pesagens.size(), 6u);
-    EXPECT_EQ(d.cabecalho.ordem, QStringLiteral("1001"));
+    EXPECT_EQ(d.cabecalho.ordem, QStringLiteral("101"));  // the O.P. the order list shows, not the order's row
     EXPECT_EQ(d.cabecalho.placa, QStringLiteral("ABC1D23"));
     EXPECT_EQ(d.cabecalho.certificado, QStringLiteral("CERT-77"));
     EXPECT_EQ(d.cabecalho.totalEstimado, QStringLiteral("2,400.000"));

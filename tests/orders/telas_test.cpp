@@ -1,10 +1,13 @@
+#include "../forms/atalhos.h"
 #include "common/clock.h"
 #include "db/database.h"
+#include "forms/preview.h"
 #include "forms/verificasenha.h"
 #include "orders/controleparada.h"
 #include "orders/gradeordens.h"
 #include "orders/ociosidade.h"
 #include "orders/pesagemdesossa.h"
+#include "orders/pesagemdesossaimpressao.h"
 #include "testdb.h"
 #include "texto.h"
 #include "ui.h"
@@ -31,6 +34,8 @@ namespace {
 using testsupport::whenModal;
 
 const QColor kCinza(128, 128, 128);
+// A button's Alt letter presses it the way Qt animates a click: a moment later.
+constexpr int kClique = 250;
 
 // The text of a message box, which is then answered (Yes when it asks, else OK).
 std::function<void(QWidget*)> responde(QString* texto, QString* titulo = nullptr) {
@@ -325,6 +330,179 @@ TEST_F(TelaTest, PararOpensAStopThatClosesOnlyWithACategoryAndAReason) {
     EXPECT_EQ(admin(QStringLiteral("SELECT concat_ws('|', id_tabela_pcp, origem_parada, id_categoria_parada_motivo,"
                                    " data_hora_final IS NOT NULL) FROM vemra_pcp.controle_parada_producao")),
               "101|0|9|t");
+}
+
+// Gloves, no mouse, no touch screen: "&Parar", the categories and reasons and "&Voltar" by keys only. A reason
+// belongs to the category chosen with it: choosing another category by key asks for a reason again.
+TEST_F(TelaTest, AStopIsChosenAndEndedWithTheKeysOnly) {
+    mostra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    QStringList avisos;
+    const auto teclaNaParada = [](TF_ControleParadaProducao* parada, int tecla, Qt::KeyboardModifiers mods = {}) {
+        // The desktop gives the stop window back its activation after a message, as a window manager does.
+        if (QApplication::activeWindow() != parada) QApplication::setActiveWindow(parada);
+        QWidget* foco = parada->focusWidget();
+        QTest::keyClick(foco ? foco : parada, Qt::Key(tecla), mods);
+        if (mods & Qt::AltModifier) QTest::qWait(kClique);
+    };
+    // A warning over the stop window is answered with Enter, as the operator does.
+    const auto avisoPorTecla = [&avisos] {
+        auto* espera = new QTimer(qApp);
+        QObject::connect(espera, &QTimer::timeout, [espera, &avisos] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa) return;
+            espera->deleteLater();
+            espera->stop();
+            avisos << caixa->text();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(caixa));
+            QTest::keyClick(caixa->focusWidget() ? caixa->focusWidget() : caixa, Qt::Key_Return);
+        });
+        espera->start(10);
+    };
+    QString escolhidos;
+    whenModal([&](QWidget* w) {
+        auto* parada = qobject_cast<TF_ControleParadaProducao*>(w);
+        ASSERT_NE(parada, nullptr) << w->metaObject()->className();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(parada));
+        ASSERT_EQ(parada->tilesCategoria().size(), 5u);
+        EXPECT_EQ(parada->focusWidget(), parada->tilesCategoria()[0]);  // the keys start on the first category
+
+        avisoPorTecla();
+        teclaNaParada(parada, Qt::Key_V, Qt::AltModifier);  // nothing chosen yet
+        ASSERT_TRUE(parada->isVisible());
+
+        // Down to "INTERVALO", Enter: its reasons come and the keys go to the first of them.
+        teclaNaParada(parada, Qt::Key_Down);
+        EXPECT_EQ(parada->focusWidget(), parada->tilesCategoria()[1]);
+        teclaNaParada(parada, Qt::Key_Return);
+        EXPECT_EQ(parada->controle().categoriaEscolhida(), parada->tilesCategoria()[1]->item().id);
+        ASSERT_EQ(parada->tilesMotivo().size(), 3u);
+        EXPECT_EQ(parada->focusWidget(), parada->tilesMotivo()[0]);
+        teclaNaParada(parada, Qt::Key_Right);
+        teclaNaParada(parada, Qt::Key_Space);  // the second reason, as a touch would choose it
+        EXPECT_EQ(parada->controle().motivoEscolhido(), parada->tilesMotivo()[1]->item().id);
+        QTest::qWait(300);  // the flash is over
+        EXPECT_EQ(parada->tilesMotivo()[1]->estado(), TileParada::Estado::Escolhido);
+
+        // Left goes back to the category; another one (by its number) forgets the reason.
+        teclaNaParada(parada, Qt::Key_Left);
+        teclaNaParada(parada, Qt::Key_Left);
+        EXPECT_EQ(parada->focusWidget(), parada->tilesCategoria()[1]);
+        teclaNaParada(parada, Qt::Key_1);
+        EXPECT_EQ(parada->controle().categoriaEscolhida(), parada->tilesCategoria()[0]->item().id);
+        EXPECT_EQ(parada->controle().motivoEscolhido(), 0);
+        avisoPorTecla();
+        teclaNaParada(parada, Qt::Key_V, Qt::AltModifier);
+        ASSERT_TRUE(parada->isVisible());
+
+        // The reason by its number, then Alt+V ends the stop.
+        teclaNaParada(parada, Qt::Key_1);
+        EXPECT_EQ(parada->controle().motivoEscolhido(), parada->tilesMotivo()[0]->item().id)
+            << (parada->focusWidget() ? parada->focusWidget()->objectName().toStdString() : "no focus");
+        escolhidos = parada->tilesCategoria()[0]->texto() + '|' + parada->tilesMotivo()[0]->texto();
+        testsupport::screenshot(parada, QStringLiteral("controle_parada_teclas"));
+        teclaNaParada(parada, Qt::Key_V, Qt::AltModifier);
+        EXPECT_FALSE(parada->isVisible());
+        if (parada->isVisible()) parada->hide();  // the test goes on rather than wait
+    });
+    QTest::keyClick(tela.get(), Qt::Key_P, Qt::AltModifier);  // "&Parar"
+    QTest::qWait(kClique);
+    EXPECT_EQ(avisos, QStringList(2, QStringLiteral("ATENÇÃO! É obrigatório informar o motivo da parada!")));
+    EXPECT_EQ(
+        admin(QStringLiteral("SELECT concat_ws('|', c.descricao, m.descricao, p.data_hora_final IS NOT NULL)"
+                             "  FROM vemra_pcp.controle_parada_producao p"
+                             "  JOIN vemra_pcp.categoria_parada_motivo m"
+                             "    ON m.id_categoria_parada_motivo = p.id_categoria_parada_motivo"
+                             "  JOIN vemra_pcp.categoria_parada c ON c.id_categoria_parada = m.id_categoria_parada")),
+        escolhidos + "|t");
+}
+
+// The entry screen with the keys only: they start in the order list, the arrows move through the orders (never
+// the line or the date behind the operator's back), the line and the date change only through their opened
+// selector, and Enter opens the station on the order as "I&niciar" does.
+TEST_F(TelaTest, TheEntryScreenIsWorkedWithTheKeysOnly) {
+    const auto antes = TF_PesagemDesossa::criaEstacao;
+    double ordemAberta = 0;
+    TF_PesagemDesossa::criaEstacao = [&](QWidget* dono) -> QDialog* {
+        ordemAberta =
+            qobject_cast<TF_PesagemDesossa*>(dono)->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble();
+        return new QDialog(dono);
+    };
+    mostra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    const auto tecla = [this](int k, Qt::KeyboardModifiers m = {}) {
+        if (QApplication::activeWindow() != tela.get()) QApplication::setActiveWindow(tela.get());
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : tela.get(), Qt::Key(k), m);
+    };
+    // Tab until the control has the keys.
+    const auto tabAte = [&](QWidget* alvo) {
+        for (int i = 0; i < 30 && QApplication::focusWidget() != alvo; ++i) tecla(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), alvo);
+    };
+    QTreeView* lista = tela->cxGrid1->visao();
+    EXPECT_EQ(QApplication::focusWidget(), lista);
+    const QString linha = tela->DBLookupComboBox2->currentText();
+    const QDate data = tela->AdrockDateTimeEdit1->date();
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(lista->currentIndex().row(), 2);
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1003);
+
+    tabAte(tela->DBLookupComboBox2);
+    for (const int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End}) tecla(k);
+    EXPECT_EQ(tela->DBLookupComboBox2->currentText(), linha);
+    tabAte(tela->AdrockDateTimeEdit1);
+    for (const int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp}) tecla(k);
+    EXPECT_EQ(tela->AdrockDateTimeEdit1->date(), data);
+
+    tabAte(lista);
+    EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1003);
+    ASSERT_TRUE(tela->btnIniciar->isEnabled());
+    QString aberta;
+    whenModal([&aberta](QWidget* w) {
+        aberta = QString::fromLatin1(w->metaObject()->className());
+        w->close();
+    });
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(aberta, "QDialog");
+    EXPECT_EQ(ordemAberta, 1003);
+
+    // The selectors open on the operator's key.
+    tabAte(tela->DBLookupComboBox2);
+    tecla(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(tela->DBLookupComboBox2->view()->isVisible());
+    QTest::keyClick(tela->DBLookupComboBox2->view(), Qt::Key_Escape);
+    EXPECT_EQ(tela->DBLookupComboBox2->currentText(), linha);
+    tabAte(tela->AdrockDateTimeEdit1);
+    tecla(Qt::Key_F4);
+    QWidget* calendario = tela->AdrockDateTimeEdit1->calendarWidget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calendario->isVisible(); }, 2000));
+    QTest::keyClick(calendario, Qt::Key_Escape);
+    EXPECT_EQ(tela->AdrockDateTimeEdit1->date(), data);
+    TF_PesagemDesossa::criaEstacao = antes;
+}
+
+// No key answers two controls in a window of the order list, in any of the three languages.
+TEST_F(TelaTest, EveryKeyOfTheOrderListsWindowsAnswersOneControl) {
+    mostra();
+    ASSERT_TRUE(tela->contexto().localizaOrdem(1001));
+    for (const char* sufixo : {"", "es", "en"}) {
+        atalhos::Idioma idioma{QString::fromLatin1(sufixo)};
+        SCOPED_TRACE(*sufixo ? sufixo : "pt");
+        EXPECT_EQ(atalhos::conflitos(tela.get()), QStringList());
+        EXPECT_EQ(atalhos::conflitos(tela->controleParada()), QStringList());
+        TF_PesagemDesossaImpressao relatorio(tela->contexto(), tela.get());
+        relatorio.show();
+        EXPECT_EQ(atalhos::conflitos(&relatorio), QStringList());
+        TF_Preview preview(&relatorio);  // with its exports
+        preview.exportaPdf = [] {};
+        preview.exportaPlanilha = [] {};
+        preview.show();
+        EXPECT_EQ(atalhos::conflitos(&preview), QStringList());
+        EXPECT_EQ(atalhos::daJanela(&preview).count(QStringLiteral("Alt+L")),
+                  *sufixo == 'e' && sufixo[1] == 'n' ? 0u : 1u);
+    }
 }
 
 TEST_F(TelaTest, AStopLeftOpenMustBeFinishedWhenTheScreenOpens) {

@@ -258,7 +258,7 @@ TEST(TraducaoEstacao, TheStationSpeaksSpanishAndEnglish) {
         const char* confirma;
         const char* taraNegativa;
     };
-    for (const Caso caso : {Caso{":/i18n/station_es.qm", "Detalles Entrada Producción", "F5 - &Confirma",
+    for (const Caso caso : {Caso{":/i18n/station_es.qm", "Detalles Entrada Producción", "F5 - Confirma",
                                  "¡El valor de la tara carretilla no puede ser menor que cero!"},
                             Caso{":/i18n/station_en.qm", "Production Entry Details", "F5 - &Confirm",
                                  "The trolley tare cannot be less than zero!"}}) {
@@ -266,7 +266,7 @@ TEST(TraducaoEstacao, TheStationSpeaksSpanishAndEnglish) {
         ASSERT_TRUE(traducao.load(QString::fromLatin1(caso.catalogo))) << caso.catalogo;
         EXPECT_EQ(traducao.translate("TF_PesagemDesossaDetalhe", "Detalhes Entrada Produção"),
                   QString::fromUtf8(caso.titulo));
-        EXPECT_EQ(traducao.translate("TCF_PesagemDesossaDetalhe", "F5 - &Confirma"), QString::fromUtf8(caso.confirma));
+        EXPECT_EQ(traducao.translate("TCF_PesagemDesossaDetalhe", "F5 - Confirma"), QString::fromUtf8(caso.confirma));
         EXPECT_EQ(traducao.translate("Taras", "Valor da tara carretilha não pode ser menor que zero!"),
                   QString::fromUtf8(caso.taraNegativa));
     }

@@ -8,7 +8,7 @@ VEMRA_PACKAGES=(
   qt6-translations-l10n libgl-dev libxcb1-dev libcups2-dev cups-daemon cups-client cups
   tigervnc-standalone-server tigervnc-tools xauth openbox fonts-dejavu-core
   clang clang-format libclang-rt-14-dev git
-  libxlsxwriter-dev poppler-utils python3-openpyxl librapidcheck-dev locales
+  libxlsxwriter-dev poppler-utils python3-openpyxl librapidcheck-dev locales sox
 )
 
 as_root() {

@@ -395,6 +395,22 @@
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation>P&amp;DF</translation>
+    </message>
+    <message>
+        <source>P&amp;lanilha</source>
+        <translation>&amp;Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório em um arquivo PDF</source>
+        <translation>Save the report as a PDF file</translation>
+    </message>
+    <message>
+        <source>Salvar os dados do relatório em uma planilha</source>
+        <translation>Save the report&apos;s data as a spreadsheet</translation>
+    </message>
 </context>
 <context>
     <name>TF_Print_Form5</name>
@@ -475,6 +491,22 @@ Do you want to view the spreadsheet?</translation>
 Verifique se algum destes softwares estão instalado!</source>
         <translation>Microsoft Excel or OpenOffice could not be started.
 Check that one of them is installed!</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Planilha (*.xlsx)</source>
+        <translation>Spreadsheet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Exportação concluída!</source>
+        <translation>Export finished!</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,22 @@
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>&amp;PDF</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;lanilha</source>
+        <translation>P&amp;lanilla</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório em um arquivo PDF</source>
+        <translation>Guardar el reporte en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Salvar os dados do relatório em uma planilha</source>
+        <translation>Guardar los datos del reporte en una planilla</translation>
+    </message>
 </context>
 <context>
     <name>TF_Print_Form5</name>
@@ -475,6 +491,22 @@ Deseja visualizar a planilha?</source>
 Verifique se algum destes softwares estão instalado!</source>
         <translation>No fue posible iniciar Microsoft Excel u OpenOffice.
 ¡Verifique si alguno de estos programas está instalado!</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Planilha (*.xlsx)</source>
+        <translation>Planilla (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Exportação concluída!</source>
+        <translation>¡Exportación concluida!</translation>
     </message>
 </context>
 <context>

@@ -127,7 +127,7 @@
         <translation>&amp;Detailed</translation>
     </message>
     <message>
-        <source>&amp;Sintético (Resumo)</source>
+        <source>Si&amp;ntético (Resumo)</source>
         <translation>&amp;Summary</translation>
     </message>
 </context>

@@ -127,8 +127,8 @@
         <translation>&amp;Analítico</translation>
     </message>
     <message>
-        <source>&amp;Sintético (Resumo)</source>
-        <translation>&amp;Sintético (Resumen)</translation>
+        <source>Si&amp;ntético (Resumo)</source>
+        <translation>Si&amp;ntético (Resumen)</translation>
     </message>
 </context>
 <context>

@@ -636,19 +636,19 @@
     </message>
     <message>
         <source>&amp;Leitor</source>
-        <translation>&amp;Reader</translation>
+        <translation>Rea&amp;der</translation>
     </message>
     <message>
         <source>&amp;Impressora</source>
         <translation>&amp;Printer</translation>
     </message>
     <message>
-        <source>&amp;Retornar Matéria-Prima</source>
-        <translation>&amp;Return Raw Material</translation>
+        <source>Retornar &amp;Matéria-Prima</source>
+        <translation>Return Raw &amp;Material</translation>
     </message>
     <message>
         <source>&amp;Carregar GRF</source>
-        <translation>&amp;Load GRF</translation>
+        <translation>Load &amp;GRF</translation>
     </message>
     <message>
         <source>Ordem de Produção</source>
@@ -663,8 +663,8 @@
         <translation>Terminal:</translation>
     </message>
     <message>
-        <source>Forma de Entrada</source>
-        <translation>Entry Mode</translation>
+        <source>Forma de Entrada &lt;Alt+1..4&gt;</source>
+        <translation>Entry Mode &lt;Alt+1..4&gt;</translation>
     </message>
     <message>
         <source>Balança</source>
@@ -691,15 +691,15 @@
         <translation>F3-&amp;Species</translation>
     </message>
     <message>
-        <source>F4-&amp;Tipif.</source>
-        <translation>F4-&amp;Type</translation>
+        <source>F4-Tipi&amp;f.</source>
+        <translation>F4-T&amp;ype</translation>
     </message>
     <message>
         <source>F6-&amp;Qual.</source>
         <translation>F6-&amp;Qual.</translation>
     </message>
     <message>
-        <source>F7-Pe&amp;so</source>
+        <source>F7-Pes&amp;o</source>
         <translation>F7-&amp;Weight</translation>
     </message>
     <message>
@@ -715,12 +715,12 @@
         <translation>F10-&amp;Last</translation>
     </message>
     <message>
-        <source>Alt+F10-Et&amp;iq.</source>
+        <source>Alt+F10-Etiq.</source>
         <translation>Alt+F10-Lab&amp;el</translation>
     </message>
     <message>
-        <source>F11-&amp;Lote</source>
-        <translation>F11-&amp;Lot</translation>
+        <source>F11-Lote</source>
+        <translation>F11-Lot</translation>
     </message>
     <message>
         <source>Alt+F12-Parar</source>
@@ -827,7 +827,7 @@
         <translation>Net</translation>
     </message>
     <message>
-        <source>F5 - &amp;Confirma</source>
+        <source>F5 - Confirma</source>
         <translation>F5 - &amp;Confirm</translation>
     </message>
     <message>
@@ -916,7 +916,7 @@ Box: %8</translation>
     </message>
     <message>
         <source>F1-E&amp;ncerrar</source>
-        <translation>F1-C&amp;lose</translation>
+        <translation>F1-Cl&amp;ose</translation>
     </message>
     <message>
         <source>F1-&amp;Abrir</source>
@@ -977,6 +977,54 @@ Box: %8</translation>
     <message>
         <source>Entrada</source>
         <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Estável</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Em movimento</source>
+        <translation>Moving</translation>
+    </message>
+    <message>
+        <source>Fora do limite</source>
+        <translation>Out of limits</translation>
+    </message>
+    <message>
+        <source>Sem comunicação</source>
+        <translation>No communication</translation>
+    </message>
+    <message>
+        <source>OP: </source>
+        <translation>P.O.: </translation>
+    </message>
+    <message>
+        <source> Produto: </source>
+        <translation> Product: </translation>
+    </message>
+    <message>
+        <source>Deseja estornar a pesagem Nº %1?</source>
+        <translation>Reverse weighing No. %1?</translation>
+    </message>
+    <message>
+        <source>Produto: %1</source>
+        <translation>Product: %1</translation>
+    </message>
+    <message>
+        <source>Peso: %1 kg</source>
+        <translation>Weight: %1 kg</translation>
+    </message>
+    <message>
+        <source>Etiqueta: %1</source>
+        <translation>Label: %1</translation>
+    </message>
+    <message>
+        <source>Pesagem Nº %1 estornada.</source>
+        <translation>Weighing No. %1 reversed.</translation>
+    </message>
+    <message>
+        <source>Pesagens Nº %1 estornadas.</source>
+        <translation>Weighings No. %1 reversed.</translation>
     </message>
 </context>
 <context>

@@ -643,8 +643,8 @@
         <translation>&amp;Impresora</translation>
     </message>
     <message>
-        <source>&amp;Retornar Matéria-Prima</source>
-        <translation>&amp;Devolver Materia Prima</translation>
+        <source>Retornar &amp;Matéria-Prima</source>
+        <translation>Devolver &amp;Materia Prima</translation>
     </message>
     <message>
         <source>&amp;Carregar GRF</source>
@@ -663,8 +663,8 @@
         <translation>Terminal:</translation>
     </message>
     <message>
-        <source>Forma de Entrada</source>
-        <translation>Forma de Entrada</translation>
+        <source>Forma de Entrada &lt;Alt+1..4&gt;</source>
+        <translation>Forma de Entrada &lt;Alt+1..4&gt;</translation>
     </message>
     <message>
         <source>Balança</source>
@@ -691,16 +691,16 @@
         <translation>F3-&amp;Especie</translation>
     </message>
     <message>
-        <source>F4-&amp;Tipif.</source>
-        <translation>F4-&amp;Tipif.</translation>
+        <source>F4-Tipi&amp;f.</source>
+        <translation>F4-Tipi&amp;f.</translation>
     </message>
     <message>
         <source>F6-&amp;Qual.</source>
-        <translation>F6-&amp;Calid.</translation>
+        <translation>F6-Cali&amp;d.</translation>
     </message>
     <message>
-        <source>F7-Pe&amp;so</source>
-        <translation>F7-Pe&amp;so</translation>
+        <source>F7-Pes&amp;o</source>
+        <translation>F7-Pes&amp;o</translation>
     </message>
     <message>
         <source>F8-&amp;Gancheira</source>
@@ -715,12 +715,12 @@
         <translation>F10-&amp;Última</translation>
     </message>
     <message>
-        <source>Alt+F10-Et&amp;iq.</source>
-        <translation>Alt+F10-Et&amp;iq.</translation>
+        <source>Alt+F10-Etiq.</source>
+        <translation>Alt+F10-Etiq.</translation>
     </message>
     <message>
-        <source>F11-&amp;Lote</source>
-        <translation>F11-&amp;Lote</translation>
+        <source>F11-Lote</source>
+        <translation>F11-Lote</translation>
     </message>
     <message>
         <source>Alt+F12-Parar</source>
@@ -827,8 +827,8 @@
         <translation>Neto</translation>
     </message>
     <message>
-        <source>F5 - &amp;Confirma</source>
-        <translation>F5 - &amp;Confirma</translation>
+        <source>F5 - Confirma</source>
+        <translation>F5 - Confirma</translation>
     </message>
     <message>
         <source>&amp;Pesagem Automática</source>
@@ -916,7 +916,7 @@ Caja: %8</translation>
     </message>
     <message>
         <source>F1-E&amp;ncerrar</source>
-        <translation>F1-&amp;Cerrar</translation>
+        <translation>F1-Cerr&amp;ar</translation>
     </message>
     <message>
         <source>F1-&amp;Abrir</source>
@@ -977,6 +977,54 @@ Caja: %8</translation>
     <message>
         <source>Entrada</source>
         <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Estável</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <source>Em movimento</source>
+        <translation>En movimiento</translation>
+    </message>
+    <message>
+        <source>Fora do limite</source>
+        <translation>Fuera del límite</translation>
+    </message>
+    <message>
+        <source>Sem comunicação</source>
+        <translation>Sin comunicación</translation>
+    </message>
+    <message>
+        <source>OP: </source>
+        <translation>OP: </translation>
+    </message>
+    <message>
+        <source> Produto: </source>
+        <translation> Producto: </translation>
+    </message>
+    <message>
+        <source>Deseja estornar a pesagem Nº %1?</source>
+        <translation>¿Desea revertir el pesaje Nº %1?</translation>
+    </message>
+    <message>
+        <source>Produto: %1</source>
+        <translation>Producto: %1</translation>
+    </message>
+    <message>
+        <source>Peso: %1 kg</source>
+        <translation>Peso: %1 kg</translation>
+    </message>
+    <message>
+        <source>Etiqueta: %1</source>
+        <translation>Etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Pesagem Nº %1 estornada.</source>
+        <translation>Pesaje Nº %1 revertido.</translation>
+    </message>
+    <message>
+        <source>Pesagens Nº %1 estornadas.</source>
+        <translation>Pesajes Nº %1 revertidos.</translation>
     </message>
 </context>
 <context>

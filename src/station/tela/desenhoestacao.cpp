@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -66,23 +67,45 @@ void escolhe(QComboBox* combo, double chave) {
     combo->setCurrentIndex(combo->findData(chave));
 }
 
-// The net weight's colours: green stable, yellow still moving, red below the minimum or negative.
-QString estiloLiquido(const std::optional<CorPeso>& cor) {
-    if (!cor) return QStringLiteral("QWidget#pnlLiquido { background: #263140; border-radius: 6px; }");
-    switch (*cor) {
-        case CorPeso::Verde:
-            return QStringLiteral("QWidget#pnlLiquido { background: #00a64f; border-radius: 6px; }");
-        case CorPeso::Amarelo:
-            return QStringLiteral("QWidget#pnlLiquido { background: #f2c500; border-radius: 6px; }");
-        case CorPeso::Vermelho:
+// The net weight's box in the colour of its state: green stable within the product's limits, yellow moving, red
+// outside the limits or negative, grey when the scale does not answer; dark before the first reading.
+QString estiloLiquido(EstadoPeso estado) {
+    const char* fundo = "#263140";
+    switch (estado) {
+        case EstadoPeso::Nenhum:
+            break;
+        case EstadoPeso::Estavel:
+            fundo = "#00a64f";
+            break;
+        case EstadoPeso::Movimento:
+            fundo = "#f2c500";
+            break;
+        case EstadoPeso::ForaDoLimite:
+            fundo = "#d50000";
+            break;
+        case EstadoPeso::SemComunicacao:
+            fundo = "#7b7f85";
             break;
     }
-    return QStringLiteral("QWidget#pnlLiquido { background: #d50000; border-radius: 6px; }");
+    return QStringLiteral("QWidget#pnlLiquido { background: %1; border-radius: 6px; }").arg(QLatin1String(fundo));
 }
 
-QString corTextoLiquido(const std::optional<CorPeso>& cor) {
-    return cor && *cor == CorPeso::Amarelo ? QStringLiteral("color: #1a1a1a; background: transparent;")
-                                           : QStringLiteral("color: white; background: transparent;");
+// Dark text on yellow, white on the other colours.
+QString corTexto(EstadoPeso estado, const char* claro = "white") {
+    return estado == EstadoPeso::Movimento
+               ? QStringLiteral("color: #1a1a1a; background: transparent;")
+               : QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(claro));
+}
+
+// Every weight of the display with three decimals ("0.000"), whatever the rules wrote; a tare of nothing has no
+// sign. Text that is not a number stays as it is.
+QString tresCasas(const QString& texto, bool tara = false) {
+    bool ok = false;
+    const double v = parseLocaleFreeNumber(texto.trimmed(), &ok);
+    if (!ok) return texto;
+    const QString t = formatWeight(v);
+    if (tara && formatWeight(std::fabs(v)) == formatWeight(0)) return formatWeight(0);
+    return t;
 }
 
 }  // namespace
@@ -127,14 +150,15 @@ void TF_PesagemDesossaDetalhe::desenhaPesos() {
     const ControlesEstacao& t = controlador_->estado().tela;
     const Taras& x = controlador_->taras();
     Panel9->setVisible(t.painelPesos);
-    Label8->setText(x.label8);
-    Label19->setText(x.label19);
-    Label22->setText(x.label22);
-    estilo(painelLiquido, estiloLiquido(t.corLiquido));
-    estilo(Label22, corTextoLiquido(t.corLiquido));
-    estilo(lblLiquido, t.corLiquido && *t.corLiquido == CorPeso::Amarelo
-                           ? QStringLiteral("color: #1a1a1a; background: transparent;")
-                           : QStringLiteral("color: #e9eef5; background: transparent;"));
+    Label8->setText(tresCasas(x.label8));
+    Label19->setText(tresCasas(x.label19, true));
+    Label22->setText(tresCasas(x.label22));
+    const EstadoPeso estado = estadoPeso();
+    estilo(painelLiquido, estiloLiquido(estado));
+    estilo(Label22, corTexto(estado));
+    estilo(lblLiquido, corTexto(estado, "#e9eef5"));
+    estilo(lblEstadoPeso, corTexto(estado));
+    lblEstadoPeso->setText(textoEstadoPeso(estado));
 
     B_Confirma->setEnabled(t.confirmaHabilitado);
     b_Liga->setVisible(t.chave.visivel);
@@ -148,6 +172,66 @@ void TF_PesagemDesossaDetalhe::desenhaPesos() {
     lblAguardandoPesagem->setVisible(t.aguardandoPesagem);
     pnlMensagem->setVisible(t.mensagemVisivel);
     lblMensagem->setText(t.mensagem);
+}
+
+EstadoPeso TF_PesagemDesossaDetalhe::estadoPeso() const {
+    const EstadoEstacao& e = controlador_->estado();
+    const ControlesEstacao& t = e.tela;
+    if (t.balancaSemComunicacao) return EstadoPeso::SemComunicacao;
+    if (!t.corLiquido) return EstadoPeso::Nenhum;
+    switch (*t.corLiquido) {
+        case CorPeso::Amarelo:
+            return EstadoPeso::Movimento;
+        case CorPeso::Vermelho:
+            return EstadoPeso::ForaDoLimite;
+        case CorPeso::Verde:
+            break;
+    }
+    bool ok = false;
+    const double liquido = parseLocaleFreeNumber(controlador_->taras().label22.trimmed(), &ok);
+    return ok && foraDosLimites(liquido) ? EstadoPeso::ForaDoLimite : EstadoPeso::Estavel;
+}
+
+// The limits the confirmation holds a piece weighed on the scale to: the company's percentages of the product's
+// reference weight (not for a hook rack of several pieces, nor for weights that are typed or read from labels).
+bool TF_PesagemDesossaDetalhe::foraDosLimites(double liquido) const {
+    const EstadoEstacao& e = controlador_->estado();
+    if (e.tela.modo != mBalanca && e.tela.modo != mLeitorBalanca) return false;
+    const Taras& x = controlador_->taras();
+    if (x.gancheiraMarcada && x.pecas != 1) return false;
+    const db::Query& parametros = controlador_->dados().Q_Parametros;
+    if (!parametros.isOpen() || parametros.isEmpty()) return false;
+    const double medio = e.PesoMedioProduto;
+    if (!(medio > 0)) return false;  // no product chosen yet: no limits to hold the weight to
+    const double minimo = parametros.field(QStringLiteral("LIMITE_PESO_MINIMO")).asFloat() * medio / 100.0;
+    const double maximo = medio + parametros.field(QStringLiteral("LIMITE_PESO_MAXIMO")).asFloat() * medio / 100.0;
+    return liquido < minimo || liquido > maximo;
+}
+
+QString TF_PesagemDesossaDetalhe::textoEstadoPeso(EstadoPeso estado) {
+    switch (estado) {
+        case EstadoPeso::Nenhum:
+            return {};
+        case EstadoPeso::Estavel:
+            return tr("Estável");
+        case EstadoPeso::Movimento:
+            return tr("Em movimento");
+        case EstadoPeso::ForaDoLimite:
+            return tr("Fora do limite");
+        case EstadoPeso::SemComunicacao:
+            return tr("Sem comunicação");
+    }
+    return {};
+}
+
+QString TF_PesagemDesossaDetalhe::descricaoOrdem(const QString& descricao) {
+    QString texto = descricao;
+    const QString op = QStringLiteral("OP: ");
+    if (texto.startsWith(op)) texto.replace(0, op.size(), tr("OP: "));
+    const QString produto = QStringLiteral(" Produto: ");
+    const int onde = texto.indexOf(produto);
+    if (onde >= 0) texto.replace(onde, produto.size(), tr(" Produto: "));
+    return texto;
 }
 
 void TF_PesagemDesossaDetalhe::desenhaCampos() {
@@ -223,6 +307,10 @@ void TF_PesagemDesossaDetalhe::desenhaListas() {
     if (refazOrdens_) {
         refazOrdens_ = false;
         enche(cmbOrdemProducao, d.Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"), QStringLiteral("DESCRICAO_OP"));
+        // The order's description comes from the database with its Portuguese prefix: the operator reads it in
+        // the screen's language.
+        for (int i = 0; i < cmbOrdemProducao->count(); ++i)
+            cmbOrdemProducao->setItemText(i, descricaoOrdem(cmbOrdemProducao->itemText(i)));
     }
     cmbOrdemProducao->setCurrentIndex(d.temOrdem() ? d.Q_OrdemProducao.row() : -1);
     if (refazCadastros_) {

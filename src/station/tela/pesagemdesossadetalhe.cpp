@@ -1,6 +1,7 @@
 #include "station/tela/pesagemdesossadetalhe.h"
 
 #include "common/guard.h"
+#include "common/numbers.h"
 #include "common/routines.h"
 #include "devices/tela/chavebalanca.h"
 #include "devices/tela/seletorbalanca.h"
@@ -24,10 +25,12 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -287,7 +290,18 @@ void TF_PesagemDesossaDetalhe::carregaGraficos(const PedidoGraficos& pedido) {
     CarregaGrfDaOrdem(banco_, pedido.idOrdemProducao, pedido.layoutDestino, pedido.layoutLinha, this);
 }
 
+bool TF_PesagemDesossaDetalhe::teclaModo(const QKeyEvent* tecla) {
+    // Alt+1 to Alt+4 choose the entry mode as its button would: "Balança", "Manual", "Leitor", "Leitor e Balança".
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
+    const int modo = tecla->key() - Qt::Key_1;
+    if (modo < 0 || modo >= modos.size()) return false;
+    QRadioButton* botao = modos[modo];
+    if (botao->isVisibleTo(this) && botao->isEnabled() && cxRadioGroup1->isEnabled()) botao->click();
+    return true;
+}
+
 bool TF_PesagemDesossaDetalhe::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
+    if (teclaModo(tecla)) return true;
     if (controlador_ && controlador_->tecla(tecla->key(), tecla->modifiers(), campoDe(controle))) return true;
     return TCF_PesagemDesossaDetalhe::FormKeyDown(tecla, controle);
 }
@@ -470,12 +484,90 @@ void TF_PesagemDesossaDetalhe::caixaErro(const QString& texto) {
 }
 
 bool TF_PesagemDesossaDetalhe::pergunta(const QString& texto) {
-    return QMessageBox::question(this, windowTitle(), texto, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    // The question of the last weighing's reversal names the weighing it reverses: the newest of the list.
+    const bool ultima = texto == QCoreApplication::translate("EstornoEstacao", "Deseja estornar a ultima pesagem?");
+    const std::optional<PesagemListada> pesagem = ultima ? pesagemListada(-1) : std::nullopt;
+    QString pergunta = texto;
+    if (pesagem)
+        pergunta =
+            tr("Deseja estornar a pesagem Nº %1?").arg(pesagem->numero) + QLatin1Char('\n') +
+            tr("Produto: %1").arg(pesagem->produto) + QLatin1Char('\n') + tr("Peso: %1 kg").arg(pesagem->peso) +
+            (pesagem->etiqueta.isEmpty() ? QString() : QLatin1Char('\n') + tr("Etiqueta: %1").arg(pesagem->etiqueta));
+    const bool sim = QMessageBox::question(this, windowTitle(), pergunta, QMessageBox::Yes | QMessageBox::No,
+                                           QMessageBox::No) == QMessageBox::Yes;
+    if (sim && pesagem) aguardaEstorno({*pesagem});
+    return sim;
 }
 
 std::vector<TEtiqueta> TF_PesagemDesossaDetalhe::mostraEstorno(const PedidoEstorno& pedido) {
-    return MostraEstorno(banco_, pedido, this);
+    std::vector<TEtiqueta> confirmadas = MostraEstorno(banco_, pedido, this);
+    std::vector<PesagemListada> pesagens;
+    for (const TEtiqueta& e : confirmadas)
+        if (const auto p = pesagemListada(e.idPesagemDesossa)) pesagens.push_back(*p);
+    aguardaEstorno(std::move(pesagens));
+    return confirmadas;
+}
+
+// A weighing of the list (the newest with -1), as the reversal names it.
+std::optional<TF_PesagemDesossaDetalhe::PesagemListada> TF_PesagemDesossaDetalhe::pesagemListada(double id) const {
+    const db::Query& q = controlador_->dados().Q_Principal;
+    if (!q.isOpen() || q.recordCount() == 0) return std::nullopt;
+    const int cId = q.fieldIndex(QStringLiteral("ID_PESAGEM_DESOSSA"));
+    for (int r = 0; r < q.recordCount(); ++r) {
+        if (id >= 0 && q.value(r, cId).toDouble() != id) continue;
+        const auto campo = [&](const char* nome) { return q.value(r, q.fieldIndex(QLatin1String(nome))); };
+        return PesagemListada{q.value(r, cId).toDouble(),
+                              formatNumber(campo("NUMERO").toDouble(), QStringLiteral("0000")),
+                              campo("DESCRICAO_PRODUTO").toString().trimmed(), formatWeight(campo("PESO").toDouble()),
+                              campo("ETIQUETA_RASTREABILIDADE").toString().trimmed()};
+    }
+    return std::nullopt;
+}
+
+// Once the reversal has run (the event that asked has returned), the weighings gone from the list are said to
+// be reversed.
+void TF_PesagemDesossaDetalhe::aguardaEstorno(std::vector<PesagemListada> pesagens) {
+    if (pesagens.empty()) return;
+    estornos_ = std::move(pesagens);
+    QTimer::singleShot(0, this, [this] { vemra::guarded([this] { confereEstornos(); }); });
+}
+
+void TF_PesagemDesossaDetalhe::confereEstornos() {
+    if (estornos_.empty() || !controlador_) return;
+    // A message of the reversal still open: the reversal has not ended yet.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        QTimer::singleShot(100, this, [this] { vemra::guarded([this] { confereEstornos(); }); });
+        return;
+    }
+    QStringList numeros;
+    for (const PesagemListada& p : estornos_)
+        if (!pesagemListada(p.id)) numeros << p.numero;
+    estornos_.clear();
+    if (numeros.isEmpty()) return;
+    mostraAviso(numeros.size() == 1 ? tr("Pesagem Nº %1 estornada.").arg(numeros.front())
+                                    : tr("Pesagens Nº %1 estornadas.").arg(numeros.join(QStringLiteral(", "))));
+}
+
+// A short notice over the weighing panel that goes by itself.
+void TF_PesagemDesossaDetalhe::mostraAviso(const QString& texto) {
+    if (!lblAviso_) {
+        lblAviso_ = new QLabel(this);
+        lblAviso_->setObjectName(QStringLiteral("lblAviso"));
+        lblAviso_->setAlignment(Qt::AlignCenter);
+        lblAviso_->setStyleSheet(
+            QStringLiteral("QLabel { background: #e3f2fd; color: #0d2a4a; border: 2px solid #1565c0;"
+                           " border-radius: 6px; padding: 12px 28px; font-size: 22px; font-weight: bold; }"));
+        avisoTimer_ = new QTimer(this);
+        avisoTimer_->setSingleShot(true);
+        avisoTimer_->setInterval(4000);
+        connect(avisoTimer_, &QTimer::timeout, lblAviso_, &QWidget::hide);
+    }
+    lblAviso_->setText(texto);
+    lblAviso_->adjustSize();
+    lblAviso_->move((width() - lblAviso_->width()) / 2, height() / 3);
+    lblAviso_->show();
+    lblAviso_->raise();
+    avisoTimer_->start();
 }
 
 void TF_PesagemDesossaDetalhe::mostraResumoGancheira(const ResumoEtiquetas& resumo, bool visivel) {

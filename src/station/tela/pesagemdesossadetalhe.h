@@ -5,11 +5,14 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class ContextoEntrada;
 class ControladorEstacao;
 class DispositivosBalanca;
 class QFocusEvent;
+class QKeyEvent;
 class QTimer;
 class TF_PesagemDesossaLeituraEtiqueta;
 class TF_PesagemDesossaRetorno;
@@ -18,6 +21,9 @@ class TPlayerSom;
 namespace db {
 class Database;
 }
+
+// What the net weight on the display means, in its colour and its word.
+enum class EstadoPeso { Nenhum, Estavel, Movimento, ForaDoLimite, SemComunicacao };
 
 // The sound of a recorded weighing: the setting VEMRA_SOM_OK, else "ok.wav" in the working folder. A missing
 // file sounds the system beep.
@@ -40,6 +46,12 @@ public:
     ~TF_PesagemDesossaDetalhe() override;
 
     ControladorEstacao& controlador() { return *controlador_; }
+    EstadoPeso estadoPeso() const;
+    // The notice of a reversal done ("Pesagem Nº ... estornada."), while it shows.
+    QLabel* avisoEstorno() const { return lblAviso_; }
+    static QString textoEstadoPeso(EstadoPeso estado);
+    // An order of the order selector as the operator reads it ("OP: ..." or " Produto: ...").
+    static QString descricaoOrdem(const QString& descricao);
     DispositivosBalanca& dispositivos() { return *dispositivos_; }
 
     TPlayerSom* PlayerOK = nullptr;
@@ -92,7 +104,20 @@ protected:
     void retraduz() override;
 
 private:
+    struct PesagemListada {
+        double id = 0;
+        QString numero;
+        QString produto;
+        QString peso;
+        QString etiqueta;
+    };
+    std::optional<PesagemListada> pesagemListada(double id) const;
+    void aguardaEstorno(std::vector<PesagemListada> pesagens);
+    void confereEstornos();
+    void mostraAviso(const QString& texto);
+
     void liga();
+    bool teclaModo(const QKeyEvent* tecla);
     void ligaCampos();
     void ligaTaras();
     void foco(QObject* campo, QFocusEvent* evento);  // one of the station's fields takes or loses the focus
@@ -100,6 +125,7 @@ private:
     QWidget* controleDe(CampoEstacao campo) const;
     CampoEstacao campoDe(const QWidget* controle) const;
     void desenhaPesos();
+    bool foraDosLimites(double liquido) const;
     void desenhaCampos();
     void desenhaTaras();
     void desenhaListas();
@@ -118,5 +144,9 @@ private:
     bool refazCadastros_ = true;
     int recipientes_ = -1;
     TF_PesagemDesossaLeituraEtiqueta* resumoGancheira_ = nullptr;  // the hook rack's labels, while read
-    QLabel* progressoPallet_ = nullptr;  // how far a pallet's lots got, over the weighing panel
+    QLabel* progressoPallet_ = nullptr;
+    QLabel* lblAviso_ = nullptr;  // a short notice (a reversal done)
+    QTimer* avisoTimer_ = nullptr;
+    std::vector<PesagemListada> estornos_;  // reversals confirmed, to be said once they are done  // how far a pallet's
+                                            // lots got, over the weighing panel
 };

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <cmath>
 
 using retorno::CampoRetorno;
 
@@ -75,6 +76,19 @@ template <class F>
 void TF_PesagemDesossaRetorno::comControlador(F&& f) {
     if (controlador_ && !desenhando_) vemra::guarded([&] { f(*controlador_); });
 }
+
+namespace {
+
+// The tare on the display as the station shows it: subtracted, so with a minus sign; a tare of nothing unsigned.
+QString taraDoMostrador(const QString& tara) {
+    bool ok = false;
+    const double v = parseLocaleFreeNumber(tara.trimmed(), &ok);
+    if (!ok) return tara;
+    const QString texto = formatWeight(std::fabs(v));
+    return texto == formatWeight(0) ? texto : QStringLiteral("-") + texto;
+}
+
+}  // namespace
 
 namespace {
 
@@ -347,7 +361,7 @@ void TF_PesagemDesossaRetorno::atualiza() {
     for (QWidget* w : {static_cast<QWidget*>(lblPecas), static_cast<QWidget*>(edtPecas)}) w->setVisible(t.aberta);
     for (QLabel* l : {lblPesoBruto, lblTara, lblPesoLiquido}) l->setVisible(t.aberta);
     txtPesoBruto->setText(t.bruto);
-    txtTara->setText(t.tara);
+    txtTara->setText(taraDoMostrador(t.tara));
     txtPesoLiquido->setText(t.liquido);
     txtPesoLiquido->setStyleSheet(QStringLiteral("color: lime; font: bold 48pt \"DejaVu Sans Mono\";"));
     lblAguardandoPesagem->setVisible(t.aguardandoPesagem);

@@ -380,6 +380,20 @@ QWidget* TCF_PesagemDesossaDetalhe::colunaPesos() {
     mostrador->addWidget(caixaPeso(Panel9, "pnlBruto", &lblBruto, &Label8, 34), 0, 0);
     mostrador->addWidget(caixaPeso(Panel9, "pnlTara", &lblTara, &Label19, 34), 0, 1);
     painelLiquido = caixaPeso(Panel9, "pnlLiquido", &lblLiquido, &Label22, 64);
+    // The word of the net weight's state beside its caption: the colour alone does not say it to everyone.
+    lblEstadoPeso = new QLabel(painelLiquido);
+    lblEstadoPeso->setObjectName(QStringLiteral("lblEstadoPeso"));
+    lblEstadoPeso->setFont(fonte(18, true));
+    lblEstadoPeso->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    {
+        auto* caixa = static_cast<QVBoxLayout*>(painelLiquido->layout());
+        caixa->removeWidget(lblLiquido);
+        auto* topo = new QHBoxLayout;
+        topo->addWidget(lblLiquido);
+        topo->addStretch(1);
+        topo->addWidget(lblEstadoPeso);
+        caixa->insertLayout(0, topo);
+    }
     mostrador->addWidget(painelLiquido, 1, 0, 1, 2);
     v->addWidget(Panel9);
 
@@ -475,24 +489,27 @@ void TCF_PesagemDesossaDetalhe::retraduz() {
     setWindowTitle(tr("Detalhes da Pesagem da Carcaça"));
     B_ConfLeitor->setText(tr("&Leitor"));
     b_Impressora->setText(tr("&Impressora"));
-    btnRetornarMateriaPrima->setText(tr("&Retornar Matéria-Prima"));
+    btnRetornarMateriaPrima->setText(tr("Retornar &Matéria-Prima"));
     B_CarregarGRF->setText(tr("&Carregar GRF"));
     lblOrdemProducao->setText(tr("Ordem de Produção"));
     lblOP->setText(tr("O.P.:"));
     lblTerminal->setText(tr("Terminal:"));
-    Label24->setText(tr("Forma de Entrada"));
+    Label24->setText(tr("Forma de Entrada <Alt+1..4>"));
     const QStringList nomesModos{tr("Balança"), tr("Manual"), tr("Leitor"), tr("Leitor e Balança")};
-    for (int i = 0; i < modos.size(); ++i) modos[i]->setText(nomesModos[i]);
+    for (int i = 0; i < modos.size(); ++i) {
+        modos[i]->setText(nomesModos[i]);
+        modos[i]->setToolTip(QStringLiteral("Alt+%1").arg(i + 1));
+    }
     SpeedButton9->setText(tr("F2-P&roduto"));
     SpeedButton8->setText(tr("F3-&Espécie"));
-    SpeedButton7->setText(tr("F4-&Tipif."));
+    SpeedButton7->setText(tr("F4-Tipi&f."));
     SpeedButton6->setText(tr("F6-&Qual."));
-    SpeedButton5->setText(tr("F7-Pe&so"));
+    SpeedButton5->setText(tr("F7-Pes&o"));
     SpeedButton4->setText(tr("F8-&Gancheira"));
     SpeedButton2->setText(tr("F9-&Tara"));
     SpeedButton11->setText(tr("F10-&Ultima"));
-    btnEstornarEtiquetas->setText(tr("Alt+F10-Et&iq."));
-    SpeedButton13->setText(tr("F11-&Lote"));
+    btnEstornarEtiquetas->setText(tr("Alt+F10-Etiq."));
+    SpeedButton13->setText(tr("F11-Lote"));
     b_parar->setText(tr("Alt+F12-Parar"));
     lblProduto->setText(tr("Produto <Ctrl+F3>"));
     lblLote->setText(tr("Lote<Ctrl+F2>"));
@@ -519,7 +536,7 @@ void TCF_PesagemDesossaDetalhe::retraduz() {
     lblBruto->setText(tr("Bruto"));
     lblTara->setText(tr("Tara"));
     lblLiquido->setText(tr("Líquido"));
-    B_Confirma->setText(tr("F5 - &Confirma"));
+    B_Confirma->setText(tr("F5 - Confirma"));
     CheckBox1->setText(tr("&Pesagem Automática"));
     ChkPesagemManual->setText(tr("Pesagem Manual"));
     Label28->setText(tr("Peso Confirmado!"));

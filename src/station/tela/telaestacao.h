@@ -132,7 +132,8 @@ public:
     QLabel* lblTara = nullptr;
     QLabel* Label19 = nullptr;  // tare
     QLabel* lblLiquido = nullptr;
-    QLabel* Label22 = nullptr;  // net
+    QLabel* Label22 = nullptr;        // net
+    QLabel* lblEstadoPeso = nullptr;  // the net weight's state in words ("Estável", "Em movimento", ...)
     QWidget* painelLiquido = nullptr;
     QToolButton* B_Confirma = nullptr;
     ChaveBalanca* b_Liga = nullptr;
