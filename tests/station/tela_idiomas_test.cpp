@@ -99,11 +99,8 @@ TEST_F(TelaIdiomasTest, TheStationsCaptionsOrderSelectorAndScaleWordsAreInTheOpe
     }
 }
 
-// The weight refusal of the confirmation with its numbers, in the operator's language. Disabled: the rule
-// translates it under the context "ConfirmacaoPesagem" while the catalogue holds it under "confirmacao" (the
-// namespace of the rule's own tr()), so it comes out in Portuguese until the rule names its context as the
-// catalogue does.
-TEST_F(TelaIdiomasTest, DISABLED_TheWeightRefusalIsInTheOperatorsLanguage) {
+// The weight refusal of the confirmation with its numbers, in the operator's language.
+TEST_F(TelaIdiomasTest, TheWeightRefusalIsInTheOperatorsLanguage) {
     QTemporaryDir spool;
     qputenv("VEMRA_PASTA_IMPRESSAO", spool.path().toUtf8());
     for (const Idioma& idioma : kIdiomas) {

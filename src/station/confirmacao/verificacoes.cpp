@@ -8,7 +8,8 @@ namespace confirmacao {
 namespace {
 
 QString tr(const char* texto) {
-    return QCoreApplication::translate("ConfirmacaoPesagem", texto);
+    // The context the catalogues hold these texts under (this file's namespace, as lupdate reads it).
+    return QCoreApplication::translate("confirmacao", texto);
 }
 
 bool leitor(const FatosConfirmacao& f) {

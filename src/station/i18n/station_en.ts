@@ -4,6 +4,10 @@
 <context>
     <name>AberturaEstacao</name>
     <message>
+        <source>O usuário %1 não tem permissão para gravar pesagens: a estação abre somente para consulta.</source>
+        <translation>User %1 may not record weighings: the station opens for viewing only.</translation>
+    </message>
+    <message>
         <source>A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! Escolha uma ordem da lista.</source>
         <translation>Production Order %1 is not among the started orders of this station! Choose an order from the list.</translation>
     </message>
@@ -25,6 +29,10 @@
 </context>
 <context>
     <name>ConfirmacaoPesagem</name>
+    <message>
+        <source>A ordem de produção está sendo gravada por outra estação. Tente de novo.</source>
+        <translation>Another station is recording this production order. Try again.</translation>
+    </message>
     <message>
         <source>Valor da tara gancheira não pode ser menor que zero!</source>
         <translation>The hook-rack tare cannot be less than zero!</translation>
@@ -76,6 +84,10 @@
 </context>
 <context>
     <name>ControladorEstacao</name>
+    <message>
+        <source>Usuário sem permissão para gravar pesagens.</source>
+        <translation>This user may not record weighings.</translation>
+    </message>
     <message>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Deboning Entry - Barcode</translation>

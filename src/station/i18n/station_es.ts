@@ -4,6 +4,10 @@
 <context>
     <name>AberturaEstacao</name>
     <message>
+        <source>O usuário %1 não tem permissão para gravar pesagens: a estação abre somente para consulta.</source>
+        <translation>El usuario %1 no tiene permiso para grabar pesajes: la estación se abre solo para consulta.</translation>
+    </message>
+    <message>
         <source>A Ordem de Produção %1 não está entre as ordens iniciadas desta estação! Escolha uma ordem da lista.</source>
         <translation>¡La Orden de Producción %1 no está entre las órdenes iniciadas de esta estación! Elija una orden de la lista.</translation>
     </message>
@@ -25,6 +29,10 @@
 </context>
 <context>
     <name>ConfirmacaoPesagem</name>
+    <message>
+        <source>A ordem de produção está sendo gravada por outra estação. Tente de novo.</source>
+        <translation>La orden de producción está siendo grabada por otra estación. Intente de nuevo.</translation>
+    </message>
     <message>
         <source>Valor da tara gancheira não pode ser menor que zero!</source>
         <translation>¡El valor de la tara gancheira no puede ser menor que cero!</translation>
@@ -76,6 +84,10 @@
 </context>
 <context>
     <name>ControladorEstacao</name>
+    <message>
+        <source>Usuário sem permissão para gravar pesagens.</source>
+        <translation>Usuario sin permiso para grabar pesajes.</translation>
+    </message>
     <message>
         <source>Entrada da Desossa - Código de Barras</source>
         <translation>Entrada del Deshuese - Código de Barras</translation>
