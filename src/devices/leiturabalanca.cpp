@@ -2,6 +2,8 @@
 
 #include "devices/texto.h"
 
+#include <cmath>
+
 void LeituraBalanca::selecionar(const TParametrizacaoPeriferico& p) {
     TipoRotinaBalanca = p.TipoRotinaBalanca;
     pedidoResposta = p.protocoloBalancaPrix == 1;
@@ -45,7 +47,18 @@ LeituraDecodificada LeituraBalanca::decodificar(const QString& pacote) {
 
 LeituraBalanca::Resultado LeituraBalanca::ler(const QString& pacote, bool rede, const ContextoLeitura& contexto) {
     Resultado r;
-    if (!rede && !estado.Pesando) return r;
+    if (!rede && !estado.Pesando) {
+        // Closed, the weighing takes nothing from the scale, but the display still follows it. The packet is
+        // decoded by a copy, so that the decoder's history (repeated readings) stays the open weighing's alone.
+        LeituraBalanca sombra = *this;
+        const LeituraDecodificada lida = sombra.decodificar(pacote);
+        if (!lida.valida) return r;
+        r.mostrar = true;
+        r.bruto = lida.bruto;
+        r.liquido = lida.bruto - std::fabs(contexto.taraMostrada);
+        r.cor = r.liquido < 0 ? CorPeso::Vermelho : lida.estavel ? CorPeso::Verde : CorPeso::Amarelo;
+        return r;
+    }
     const LeituraDecodificada leitura = decodificar(pacote);
     if (TipoRotinaBalanca != QLatin1String("G"))
         static_cast<ResultadoLeitura&>(r) = RegraAceitacao::fixa(leitura, estado, contexto);

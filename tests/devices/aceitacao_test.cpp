@@ -197,9 +197,15 @@ TEST(LeituraDaEstacao, PacotesSeriaisSoComAPesagemAbertaERespostaConfirma) {
     const QString pacote = QStringLiteral(
         "\x02"
         "E0012345\r");
-    // Closed: serial packets are dropped, network ones still re-arm the scale.
-    EXPECT_FALSE(leitura.ler(pacote, false, {}).mostrar);
+    // Closed: serial packets are shown and nothing more (the decoder's history and the weighing untouched),
+    // network ones still re-arm the scale.
+    const LeituraBalanca::Resultado fechada = leitura.ler(pacote, false, {});
+    EXPECT_TRUE(fechada.mostrar);
+    EXPECT_DOUBLE_EQ(fechada.bruto, 12.345);
+    EXPECT_FALSE(fechada.aceitar);
+    EXPECT_FALSE(fechada.habilitaConfirma.has_value());
     EXPECT_DOUBLE_EQ(leitura.objBalanca.Peso(), 0);
+    EXPECT_DOUBLE_EQ(leitura.estado.Peso_Gravar, 0);
     leitura.ler(QStringLiteral("\x02"
                                "M0000000\r"),
                 true, {});

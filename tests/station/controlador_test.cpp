@@ -245,7 +245,9 @@ TEST_F(EstacaoTest, AClosedRawMaterialLotCannotBeOpenedAndLocksTheStation) {
 TEST_F(EstacaoTest, ScaleReadingsShowGrossTareAndNetAndANewStableWeightIsAccepted) {
     abre(1001);
     pesa(25.0);
-    EXPECT_EQ(taras().label8, "0.0");  // closed: nothing shown
+    // Closed: the display follows the scale, and nothing is accepted.
+    EXPECT_EQ(taras().label8, "25.000");
+    EXPECT_DOUBLE_EQ(e().pesagem.Peso_Gravar, 0);
     c->abreEncerra();
     ASSERT_TRUE(e().pesagem.Pesando);
     t().automatica.marcada = false;
@@ -436,9 +438,11 @@ TEST_F(EstacaoTest, EventsArrivingWhileBusyWaitForTheWorkToEnd) {
         EXPECT_EQ(taras().label8, "0.0");
         EXPECT_TRUE(e().pesagem.Pesando);
     }
-    // The key ran first (it came before the newest reading); the reading found the weighing closed.
+    // The key ran first (it came before the newest reading); the reading found the weighing closed and was only
+    // shown.
     EXPECT_FALSE(e().pesagem.Pesando);
-    EXPECT_EQ(taras().label8, "0.0");
+    EXPECT_EQ(taras().label8, "13.000");
+    EXPECT_DOUBLE_EQ(e().pesagem.Peso_Gravar, 0);
 
     c->abreEncerra();
     {

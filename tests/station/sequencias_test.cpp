@@ -260,6 +260,9 @@ TEST_F(Sequencias, F5AfterACancelledRefusalNeitherChecksZeroNorLogsIt) {
     ASSERT_EQ(logs(), logsAntes + 1) << mensagens();
     ASSERT_TRUE(atento.mensagens.last().contains(" acima do peso máximo ")) << mensagens();
 
+    // The weighing is closed, and the display still follows the scale.
+    pesa(150.0);
+    EXPECT_EQ(taras().label8, "150.000");
     // The same load, still on the scale: F5 is off and a press checks nothing.
     atento.mensagens.clear();
     EXPECT_FALSE(t().confirmaHabilitado);
