@@ -47,7 +47,10 @@ TEST_F(ModuloTest, OpeningModallyChecksTheServerClock) {
     AbreEntradaProducao(true);
     EXPECT_EQ(seen, "Data/hora do servidor é muito diferente do computador local.");
 
-    vemra::setLocalClock([] { return QDateTime::currentDateTime().addSecs(3 * 3600 - 30); });
+    // Just inside the tolerance, on the same calendar day as the server (the entry screen starts on the local
+    // date, and a day that differs from the server's is a case of its own).
+    const int dentro = QTime::currentTime().secsTo(QTime(23, 59, 59)) > 3 * 3600 ? 3 * 3600 - 30 : -(3 * 3600 - 30);
+    vemra::setLocalClock([dentro] { return QDateTime::currentDateTime().addSecs(dentro); });
     testsupport::whenModal([&](QWidget* w) {
         seen = w->windowTitle();
         testsupport::screenshot(w, QStringLiteral("entrada_producao"));
