@@ -6,6 +6,7 @@
 #include "historia_turno.h"
 #include "principaltelas.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <algorithm>
@@ -79,11 +80,11 @@ int planos(BancoBench& historia, DispositivosEstacaoBench& dispositivos, const Q
     trechos[atual] = {desde, tamanho()};
     bench::registraPlanos(historia, false);
 
-    // Table sizes as the planner knows them.
+    // Table sizes as the planner knows them, by table name (the largest of a name in any schema).
     QMap<QString, double> linhas;
-    for (const QString& l : historia.adminColuna(
-             QStringLiteral("SELECT n.nspname || '.' || c.relname || '=' || c.reltuples FROM pg_class c"
-                            " JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p', 'm')")))
+    for (const QString& l :
+         historia.adminColuna(QStringLiteral("SELECT c.relname || '=' || max(c.reltuples) FROM pg_class c"
+                                             " WHERE c.relkind IN ('r', 'p', 'm') GROUP BY c.relname")))
         linhas.insert(l.section(QLatin1Char('='), 0, 0), l.section(QLatin1Char('='), 1).toDouble());
     int ruins = 0, todos = 0;
     const std::pair<bench::Fase, const char*> nomes[] = {
@@ -119,7 +120,10 @@ int mede() {
 
     BancoBench demo(ambiente("VEMRA_TEST_TEMPLATE"));
     demo.desativa();
+    QElapsedTimer copia;
+    copia.start();
     BancoBench historia(ambiente("VEMRA_BENCH_HISTORIA"));
+    std::printf("history copy for this run (s): %.1f\n", double(copia.elapsed()) / 1000.0);
     historia.desativa();
     for (BancoBench* b : {&demo, &historia}) {
         for (int serie = 0; serie < 3; ++serie) bench::preparaPlanta(*b, serie);

@@ -18,7 +18,7 @@ void percorre(const QJsonObject& no, Plano& plano) {
     if (!indice.isEmpty()) texto += QStringLiteral(" using ") + indice;
     plano.nos << texto;
     if (no.value(QStringLiteral("Node Type")).toString() == QLatin1String("Seq Scan"))
-        plano.leiturasSequenciais << no.value(QStringLiteral("Schema")).toString() + QLatin1Char('.') + tabela;
+        plano.leiturasSequenciais << tabela;
     for (const QJsonValue& filho : no.value(QStringLiteral("Plans")).toArray()) percorre(filho.toObject(), plano);
 }
 

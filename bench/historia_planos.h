@@ -14,7 +14,7 @@ namespace bench {
 struct Plano {
     QString consulta;                 // the statement's text, on one line
     QStringList nos;                  // node types, outermost first ("Index Scan on lote_entrada", ...)
-    QStringList leiturasSequenciais;  // "schema.table" of each sequential scan
+    QStringList leiturasSequenciais;  // the table of each sequential scan (the plan logger names no schema)
 };
 
 // Turns the server's plan logger on (true) for the connections opened from now on, or off. Cluster-wide: run only
