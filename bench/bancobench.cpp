@@ -67,10 +67,16 @@ BancoBench::BancoBench(const QString& modelo) {
     ativa();
 }
 
+BancoBench::BancoBench(const Existente& copia) : nome_(copia.nome), propria_(false) {
+    principal_ = conecta();
+    ativa();
+}
+
 BancoBench::~BancoBench() {
     desativa();
     for (pg_conn* c : conexoes_) PQfinish(c);
     if (admin_) PQfinish(admin_);
+    if (!propria_) return;
     try {
         pg_conn* servidor = conectaOuFalha(administracao(QStringLiteral("postgres")));
         PQclear(executaOuFalha(servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome_)));

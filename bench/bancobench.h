@@ -19,6 +19,11 @@ namespace bench {
 class BancoBench {
 public:
     explicit BancoBench(const QString& modelo);
+    // The copy another process of this run made, by its name: neither made nor dropped here.
+    struct Existente {
+        QString nome;
+    };
+    explicit BancoBench(const Existente& copia);
     ~BancoBench();
     BancoBench(const BancoBench&) = delete;
     BancoBench& operator=(const BancoBench&) = delete;
@@ -40,6 +45,7 @@ public:
 
 private:
     QString nome_;
+    bool propria_ = true;
     pg_conn* admin_ = nullptr;
     std::vector<pg_conn*> conexoes_;
     pg_conn* principal_ = nullptr;

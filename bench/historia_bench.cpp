@@ -185,5 +185,7 @@ int mede() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("VEMRA_BENCH_TERMINAL"))
+        return principalComTelas(argc, argv, "bench_historia terminal", bench::terminalSozinho);
     return principalComTelas(argc, argv, "bench_historia", mede);
 }

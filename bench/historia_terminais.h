@@ -1,4 +1,4 @@
-// Forty terminals recording at once at the start of a shift.
+// Forty terminals recording at once at the start of a shift, each station a program of its own.
 #pragma once
 
 #include "bancobench.h"
@@ -14,5 +14,10 @@ void preparaTerminais(BancoBench& banco, int terminais);
 // times against the lone terminal's, the weighings per second and the counts that must be zero. Non-zero when
 // one of them is not.
 int medeTerminais(BancoBench& banco, int terminais, std::chrono::milliseconds ritmo, std::chrono::seconds limite);
+
+// This program as one terminal of medeTerminais (VEMRA_BENCH_TERMINAL set): its station on the copy and order
+// it is given, reading its boxes at its pace; prints "tempo MS" per box recorded, "mensagem TEXT" per message
+// shown and "fim RECORDED REFUSED MISSED".
+int terminalSozinho();
 
 }  // namespace bench
