@@ -25,8 +25,10 @@ generator=$VEMRA_ROOT/bench/historia
 
 mkdir -p "$cluster"
 chmod 755 "$(dirname "$cluster")" "$cluster"
-# A server left running (a run that was killed) listens on its old port: it starts again on a new one.
+# A server left running (a run that was killed) listens on its old port: it starts again on a new one. Its log
+# is read only by this run's plan check (the plans of every statement go there), so it starts empty.
 cluster_stop "$cluster"
+rm -f "$cluster/server.log"
 trap 'cluster_stop "$cluster"' EXIT
 tries=0
 until port=$((20000 + RANDOM % 30000)); cluster_start "$cluster" "$port" 2>/dev/null; do
