@@ -1,0 +1,191 @@
+#include "bancobench.h"
+#include "estacaodispositivos.h"
+#include "historia_estacao.h"
+#include "historia_planos.h"
+#include "historia_terminais.h"
+#include "historia_turno.h"
+#include "principaltelas.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMap>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+// The station on a plant with two years of history against the same station on the demo plant, in one run: every
+// figure on both databases (time and round trips) and their ratio; the plans of what the station sends per
+// opening, weighing and label on the history, refused when one reads a large table from end to end; forty
+// terminals recording at once; a whole shift at one station in one process.
+
+namespace {
+
+using bench::BancoBench;
+using bench::Figura;
+
+int inteiro(const char* nome, int padrao) {
+    bool ok = false;
+    const int valor = qEnvironmentVariableIntValue(nome, &ok);
+    return ok && valor > 0 ? valor : padrao;
+}
+
+QString ambiente(const char* nome) {
+    const QString valor = qEnvironmentVariable(nome);
+    if (valor.isEmpty())
+        throw std::runtime_error(std::string(nome) + " is not set: run it through './run bench historia'");
+    return valor;
+}
+
+// The best of the rounds' medians of each figure, in the order first measured.
+void junta(std::vector<Figura>& melhores, const std::vector<Figura>& rodada) {
+    for (const Figura& f : rodada) {
+        auto it = std::find_if(melhores.begin(), melhores.end(), [&](const Figura& m) { return m.nome == f.nome; });
+        if (it == melhores.end())
+            melhores.push_back(f);
+        else
+            it->ms = std::min(it->ms, f.ms);
+    }
+}
+
+// Plans over a table this large read by a sequential scan fail the run.
+constexpr double kTabelaGrande = 100000;
+
+int planos(BancoBench& historia, DispositivosEstacaoBench& dispositivos, const QString& log) {
+    std::map<bench::Fase, qint64> inicio;
+    bench::Fase atual = bench::Fase::Abertura;
+    std::map<bench::Fase, std::pair<qint64, qint64>> trechos;
+    const auto tamanho = [&] { return QFileInfo(log).size(); };
+    bench::registraPlanos(historia, true);
+    // The station's connection from now on is one the plan logger watches.
+    historia.main().detach();
+    historia.main().attach(historia.conecta());
+    qint64 desde = tamanho();
+    bench::Cenario cenario;
+    cenario.serie = 2;
+    cenario.repeticoes = 1;
+    cenario.fase = [&](bench::Fase f) {
+        const qint64 agora = tamanho();
+        if (agora > desde) trechos[atual] = {desde, agora};
+        atual = f;
+        desde = agora;
+    };
+    try {
+        bench::medeEstacao(historia, dispositivos, cenario);
+    } catch (...) {
+        bench::registraPlanos(historia, false);
+        throw;
+    }
+    trechos[atual] = {desde, tamanho()};
+    bench::registraPlanos(historia, false);
+
+    // Table sizes as the planner knows them, by table name (the largest of a name in any schema).
+    QMap<QString, double> linhas;
+    for (const QString& l :
+         historia.adminColuna(QStringLiteral("SELECT c.relname || '=' || max(c.reltuples) FROM pg_class c"
+                                             " WHERE c.relkind IN ('r', 'p', 'm') GROUP BY c.relname")))
+        linhas.insert(l.section(QLatin1Char('='), 0, 0), l.section(QLatin1Char('='), 1).toDouble());
+    int ruins = 0, todos = 0;
+    const std::pair<bench::Fase, const char*> nomes[] = {
+        {bench::Fase::Abertura, "opening"}, {bench::Fase::Pesagem, "weighing"}, {bench::Fase::Etiqueta, "label"}};
+    for (const auto& [fase, nome] : nomes) {
+        const auto [de, ate] = trechos[fase];
+        for (const bench::Plano& p : bench::lePlanos(log, de, ate)) {
+            ++todos;
+            QStringList grandes;
+            for (const QString& t : p.leiturasSequenciais)
+                if (linhas.value(t) > kTabelaGrande) grandes << t;
+            std::printf("plan per %s: %s\n    %s\n", nome, qPrintable(p.consulta.left(160)),
+                        qPrintable(p.nos.join(QStringLiteral(", "))));
+            if (!grandes.isEmpty()) {
+                ++ruins;
+                std::printf("    SEQUENTIAL SCAN OF A LARGE TABLE: %s\n",
+                            qPrintable(grandes.join(QStringLiteral(", "))));
+            }
+        }
+    }
+    std::printf("plans checked: %d\n", todos);
+    std::printf("plans reading a table over 100000 rows by a sequential scan: %d\n", ruins);
+    return ruins > 0 || todos == 0 ? 1 : 0;
+}
+
+int mede() {
+    // Whole lines as they are printed, also when the output is a file shared with the messages.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    DispositivosEstacaoBench dispositivos;
+    if (!dispositivos.prepara()) return 1;
+    const QString log = ambiente("VEMRA_BENCH_SERVER_LOG");
+    const int repeticoes = inteiro("VEMRA_BENCH_REPETICOES", 5);
+
+    BancoBench demo(ambiente("VEMRA_TEST_TEMPLATE"));
+    demo.desativa();
+    QElapsedTimer copia;
+    copia.start();
+    BancoBench historia(ambiente("VEMRA_BENCH_HISTORIA"));
+    std::printf("history copy for this run (s): %.1f\n", double(copia.elapsed()) / 1000.0);
+    historia.desativa();
+    for (BancoBench* b : {&demo, &historia}) {
+        for (int serie = 0; serie < 3; ++serie) bench::preparaPlanta(*b, serie);
+        bench::preparaRelatorios(*b);
+    }
+    std::printf(
+        "history: %s weighings, %s lots, %s stock movements, %s quartering rows\n",
+        qPrintable(historia.adminValor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa")).toString()),
+        qPrintable(historia.adminValor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada")).toString()),
+        qPrintable(
+            historia.adminValor(QStringLiteral("SELECT count(*) FROM vemra_ven.conta_corrente_produto")).toString()),
+        qPrintable(historia.adminValor(QStringLiteral("SELECT count(*) FROM vemra_pcp.quarteio")).toString()));
+
+    // Two rounds in opposite order, so that neither plant always runs on a warmer or a busier machine.
+    std::vector<Figura> naDemo, naHistoria;
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        bench::Cenario cenario;
+        cenario.serie = rodada;
+        cenario.repeticoes = repeticoes;
+        BancoBench* ordem[] = {&demo, &historia};
+        if (rodada == 1) std::swap(ordem[0], ordem[1]);
+        for (BancoBench* b : ordem) {
+            auto& destino = b == &demo ? naDemo : naHistoria;
+            b->ativa();
+            junta(destino, bench::medeEstacao(*b, dispositivos, cenario));
+            junta(destino, bench::medeRelatorios(*b, 3));
+            b->desativa();
+        }
+    }
+    QStringList acima;
+    for (const Figura& d : naDemo) {
+        const auto h =
+            std::find_if(naHistoria.begin(), naHistoria.end(), [&](const Figura& f) { return f.nome == d.nome; });
+        if (h == naHistoria.end()) continue;
+        const double razao = d.ms > 0 ? h->ms / d.ms : 0;
+        std::printf("%s: demo %.2f ms, %llu round trips; history %.2f ms, %llu round trips\n", qPrintable(d.nome), d.ms,
+                    static_cast<unsigned long long>(d.idas), h->ms, static_cast<unsigned long long>(h->idas));
+        std::printf("%s (history/demo): %.2f\n", qPrintable(d.nome), razao);
+        std::printf("%s round trips (history/demo): %llu/%llu\n", qPrintable(d.nome),
+                    static_cast<unsigned long long>(h->idas), static_cast<unsigned long long>(d.idas));
+        if (razao > 1.2 || h->idas != d.idas) acima << d.nome;
+    }
+    std::printf("figures over 1.2 or with other round trips (history/demo): %s\n",
+                acima.isEmpty() ? "none" : qPrintable(acima.join(QStringLiteral(", "))));
+
+    historia.ativa();
+    int falhou = planos(historia, dispositivos, log);
+
+    const int terminais = inteiro("VEMRA_BENCH_TERMINAIS", 40);
+    bench::preparaTerminais(historia, terminais);
+    falhou |=
+        bench::medeTerminais(historia, terminais, std::chrono::milliseconds(inteiro("VEMRA_BENCH_RITMO_MS", 1000)),
+                             std::chrono::seconds(inteiro("VEMRA_BENCH_TERMINAIS_SEGUNDOS", 30)));
+
+    falhou |= bench::medeTurno(historia, dispositivos, inteiro("VEMRA_BENCH_TURNO", 10000));
+    return falhou;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("VEMRA_BENCH_TERMINAL"))
+        return principalComTelas(argc, argv, "bench_historia terminal", bench::terminalSozinho);
+    return principalComTelas(argc, argv, "bench_historia", mede);
+}
