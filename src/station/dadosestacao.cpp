@@ -43,7 +43,8 @@ const QStringList kOrdens{
     QStringLiteral(" ORDER BY id_ordem_producao")};
 
 // The order's weighings at this production location (0: every location; a weighing without location counts
-// everywhere), newest first.
+// everywhere), newest first: the newest 200, what an operator looks back at during a shift. The list costs the same
+// at the ten-thousandth weighing of an order as at the first; the totals come from their own statement.
 const QStringList kPrincipal{
     QStringLiteral("SELECT pd.id_pesagem_desossa, pd.id_ordem_producao, pd.numero, pd.peso, pd.sequencial_produto,"),
     QStringLiteral("       p.codigo_produto, p.descricao AS descricao_produto,"),
@@ -63,7 +64,8 @@ const QStringList kPrincipal{
     QStringLiteral("   AND (:ID_LOCAL_PRODUCAO::numeric = 0"),
     QStringLiteral(
         "        OR coalesce(pd.id_local_producao, :ID_LOCAL_PRODUCAO::numeric) = :ID_LOCAL_PRODUCAO::numeric)"),
-    QStringLiteral(" ORDER BY pd.numero DESC, pd.id_pesagem_desossa DESC")};
+    QStringLiteral(" ORDER BY pd.numero DESC, pd.id_pesagem_desossa DESC"),
+    QStringLiteral(" LIMIT 200")};
 
 // Registered, target and remaining quantity and weight (vemra_pec.totais_estacao) of three groups of orders: the
 // order table (not for industry tables), the product weighed (the order's raw material or, when the line lets
