@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "estacaodispositivos.h"
+#include "estacaonatela.h"
 #include "orders/entradaproducao.h"
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
@@ -148,29 +149,13 @@ int terminalSozinho() {
     if (!dispositivos.prepara()) return 1;
     BancoBench banco(BancoBench::Existente{qEnvironmentVariable("VEMRA_BENCH_BANCO")});
     db::Database& db = banco.main();
-    EntradaProducao entrada(db);
-    entrada.preparaTela();
-    entrada.dataDesossa = QDate::currentDate();
-    if (entrada.localiza() != EntradaProducao::Busca::Aberta || !entrada.localizaOrdem(numero("VEMRA_BENCH_ORDEM"))) {
+    EstacaoNaTela estacao(db);
+    if (!estacao.abre(numero("VEMRA_BENCH_ORDEM"), 20)) {
         std::printf("mensagem the terminal's order is not listed today\n");
         return 1;
     }
-    auto tela = std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &db);
-    tela->show();
-    QApplication::setActiveWindow(tela.get());
-    QStringList mensagens;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == tela.get()) return;
-        mensagens << textoDaJanela(w);
-        w->close();
-    });
-    vigia.start(20);
-    QTest::qWait(300);
-    ControladorEstacao& c = tela->controlador();
-    c.modoEscolhido(mLeitor);
-    QTest::qWait(300);
+    ControladorEstacao& c = estacao.controlador();
+    QStringList& mensagens = estacao.mensagens;
 
     const qint64 inicio = numero("VEMRA_BENCH_INICIO"), ate = numero("VEMRA_BENCH_ATE");
     const int ritmo = int(numero("VEMRA_BENCH_RITMO_MS")), caixas = int(numero("VEMRA_BENCH_CAIXAS"));
@@ -201,7 +186,7 @@ int terminalSozinho() {
         }
     }
     QTest::qWait(300);
-    tela.reset();
+    estacao.tela.reset();
     std::printf("fim %d %d %d\n", gravadas, recusadas, perdidas);
     std::fflush(stdout);
     return 0;

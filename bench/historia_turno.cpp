@@ -1,6 +1,7 @@
 #include "historia_turno.h"
 
 #include "db/database.h"
+#include "estacaonatela.h"
 #include "orders/entradaproducao.h"
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
@@ -70,29 +71,13 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
     ini.close();
 
     db::Database& db = banco.main();
-    EntradaProducao entrada(db);
-    entrada.preparaTela();
-    entrada.dataDesossa = QDate::currentDate();
-    if (entrada.localiza() != EntradaProducao::Busca::Aberta || !entrada.localizaOrdem(1001)) {
+    EstacaoNaTela estacao(db);
+    if (!estacao.abre(1001, 50)) {
         std::fprintf(stderr, "the demo's order 1001 is not listed today\n");
         return 1;
     }
-    auto tela = std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &db);
-    tela->show();
-    QApplication::setActiveWindow(tela.get());
-    QStringList mensagens;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == tela.get()) return;
-        mensagens << textoDaJanela(w);
-        w->close();
-    });
-    vigia.start(50);
-    QTest::qWait(300);
-    ControladorEstacao& c = tela->controlador();
-    c.modoEscolhido(mLeitor);
-    QTest::qWait(300);
+    ControladorEstacao& c = estacao.controlador();
+    QStringList& mensagens = estacao.mensagens;
 
     Janela inicio, fim;
     long memoriaMil = 0;
@@ -109,7 +94,7 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
             janela->leituras.push_back(double(relogio.nsecsElapsed()) / 1e6);
             janela->idas = db.traffic().roundTrips;
             relogio.restart();
-            tela->repaint();
+            estacao.tela->repaint();
             janela->desenhos.push_back(double(relogio.nsecsElapsed()) / 1e6);
         }
         if (i == std::min(1000, pesagens)) memoriaMil = rss();
@@ -124,7 +109,7 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
                             .arg(kChave + kPrimeiraCaixa + 1)
                             .arg(kChave + kPrimeiraCaixa + pesagens))
             .toInt();
-    tela.reset();
+    estacao.tela.reset();
     if (!mensagens.isEmpty() || gravadas != pesagens) {
         for (const QString& m : mensagens) std::fprintf(stderr, "the station showed: %s\n", qPrintable(m));
         std::fprintf(stderr, "long shift: %d of %d boxes recorded\n", gravadas, pesagens);

@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "estacaodispositivos.h"
+#include "estacaonatela.h"
 #include "orders/entradaproducao.h"
 #include "principaltelas.h"
 #include "station/controladorestacao.h"
@@ -55,31 +56,13 @@ int mede() {
                        " WHERE id_ordem_producao = 1003"));
     montaPallet(database, 1050, 50, 600000);
     montaPallet(database, 1500, 500, 610000);
-    EntradaProducao entrada(banco);
-    entrada.preparaTela();
-    entrada.dataDesossa = QDate::currentDate();
-    if (entrada.localiza() != EntradaProducao::Busca::Aberta || !entrada.localizaOrdem(1003)) {
+    EstacaoNaTela estacao(banco);
+    if (!estacao.abre(1003, 50)) {
         std::fprintf(stderr, "the demo's order 1003 is not listed today\n");
         return 1;
     }
-
-    auto tela = std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &banco);
-    tela->show();
-    QApplication::setActiveWindow(tela.get());
-    QStringList mensagens;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == tela.get()) return;
-        auto* caixa = qobject_cast<QMessageBox*>(w);
-        mensagens << (caixa ? caixa->text() : QString::fromLatin1(w->metaObject()->className()));
-        w->close();
-    });
-    vigia.start(50);
-    QTest::qWait(300);
-    ControladorEstacao& c = tela->controlador();
-    c.modoEscolhido(mLeitor);
-    QTest::qWait(300);
+    ControladorEstacao& c = estacao.controlador();
+    QStringList& mensagens = estacao.mensagens;
     // One box read first: what is read once per opening (the barcode layouts) is not a pallet's cost.
     c.codigoLido(QStringLiteral("400001"));
     QTest::qWait(300);

@@ -78,6 +78,15 @@ protected:
         c->automaticaClicada(false);
         atento.mensagens.clear();
     }
+    // Order 1001 in the scale mode of the first stock-control version, its product typed, automatic weighing off.
+    void balanca() {
+        versaoUm();
+        abreAtento(1001);
+        c->modoEscolhido(mBalanca);
+        c->automaticaClicada(false);
+        c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+        c->produtoSaiu();
+    }
     // Order 1003 (boxes) in the reader mode, its check weighing skipped.
     void modoLeitor() {
         versaoUm();
@@ -246,12 +255,7 @@ TEST_F(Sequencias, OnePressOfF5InTheQuantityFieldRecordsOnce) {
 }
 
 TEST_F(Sequencias, F5AfterACancelledRefusalNeitherChecksZeroNorLogsIt) {
-    versaoUm();
-    abreAtento(1001);
-    c->modoEscolhido(mBalanca);
-    c->automaticaClicada(false);
-    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
-    c->produtoSaiu();
+    balanca();
     ASSERT_TRUE(t().aberta) << mensagens();
     atento.liberador.clear();
     const int antes = pesagens(), logsAntes = logs();
@@ -295,12 +299,7 @@ TEST_F(Sequencias, F5AfterACancelledRefusalNeitherChecksZeroNorLogsIt) {
 }
 
 TEST_F(Sequencias, F5IsOffWhileTheWeighingIsClosed) {
-    versaoUm();
-    abreAtento(1001);
-    c->modoEscolhido(mBalanca);
-    c->automaticaClicada(false);
-    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
-    c->produtoSaiu();
+    balanca();
     ASSERT_TRUE(t().aberta) << mensagens();
     pesa(45.0);
     EXPECT_TRUE(t().confirmaHabilitado);
@@ -313,12 +312,7 @@ TEST_F(Sequencias, F5IsOffWhileTheWeighingIsClosed) {
 }
 
 TEST_F(Sequencias, AScaleThatFallsSilentIsNeverRecordedAndComesBackWithItsReadings) {
-    versaoUm();
-    abreAtento(1001);
-    c->modoEscolhido(mBalanca);
-    c->automaticaClicada(false);
-    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
-    c->produtoSaiu();
+    balanca();
     ASSERT_TRUE(t().aberta) << mensagens();
     pesa(45.0);
     ASSERT_TRUE(t().confirmaHabilitado);
@@ -356,12 +350,7 @@ TEST_F(Sequencias, ANetworkScaleThatClosesIsNotAnsweringUntilItIsConnectedAgain)
                      [this](bool conectada, const QString& mensagem) {
                          if (c) c->conexaoBalanca(conectada, mensagem);
                      });
-    versaoUm();
-    abreAtento(1001);
-    c->modoEscolhido(mBalanca);
-    c->automaticaClicada(false);
-    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
-    c->produtoSaiu();
+    balanca();
     ASSERT_TRUE(testsupport::esperarAte([&] { return servidor.hasPendingConnections(); })) << mensagens();
     QTcpSocket* balancaRede = servidor.nextPendingConnection();
     const auto envia = [&](QTcpSocket* s, double kg, bool estavel) {
@@ -456,12 +445,7 @@ TEST_F(Sequencias, AHookRackLabelInItsFixedFormIsTheRackOfThatNumber) {
 }
 
 TEST_F(Sequencias, AnOrderHeldByAnotherSessionEndsTheConfirmationWithItsMessageAndTheRetryRecordsOnce) {
-    versaoUm();
-    abreAtento(1001);
-    c->modoEscolhido(mBalanca);
-    c->automaticaClicada(false);
-    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
-    c->produtoSaiu();
+    balanca();
     database.main().setLockTimeout(std::chrono::milliseconds(300));
     pesa(0, false);
     pesa(45.0);
