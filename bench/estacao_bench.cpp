@@ -57,28 +57,6 @@ private:
     std::unique_ptr<TF_PesagemDesossaDetalhe> tela_;
 };
 
-// What the station does in reaction (held events, focus changes, the first device reads) runs before counting.
-void assenta() {
-    QTest::qWait(300);
-}
-
-// A reading of the demo's generic scale: STX, "E" (stable) or "M" (moving), seven digits with three implied
-// decimals, CR.
-QByteArray leitura(double kg, bool estavel) {
-    return QByteArray("\x02") + (estavel ? "E" : "M") + QByteArray::number(qRound64(kg * 1000)).rightJustified(7, '0') +
-           "\r";
-}
-
-// The scale unloaded, then a new load settled: what the station accepts as a new weight.
-void carrega(testsupport::PseudoTerminal& balanca, double kg) {
-    balanca.escrever(leitura(0, false));
-    QTest::qWait(150);
-    balanca.escrever(leitura(kg, false));
-    QTest::qWait(150);
-    balanca.escrever(leitura(kg, true));
-    QTest::qWait(250);
-}
-
 int mede() {
     DispositivosEstacaoBench dispositivosEstacao;
     if (!dispositivosEstacao.prepara()) return 1;

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/query.h"
+#include "estacaodispositivos.h"
 #include "orders/entradaproducao.h"
 #include "orders/relatoriopesagem.h"
 #include "orders/relatoriopintor.h"
@@ -33,26 +34,6 @@ double mediana(std::vector<double> v) {
 
 double ms(const QElapsedTimer& relogio) {
     return double(relogio.nsecsElapsed()) / 1e6;
-}
-
-// What the station does in reaction (held events, focus changes, the first device reads) runs before counting.
-void assenta() {
-    QTest::qWait(300);
-}
-
-QByteArray leitura(double kg, bool estavel) {
-    return QByteArray("\x02") + (estavel ? "E" : "M") + QByteArray::number(qRound64(kg * 1000)).rightJustified(7, '0') +
-           "\r";
-}
-
-// The scale unloaded, then a new load settled: what the station accepts as a new weight.
-void carrega(testsupport::PseudoTerminal& balanca, double kg) {
-    balanca.escrever(leitura(0, false));
-    QTest::qWait(150);
-    balanca.escrever(leitura(kg, false));
-    QTest::qWait(150);
-    balanca.escrever(leitura(kg, true));
-    QTest::qWait(250);
 }
 
 int primeiraCaixa(int serie) {
