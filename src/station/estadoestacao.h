@@ -126,8 +126,9 @@ struct DireitosOperador {
 };
 
 // The weighing in progress: what belongs to one operation of the operator, from the raw material identified to
-// its one outcome (recorded, refused, cancelled, reversed, or the mode or order changed). It is dropped whole
-// when the operation ends (`EstadoEstacao::novaOperacao`), so that nothing of one weighing reaches the next.
+// its outcome. It is dropped whole (`EstadoEstacao::novaOperacao`) when the weighing is recorded, when a reversal
+// puts what it identified back in stock, and when the operator changes the entry mode or the order, so that
+// nothing of one weighing reaches the next. A refusal keeps the label read: the operator may weigh it again.
 struct OperacaoPesagem {
     // The piece behind the label read: its stock lot, carcass record, side and piece type, storage address.
     double id_lote_entrada = 0;

@@ -54,7 +54,7 @@ TF_PesagemDesossaDetalhe::TF_PesagemDesossaDetalhe(ContextoEntrada& entrada, QWi
     PlayerOK->setObjectName(QStringLiteral("PlayerOK"));
     PlayerErro = new TPlayerSom(vemra::arquivoSomErro(), this);
     PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
-    Timer1 = new QTimer(this);
+    Timer1 = new vemra::ClockTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(3000);
@@ -146,7 +146,7 @@ void TF_PesagemDesossaDetalhe::liga() {
               [this](bool marcada) { comControlador([marcada](auto& c) { c.pesagemManual(marcada); }); });
     vemra::on(CheckBox2, &QCheckBox::clicked, this,
               [this](bool marcada) { comControlador([marcada](auto& c) { c.etiquetaManualClicada(marcada); }); });
-    vemra::on(Timer1, &QTimer::timeout, this, [this] { comControlador([](auto& c) { c.timer(); }); });
+    vemra::on(Timer1, &vemra::ClockTimer::timeout, this, [this] { comControlador([](auto& c) { c.timer(); }); });
     // While the return weighing is open over the station, the scale and the reader are its own.
     vemra::on(dispositivos_.get(), &DispositivosBalanca::leitura, this, [this](const QString& pacote, bool rede) {
         if (retorno_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/clock.h"
 #include "station/tela/telaestacao.h"
 #include "station/vistaestacao.h"
 
@@ -56,7 +57,7 @@ public:
 
     TPlayerSom* PlayerOK = nullptr;
     TPlayerSom* PlayerErro = nullptr;
-    QTimer* Timer1 = nullptr;
+    vemra::ClockTimer* Timer1 = nullptr;  // hides "Peso Confirmado!" after 3 s, on the project's clock
     TF_PesagemQuarteioImpressora* F_PesagemQuarteioImpressora = nullptr;  // "&Impressora"
 
     // ---- VistaEstacao

@@ -1,4 +1,4 @@
-#include "../labels/impressoras.h"
+#include "../../labels/impressoras.h"
 #include "db/database.h"
 #include "devices/tela/seletorbalanca.h"
 #include "estacao.h"

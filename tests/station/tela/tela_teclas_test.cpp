@@ -1,5 +1,5 @@
 // The weighing station played with the keys only, the way an operator with gloves uses it beside the scale.
-#include "../forms/atalhos.h"
+#include "../../forms/atalhos.h"
 #include "common/numbers.h"
 #include "estacao.h"
 #include "forms/dbgrid.h"

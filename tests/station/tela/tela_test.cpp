@@ -1,3 +1,4 @@
+#include "common/clock.h"
 #include "common/numbers.h"
 #include "devices/balancas.h"
 #include "devices/portaserial.h"
@@ -84,6 +85,20 @@ TEST_F(TelaEstacaoTest, TheWeightIsShownLargeInTheColourOfItsState) {
     pesa(12.0, false);
     EXPECT_TRUE(corLiquido().contains(QStringLiteral("#d50000")));
     screenshot(tela.get(), QStringLiteral("estacao_balanca_abaixo_minimo"));
+}
+
+TEST_F(TelaEstacaoTest, PesoConfirmadoHidesAfterThreeSecondsOnTheProjectsClock) {
+    vemra::ManualClock relogio;
+    abre(1001);
+    // As a recording leaves it: the banner shown, its timer asked for; the next drawing starts it.
+    t().pesoConfirmado = true;
+    t().timerPesoConfirmado = true;
+    tela->controlador().automaticaClicada(false);
+    ASSERT_TRUE(tela->Label28->isVisible());
+    relogio.advance(2999);
+    EXPECT_TRUE(tela->Label28->isVisible());
+    relogio.advance(1);
+    EXPECT_FALSE(tela->Label28->isVisible());
 }
 
 TEST_F(TelaEstacaoTest, EachEntryModeShowsWhatItNeeds) {

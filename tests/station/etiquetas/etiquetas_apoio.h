@@ -2,7 +2,7 @@
 // controller, and small look-ups on the database.
 #pragma once
 
-#include "../labels/impressoras.h"
+#include "../../labels/impressoras.h"
 #include "db/query.h"
 #include "estacao.h"
 

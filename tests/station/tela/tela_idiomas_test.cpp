@@ -1,6 +1,6 @@
 // The station in the operator's language on the real screen: what the operator reads, not only what the
 // catalogues hold.
-#include "../forms/atalhos.h"
+#include "../../forms/atalhos.h"
 #include "common/numbers.h"
 #include "estacao.h"
 #include "forms/mensagenspesagem.h"

@@ -1,6 +1,6 @@
 // The weighing confirmation through the station's controller, on the demo plant's database, with the scale on a
 // pseudo-terminal and the label printer on loopback.
-#include "../labels/impressoras.h"
+#include "../../labels/impressoras.h"
 #include "db/query.h"
 #include "estacao.h"
 

@@ -1,6 +1,6 @@
 // Pallets through the station's controller on the demo plant's database: an ordinary pallet confirmed box by box,
 // a tendal pallet weighed whole, lot-grouped labels weighed for part of their lots, and what each leaves in stock.
-#include "../labels/impressoras.h"
+#include "../../labels/impressoras.h"
 #include "db/query.h"
 #include "estacao.h"
 
