@@ -1,7 +1,7 @@
+#include "confirmacao/gravacao_apoio.h"
 #include "db/transaction.h"
 #include "dispositivos.h"
 #include "estorno_apoio.h"
-#include "gravacao_apoio.h"
 #include "station/estorno/estornoetiquetas.h"
 #include "station/estorno/leituraestorno.h"
 
