@@ -130,6 +130,16 @@ struct DireitosOperador {
 // puts what it identified back in stock, and when the operator changes the entry mode or the order, so that
 // nothing of one weighing reaches the next. A refusal keeps the label read: the operator may weigh it again.
 struct OperacaoPesagem {
+    // The code read (trimmed and checked) and what it was: a carcass side's traceability label, a third party's
+    // composed product, an RFID tag weighed, a tendal pallet or a lot-grouped list loaded for this weighing.
+    QString CodBarra;
+    bool LeuEtiquetaRastreabilidade = false;
+    bool LeuProdutoCompostoBalanca = false;
+    bool pesouRFID = false;
+    bool vLendoPalletTendal = false;
+    bool vLendoPalletAgrupadoPorLote = false;
+    // The operator gave up on the refusal on screen.
+    bool Cancelou = false;
     // The piece behind the label read: its stock lot, carcass record, side and piece type, storage address.
     double id_lote_entrada = 0;
     double id_registro_abate = 0;
@@ -184,14 +194,6 @@ struct EstadoEstacao {
     double PesoMedioProduto = 0;
     double PesoMinimoBalanca = 0;
 
-    // Label reading and confirmation share these.
-    QString CodBarra;
-    bool v_erro = false;
-    bool erroUSB = false;
-    bool leitor_usb = false;
-    bool Cancelou = false;
-    QString vUltimoCodigoBarraConfirmado;
-
     // The weighing in progress, and the names the rules know its parts by.
     OperacaoPesagem operacao;
     // The operation has ended: its identification, refusal and typed entry go, and so does the weight it was
@@ -201,16 +203,24 @@ struct EstadoEstacao {
         pesagem.Peso_Gravar = 0;
     }
 
+    // Label reading and confirmation share these.
+    QString& CodBarra = operacao.CodBarra;
+    bool v_erro = false;
+    bool erroUSB = false;
+    bool leitor_usb = false;
+    bool& Cancelou = operacao.Cancelou;
+    QString vUltimoCodigoBarraConfirmado;
+
     // The weighing confirmation and the labels, hook racks and pallets it confirms.
     QString& Mensagem = operacao.Mensagem;
     bool lendo_gancheira = false;  // a hook rack's labels are confirmed in the rack's transaction
     bool erroEtqGancheira = false;
     bool lendo_pallet = false;  // a pallet's lots are confirmed in the pallet's transaction
-    bool LeuEtiquetaRastreabilidade = false;
-    bool LeuProdutoCompostoBalanca = false;
-    bool vLendoPalletTendal = false;
-    bool vLendoPalletAgrupadoPorLote = false;
-    bool pesouRFID = false;
+    bool& LeuEtiquetaRastreabilidade = operacao.LeuEtiquetaRastreabilidade;
+    bool& LeuProdutoCompostoBalanca = operacao.LeuProdutoCompostoBalanca;
+    bool& vLendoPalletTendal = operacao.vLendoPalletTendal;
+    bool& vLendoPalletAgrupadoPorLote = operacao.vLendoPalletAgrupadoPorLote;
+    bool& pesouRFID = operacao.pesouRFID;
     QString UltimaTag;
     // The piece behind the label read (the weighing in progress's).
     double& id_lote_entrada = operacao.id_lote_entrada;

@@ -109,21 +109,20 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
     const double minimo = fatos.limitePesoMinimo * fatos.pesoMedioProduto / 100.0;
     const double maximo = fatos.pesoMedioProduto + fatos.limitePesoMaximo * fatos.pesoMedioProduto / 100.0;
     bool recusada = false;
-    for (std::size_t i = 0; i < lotes.size(); ++i) {
-        const double w = quilos(partes[i]);
-        if (partes[i] <= 0) {
+    for (const ParteRecusada& r : partesRecusadas(partes, minimo, maximo)) {
+        const double w = quilos(r.gramas);
+        if (r.gramas <= 0) {
             n_.operador.mensagemErro(tr("O Peso deve ser maior que zero!"), 20);
             recusada = true;
             break;
         }
-        if (w >= minimo && w <= maximo) continue;
-        const QString texto = w < minimo
-                                  ? tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" abaixo do peso mínimo ") +
+        const QString texto = r.abaixo
+                                  ? tr("Peso Inválido !!! ") + pesoMensagem(r.gramas) + tr(" abaixo do peso mínimo ") +
                                         formatNumber(minimo, QStringLiteral("##,##0.00"))
-                                  : tr("Peso Inválido !!! ") + pesoMensagem(partes[i]) + tr(" acima do peso máximo ") +
+                                  : tr("Peso Inválido !!! ") + pesoMensagem(r.gramas) + tr(" acima do peso máximo ") +
                                         formatNumber(maximo, QStringLiteral("##,##0.00"));
         e.Mensagem = (QStringLiteral("PESO INVÁLIDO -") +
-                      descricaoPesagem(fatos.idPesagemReservado, e.numero_carcaca + double(i), w))
+                      descricaoPesagem(fatos.idPesagemReservado, e.numero_carcaca + double(r.lote), w))
                          .left(250);
         n_.operador.tocaSom(1);
         const bool liberada = n_.operador.rejeicao(texto, 16, true, confirmacao_.registroLog());

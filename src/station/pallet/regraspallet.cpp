@@ -56,6 +56,18 @@ std::vector<qint64> rateia(const std::vector<qint64>& pesosLotes, qint64 pesado)
     return partes;
 }
 
+std::vector<ParteRecusada> partesRecusadas(const std::vector<qint64>& partes, double minimo, double maximo) {
+    std::vector<ParteRecusada> recusadas;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        const double kg = double(partes[i]) / 1000.0;
+        if (partes[i] <= 0 || kg < minimo)
+            recusadas.push_back({i, partes[i], true});
+        else if (kg > maximo)
+            recusadas.push_back({i, partes[i], false});
+    }
+    return recusadas;
+}
+
 Escolha escolheLotes(const std::vector<LoteAgrupado>& lotes, qint64 pesado) {
     Escolha e;
     if (pesado <= 0) return e;

@@ -16,6 +16,15 @@ namespace pallet {
 // Empty when there is nothing to share (no lots, a total or a weight of zero or less, a lot of a negative weight).
 std::vector<qint64> rateia(const std::vector<qint64>& pesosLotes, qint64 pesado);
 
+// The shares of a tendal pallet the product's weight limits refuse, in kg (`minimo` and `maximo` included as
+// valid), in the order of the lots; a share of zero or less is refused too (it is below any weight).
+struct ParteRecusada {
+    std::size_t lote = 0;
+    qint64 gramas = 0;
+    bool abaixo = true;  // below the minimum (else above the maximum)
+};
+std::vector<ParteRecusada> partesRecusadas(const std::vector<qint64>& partes, double minimo, double maximo);
+
 // One lot of a lot-grouped list, in list order.
 struct LoteAgrupado {
     qint64 pesoGramas = 0;

@@ -40,6 +40,24 @@ TEST(PalletRegras, SharesTheWeightInProportionWithTheRestOnTheLastLot) {
     }
 }
 
+TEST(PalletRegras, TheWeightLimitsRefuseTheSharesOutsideThemWithTheLimitsThemselvesValid) {
+    struct Caso {
+        std::vector<qint64> partes;
+        std::vector<std::pair<std::size_t, bool>> recusadas;  // lot, below
+    };
+    const Caso casos[] = {
+        {{12117, 24233, 36350}, {{0, true}, {1, true}}},  // a hind-quarter pallet weighed light
+        {{30000, 90000}, {}},                             // exactly at the limits
+        {{29999, 90001}, {{0, true}, {1, false}}},
+        {{0, 50000}, {{0, true}}},  // a share of nothing
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::pair<std::size_t, bool>> achadas;
+        for (const ParteRecusada& r : partesRecusadas(c.partes, 30, 90)) achadas.emplace_back(r.lote, r.abaixo);
+        EXPECT_EQ(achadas, c.recusadas);
+    }
+}
+
 TEST(PalletRegras, PicksAnExactLotOrTakesLotsInOrderUntilTheWeight) {
     const std::vector<LoteAgrupado> lista = {{5000, 0, 0}, {7000, 0, 0}, {9000, 0, 0}};
     const Escolha exato = escolheLotes(lista, 7000);
