@@ -4,6 +4,7 @@ void EnquadradorPacotes::configurar(const QString& inicio, const QString& fim) {
     inicio_ = inicio;
     fim_ = fim;
     buffer_.clear();
+    descartando_ = false;
 }
 
 void EnquadradorPacotes::setTamanhoMaximo(qsizetype tamanho) {
@@ -23,7 +24,12 @@ QStringList EnquadradorPacotes::receber(QStringView dados) {
             const qsizetype f = buffer_.indexOf(fim_, de);
             if (f < 0) break;
             const qsizetype ate = f + fim_.size();
-            if (ate - de <= maximo_) pacotes.append(buffer_.mid(de, ate - de));
+            if (descartando_)
+                descartando_ = false;  // the end of a packet already let go
+            else if (ate - de <= maximo_)
+                pacotes.append(buffer_.mid(de, ate - de));
+            else
+                ++excedidos_;
             de = ate;
             continue;
         }
@@ -37,7 +43,10 @@ QStringList EnquadradorPacotes::receber(QStringView dados) {
         const qsizetype proximoInicio = inicio_ == fim_ ? -1 : buffer_.indexOf(inicio_, de + inicio_.size());
         if (fim_.isEmpty()) {
             if (proximoInicio < 0) break;
-            if (proximoInicio - de <= maximo_) pacotes.append(buffer_.mid(de, proximoInicio - de));
+            if (proximoInicio - de <= maximo_)
+                pacotes.append(buffer_.mid(de, proximoInicio - de));
+            else
+                ++excedidos_;
             de = proximoInicio;
             continue;
         }
@@ -48,7 +57,10 @@ QStringList EnquadradorPacotes::receber(QStringView dados) {
         }
         if (f < 0) break;
         const qsizetype ate = f + fim_.size();
-        if (ate - de <= maximo_) pacotes.append(buffer_.mid(de, ate - de));
+        if (ate - de <= maximo_)
+            pacotes.append(buffer_.mid(de, ate - de));
+        else
+            ++excedidos_;
         de = ate;
     }
     aparar(de);
@@ -62,10 +74,13 @@ void EnquadradorPacotes::aparar(qsizetype de) {
         const QString& marca = inicio_.isEmpty() ? fim_ : inicio_;
         // The waiting packet is too long: it can only start again at the next start string.
         const qsizetype proximo = inicio_.isEmpty() ? -1 : buffer_.indexOf(inicio_, 1);
+        if (!descartando_) ++excedidos_;
         if (proximo > 0) {
             buffer_.remove(0, proximo);
         } else {
             buffer_ = buffer_.right(marca.size() - 1);
+            // Without a start string, only the next stop ends the packet let go.
+            if (inicio_.isEmpty()) descartando_ = true;
         }
     }
 }

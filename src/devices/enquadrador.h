@@ -12,8 +12,9 @@
 // - stop only: a packet runs up to and including each stop;
 // - neither: every piece of text received is a packet.
 //
-// Nothing waits beyond `tamanhoMaximo` characters: a packet that grows past it is dropped, so garbage and
-// floods cost memory in proportion to that limit only.
+// Nothing waits beyond `tamanhoMaximo` characters: a packet that grows past it is dropped whole (with a stop string
+// only, up to its stop), so garbage and floods cost memory in proportion to that limit only, and the end of an
+// over-long packet is never taken for a packet.
 class EnquadradorPacotes {
 public:
     static constexpr qsizetype kTamanhoMaximoPadrao = 1024;
@@ -27,7 +28,17 @@ public:
     // The packets completed by these characters, in order.
     QStringList receber(QStringView dados);
     // Forgets what is waiting.
-    void limpar() { buffer_.clear(); }
+    void limpar() {
+        buffer_.clear();
+        descartando_ = false;
+    }
+    // How many packets were dropped for their length since the last call (a code longer than any label, garbage
+    // without an end): the receiver can say so once instead of staying silent.
+    int tomaExcedidos() {
+        const int n = excedidos_;
+        excedidos_ = 0;
+        return n;
+    }
     qsizetype aguardando() const { return buffer_.size(); }
 
 private:
@@ -37,4 +48,8 @@ private:
     QString fim_;
     qsizetype maximo_ = kTamanhoMaximoPadrao;
     QString buffer_;
+    // Stop string only: the packet waiting passed the limit and was let go; what comes up to the next stop is its
+    // end, dropped with it rather than delivered as a packet of its own.
+    bool descartando_ = false;
+    int excedidos_ = 0;
 };

@@ -39,7 +39,12 @@ void PacoteDados::receber(const QByteArray& dados) {
     // received belongs to the old binding then and is dropped.
     const QPointer<PacoteDados> vivo(this);
     const quint64 geracao = geracao_;
-    for (const QString& p : enquadrador_.receber(texto)) {
+    const QStringList pacotes = enquadrador_.receber(texto);
+    if (enquadrador_.tomaExcedidos() > 0) {
+        emit excedido();
+        if (!vivo || geracao_ != geracao) return;
+    }
+    for (const QString& p : pacotes) {
         emit pacote(p);
         if (!vivo || geracao_ != geracao) return;
     }

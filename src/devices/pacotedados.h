@@ -30,6 +30,8 @@ public:
 
 signals:
     void pacote(const QString& texto);
+    // A packet longer than the framer keeps was dropped (once for each reception that dropped any).
+    void excedido();
 
 private:
     void ler();

@@ -342,6 +342,10 @@ void ControladorEstacao::codigoLido(const QString& pacote) {
     descartandoCodigos_ = false;
     evento([this, pacote] { leituraEtiqueta(pacote); }, FilaEventos::Tipo::Codigo);
 }
+void ControladorEstacao::codigoExcedido() {
+    // Handled as every code too long to be a label: "Código de Barras Inválido!".
+    codigoLido(QString(etiquetas::kTamanhoMaximo + 1, QLatin1Char('9')));
+}
 void ControladorEstacao::confirmaPressionado() {
     evento([this] { confirmacao_.confirma(Origem::Botao); });
 }

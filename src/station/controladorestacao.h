@@ -121,6 +121,7 @@ public:
 
     // ---- labels, confirmation, reversal and the station's other screens
     void codigoLido(const QString& pacote);    // the barcode reader read a code
+    void codigoExcedido();                     // ... one longer than any label (the reader dropped it)
     void confirmaPressionado();                // "F5 - &Confirma" (also F5)
     void pesoSaiu();                           // leaving the typed weight
     void quantidadeSaiu();                     // leaving the typed quantity (manual mode)

@@ -66,13 +66,20 @@ TEST(EnquadramentoLimites, InicioSemFimEDescartadoEAProximaLeituraPassa) {
     }
 }
 
-TEST(EnquadramentoLimites, FimSemInicioNaoGuardaMaisQueOLimite) {
+TEST(EnquadramentoLimites, FimSemInicioNaoGuardaMaisQueOLimiteENemEntregaOFimDoPacoteLongo) {
     EnquadradorPacotes e;
     e.configurar(QString(), CR);
     e.setTamanhoMaximo(16);
     EXPECT_TRUE(e.receber(QString(100, QLatin1Char('x'))).isEmpty());
     EXPECT_LE(e.aguardando(), 16);
-    EXPECT_EQ(e.receber("12" + CR), QStringList{"12" + CR});
+    // "12" ends the 102-character packet: dropped with it, and told once.
+    EXPECT_TRUE(e.receber("12" + CR).isEmpty());
+    EXPECT_EQ(e.tomaExcedidos(), 1);
+    EXPECT_EQ(e.receber("34" + CR), QStringList{"34" + CR});
+    EXPECT_EQ(e.tomaExcedidos(), 0);
+    // A whole over-long packet in one piece is dropped and told too.
+    EXPECT_TRUE(e.receber(QString(40, QLatin1Char('y')) + CR).isEmpty());
+    EXPECT_EQ(e.tomaExcedidos(), 1);
 }
 
 }  // namespace

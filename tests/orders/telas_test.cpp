@@ -220,9 +220,11 @@ TEST_F(TelaTest, AFutureDateIsRefusedOnce) {
             ASSERT_NE(grade, nullptr);
             if (escolha == Escolha::CliqueNoCalendario) {
                 const QModelIndex hoje = grade->currentIndex();
+                // The seven day columns are the last ones (a week-number column may come first): after the
+                // week's last day, tomorrow is the first day column of the next row.
                 const int ultima = grade->model()->columnCount() - 1;
                 const QModelIndex amanha = hoje.column() < ultima ? hoje.siblingAtColumn(hoje.column() + 1)
-                                                                  : grade->model()->index(hoje.row() + 1, 1);
+                                                                  : grade->model()->index(hoje.row() + 1, ultima - 6);
                 QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(amanha).center());
             } else {
                 QTest::keyClick(grade, Qt::Key_Right);

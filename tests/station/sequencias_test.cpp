@@ -436,6 +436,26 @@ TEST_F(Sequencias, AFloodFromTheReaderQueuesNoWindows) {
     EXPECT_TRUE(testsupport::esperarAte([&] { return pesagens() == antes + 1; })) << mensagens();
 }
 
+TEST_F(Sequencias, ACodeLongerThanAnyLabelIsToldOnceAndItsEndIsNotReadAsACode) {
+    QObject::connect(&dispositivos, &DispositivosBalanca::codigo, &dispositivos, [this](const QString& codigo) {
+        if (c) c->codigoLido(codigo);
+    });
+    QObject::connect(&dispositivos, &DispositivosBalanca::codigoExcedido, &dispositivos, [this] {
+        if (c) c->codigoExcedido();
+    });
+    modoLeitor();
+    const int antes = pesagens();
+    // 4,000 characters and then a box number's last digits, as one line: nothing of it is a box.
+    leitor.escrever(QByteArray(4000, '4') + "400001\r");
+    ASSERT_TRUE(testsupport::esperarAte([&] { return !atento.mensagens.isEmpty(); })) << mensagens();
+    testsupport::esperarAte([] { return false; }, 200);
+    EXPECT_EQ(atento.mensagens, QStringList{QStringLiteral("Código de Barras Inválido!")});
+    EXPECT_EQ(pesagens(), antes);
+    // The next code is read as ever.
+    leitor.escrever("400001\r");
+    EXPECT_TRUE(testsupport::esperarAte([&] { return pesagens() == antes + 1; })) << mensagens();
+}
+
 TEST_F(Sequencias, AHookRackLabelInItsFixedFormIsTheRackOfThatNumber) {
     modoLeitor();
     const int antes = pesagens();

@@ -22,6 +22,7 @@ DispositivosBalanca::DispositivosBalanca(SeletorBalanca& seletor, QObject* paren
     connect(conexao_, &ConexaoBalanca::leitura, this, &DispositivosBalanca::leitura);
     connect(conexao_, &ConexaoBalanca::conexaoConcluida, this, &DispositivosBalanca::conexaoConcluida);
     connect(pacoteLeitor_, &PacoteDados::pacote, this, &DispositivosBalanca::codigo);
+    connect(pacoteLeitor_, &PacoteDados::excedido, this, &DispositivosBalanca::codigoExcedido);
 }
 
 DispositivosBalanca::~DispositivosBalanca() = default;

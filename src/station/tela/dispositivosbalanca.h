@@ -47,6 +47,8 @@ signals:
     void leitura(const QString& pacote, bool rede);
     // A code read by the barcode reader.
     void codigo(const QString& pacote);
+    // The reader sent a code longer than any label can be: it was dropped unread.
+    void codigoExcedido();
     // The end of opening the selected scale (ConectaBalanca with `abrir`), always after ConectaBalanca returned:
     // conectada, and the warning for the operator (empty when none). Only the newest opening reports.
     void conexaoConcluida(bool conectada, const QString& mensagem);

@@ -160,6 +160,10 @@ void TF_PesagemDesossaDetalhe::liga() {
         else if (controlador_)
             controlador_->codigoLido(pacote);
     });
+    // A code longer than any label is read as the invalid code it is, so that the operator hears of it.
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::codigoExcedido, this, [this] {
+        if (!retorno_ && controlador_) controlador_->codigoExcedido();
+    });
     vemra::on(dispositivos_.get(), &DispositivosBalanca::conexaoConcluida, this,
               [this](bool conectada, const QString& mensagem) {
                   if (controlador_) controlador_->conexaoBalanca(conectada, mensagem);
