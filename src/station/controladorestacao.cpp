@@ -42,6 +42,8 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
       estorno_(nucleo_, modos_, listas_, materia_),
       pallet_(nucleo_, modos_, materia_, listas_, confirmacao_, etiquetas_) {
     fonteTaras_.usaParametros(&dados_.Q_Parametros);
+    // A batch's windows are shown over the state it left, drawn first.
+    operadorRegras_.antesDeMostrar = [this] { vemra::guarded([this] { vista_.atualiza(); }); };
     modos_.etiquetaManualAlterada = [this] { etiquetaManualAlterada(); };
     // The request/answer scale's pause is a timer whose end is an event of the station like any other.
     confirmacao_.agenda = [this](int ms, std::function<void()> trabalho) {

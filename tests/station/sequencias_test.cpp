@@ -388,12 +388,21 @@ TEST_F(Sequencias, ANetworkScaleThatClosesIsNotAnsweringUntilItIsConnectedAgain)
 
 TEST_F(Sequencias, AHookRackRefusedForACancelledBoxShowsItsRefusalAfterTheRollback) {
     modoLeitor();
+    // Whether "Peso Confirmado!" was on the last drawing before each window.
+    std::vector<bool> desenhosAntesDaJanela;
+    int desenhos = vista.desenhos;
+    atento.enquantoAberta = [&] {
+        desenhosAntesDaJanela.push_back(vista.desenhos > desenhos ? t().pesoConfirmado : true);
+        desenhos = vista.desenhos;
+    };
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("G2"));
     EXPECT_TRUE(e().v_erro);
     EXPECT_EQ(pesagens(), antes) << mensagens();
     EXPECT_FALSE(atento.mensagens.isEmpty());
     EXPECT_EQ(atento.esperasEmTransacao, 0) << mensagens();
+    // The refusal is shown over the undone state: drawn before its window opened.
+    EXPECT_EQ(desenhosAntesDaJanela, std::vector<bool>{false}) << mensagens();
     EXPECT_FALSE(t().pesoConfirmado);
     EXPECT_FALSE(database.main().inTransaction());
     // The number shown is still the order's next one.

@@ -80,36 +80,42 @@ void SessaoBalanca::voltou() {
     ultimaTentativa_ = 0;
 }
 
-bool SessaoBalanca::vigiaPendente() const {
+SessaoBalanca::Vigilia SessaoBalanca::vigilia() const {
     const EstadoEstacao& e = n_.estado;
-    if (!esperaLeituras() || !ultimaNoticia_) return e.tela.balancaSemComunicacao;
+    if (!esperaLeituras() || !ultimaNoticia_) return e.tela.balancaSemComunicacao ? Vigilia::Voltou : Vigilia::Nada;
     const qint64 agora = vemra::monotonicNow();
-    if (agora - *ultimaNoticia_ <= limiteSilencio(e.parametroPeriferico)) return false;
-    return !e.tela.balancaSemComunicacao || agora - ultimaTentativa_ >= 5000;
+    if (agora - *ultimaNoticia_ <= limiteSilencio(e.parametroPeriferico)) return Vigilia::Nada;
+    if (!e.tela.balancaSemComunicacao) return Vigilia::Calou;
+    return agora - ultimaTentativa_ >= 5000 ? Vigilia::Reconecta : Vigilia::Nada;
+}
+
+bool SessaoBalanca::vigiaPendente() const {
+    return vigilia() != Vigilia::Nada;
 }
 
 void SessaoBalanca::vigia() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    if (!esperaLeituras() || !ultimaNoticia_) {
-        if (t.balancaSemComunicacao) voltou();
-        return;
+    switch (vigilia()) {
+        case Vigilia::Nada:
+            return;
+        case Vigilia::Voltou:
+            voltou();
+            return;
+        case Vigilia::Calou:
+            t.balancaSemComunicacao = true;
+            // The last weight shown is history now: nothing of it is recorded.
+            e.pesagem.Peso_Gravar = 0;
+            t.confirmaHabilitado = confirmaPermitido();
+            t.corLiquido.reset();
+            ultimaTentativa_ = vemra::monotonicNow();
+            return;
+        case Vigilia::Reconecta:
+            // The connection is opened again now and then, until the scale sends again.
+            ultimaTentativa_ = vemra::monotonicNow();
+            n_.dispositivos.ConectaBalanca(e.parametroPeriferico, abreNoModo());
+            return;
     }
-    const qint64 agora = vemra::monotonicNow();
-    if (agora - *ultimaNoticia_ <= limiteSilencio(e.parametroPeriferico)) return;
-    if (!t.balancaSemComunicacao) {
-        t.balancaSemComunicacao = true;
-        // The last weight shown is history now: nothing of it is recorded.
-        e.pesagem.Peso_Gravar = 0;
-        t.confirmaHabilitado = confirmaPermitido();
-        t.corLiquido.reset();
-        ultimaTentativa_ = agora;
-        return;
-    }
-    // The connection is opened again now and then, until the scale sends again.
-    if (agora - ultimaTentativa_ < 5000) return;
-    ultimaTentativa_ = agora;
-    n_.dispositivos.ConectaBalanca(e.parametroPeriferico, abreNoModo());
 }
 
 TParametrizacaoPeriferico SessaoBalanca::parametros() {

@@ -72,6 +72,10 @@ private:
     ModosPesagem& modos_;
     // The scale sends by itself (not on request, not weighed by hand) in this mode.
     bool esperaLeituras() const;
+    // What the watch has to do now: nothing, mark the scale silent, open its connection again, or forget a silence
+    // that no longer applies (another mode, weighing by hand).
+    enum class Vigilia { Nada, Calou, Reconecta, Voltou };
+    Vigilia vigilia() const;
     void voltou();
 
     std::optional<int> lida_;  // the scale whose parameters were read

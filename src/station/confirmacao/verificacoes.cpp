@@ -132,17 +132,10 @@ std::vector<Verificacao> monta() {
                   return w < f.pesoMinimo || w > f.pesoMaximo;
               },
               Janela::Rejeicao, 16,
-              [](const FatosConfirmacao& f) {
-                  const double w = pesoPeca(f);
-                  if (w < f.pesoMinimo)
-                      return tr("Peso Inválido !!! ") + pesoMensagem(w) + tr(" abaixo do peso mínimo ") +
-                             pesoMensagem(f.pesoMinimo);
-                  return tr("Peso Inválido !!! ") + pesoMensagem(w) + tr(" acima do peso máximo ") +
-                         pesoMensagem(f.pesoMaximo);
-              },
+              [](const FatosConfirmacao& f) { return textoPesoInvalido(pesoPeca(f), f.pesoMinimo, f.pesoMaximo); },
               Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .liberavel = true},
               [](const FatosConfirmacao& f) {
-                  return QStringLiteral("PESO INVÁLIDO -") + descricaoFatos(f.idPesagemReservado, f);
+                  return registroPesoInvalido(f.idPesagemReservado, f.numeroCarcaca, pesoPeca(f));
               }});
     return v;
 }
@@ -189,6 +182,16 @@ QString descricaoFatos(double id, const FatosConfirmacao& f) {
     return descricaoPesagem(id, f.numeroCarcaca, pesoPeca(f));
 }
 }  // namespace
+
+QString textoPesoInvalido(double kg, double minimo, double maximo) {
+    if (kg < minimo)
+        return tr("Peso Inválido !!! ") + pesoMensagem(kg) + tr(" abaixo do peso mínimo ") + pesoMensagem(minimo);
+    return tr("Peso Inválido !!! ") + pesoMensagem(kg) + tr(" acima do peso máximo ") + pesoMensagem(maximo);
+}
+
+QString registroPesoInvalido(double idPesagem, double numero, double kg) {
+    return QStringLiteral("PESO INVÁLIDO -") + descricaoPesagem(idPesagem, numero, kg);
+}
 
 QString descricaoPesagem(double idPesagem, double numero, double kg) {
     return QStringLiteral(" ID_PESAGEM: ") + numeroCurto(idPesagem) + QStringLiteral(" NÚMERO: ") +

@@ -148,4 +148,9 @@ QString numeroCurto(double valor);
 // of the piece and its weight in kg.
 QString descricaoPesagem(double idPesagem, double numero, double kg);
 
+// A weight of `kg` outside the product's limits: the operator's refusal ("Peso Inválido !!! ... abaixo do peso
+// mínimo ..." or "... acima do peso máximo ...") and the rejection log's description ("PESO INVÁLIDO - ...").
+QString textoPesoInvalido(double kg, double minimo, double maximo);
+QString registroPesoInvalido(double idPesagem, double numero, double kg);
+
 }  // namespace confirmacao

@@ -13,6 +13,7 @@ void OperadorAdiavel::libera() {
     if (adiando_ == 0 || --adiando_ > 0) return;
     std::vector<std::function<void()>> retidas = std::move(retidas_);
     retidas_.clear();
+    if (!retidas.empty() && antesDeMostrar) antesDeMostrar();
     for (const auto& janela : retidas) {
         Aberta aberta(abertas_);
         janela();

@@ -39,7 +39,9 @@ public:
     // A window of the station waits for the operator now (a message, a refusal, a question).
     bool janelaAberta() const { return abertas_ > 0; }
 
-    // Windows are held from `adia` until the matching `libera`, which shows them (nested batches: the outermost).
+    // Windows are held from `adia` until the matching `libera`, which shows them (nested batches: the outermost),
+    // after `antesDeMostrar` has drawn the state the batch left: the operator reads a refusal over what it undid.
+    std::function<void()> antesDeMostrar;
     void adia() { ++adiando_; }
     void libera();
     bool adiando() const { return adiando_ > 0; }

@@ -16,14 +16,6 @@ using namespace confirmacao;
 
 namespace pallet {
 
-namespace {
-
-QString pesoMensagem(qint64 g) {
-    return formatNumber(quilos(g), QStringLiteral("##,##0.00"));
-}
-
-}  // namespace
-
 // A refusal of the weight weighed: the list stays loaded for another weighing.
 void PalletEstacao::recusaPeso(const QString& mensagem, int fonte) {
     EstadoEstacao& e = n_.estado;
@@ -85,8 +77,6 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
     ControlesEstacao& t = e.tela;
     // A pallet is never dismantled over an empty scale, nor with a weight that is not its own: only a load the scale
     // delivered since the last recording (or a weight typed by hand) is shared over it. The pallet stays loaded.
-    // Without one F5 is off, and a press does nothing.
-    if (!t.confirmaHabilitado) return;
     if (pesoGramas <= 0 || !(e.pesagem.Nova_Pesagem || t.pesagemManual.marcada)) {
         recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
         return;
@@ -116,14 +106,9 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
             recusada = true;
             break;
         }
-        const QString texto = r.abaixo
-                                  ? tr("Peso Inválido !!! ") + pesoMensagem(r.gramas) + tr(" abaixo do peso mínimo ") +
-                                        formatNumber(minimo, QStringLiteral("##,##0.00"))
-                                  : tr("Peso Inválido !!! ") + pesoMensagem(r.gramas) + tr(" acima do peso máximo ") +
-                                        formatNumber(maximo, QStringLiteral("##,##0.00"));
-        e.Mensagem = (QStringLiteral("PESO INVÁLIDO -") +
-                      descricaoPesagem(fatos.idPesagemReservado, e.numero_carcaca + double(r.lote), w))
-                         .left(250);
+        // The same window and log description as a single weighing's refusal by the limits.
+        const QString texto = textoPesoInvalido(w, minimo, maximo);
+        e.Mensagem = registroPesoInvalido(fatos.idPesagemReservado, e.numero_carcaca + double(r.lote), w).left(250);
         n_.operador.tocaSom(1);
         const bool liberada = n_.operador.rejeicao(texto, 16, true, confirmacao_.registroLog());
         e.Mensagem.clear();
@@ -182,7 +167,6 @@ bool PalletEstacao::taraNegativa(bool paraPesagem) {
 void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    if (!t.confirmaHabilitado) return;
     if (pesoGramas <= 0 || !(e.pesagem.Nova_Pesagem || t.pesagemManual.marcada)) {
         recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
         return;
