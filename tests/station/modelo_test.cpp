@@ -155,7 +155,25 @@ enum class Registro { Nada, Escala, Digitado, Codigo };
 
 // The invariants after a step. `registro`: where rows of this step may come from; `pesoMostrado`: the weight
 // shown before the step (scale) or typed (manual); `codigo`: the code read in the step.
-void verifica(Estacao& s, Registro registro, std::optional<double> peso, const QString& codigo = {}) {
+// The lots of a pallet ("P...") or hook rack ("G...") not weighed yet: what reading its code records, whole or not
+// at all. A box reversed from a pallet already weighed is such a lot again.
+int lotesPorPesar(Estacao& s, const QString& codigo) {
+    if (!codigo.startsWith('P') && !codigo.startsWith('G')) return 0;
+    const QString coluna = codigo.startsWith('P') ? QStringLiteral("id_pallet") : QStringLiteral("id_gancheira");
+    bool ok = false;
+    const qint64 id = codigo.mid(1).toLongLong(&ok);
+    if (!ok) return 0;
+    return s
+        .valor(QStringLiteral(
+                   "SELECT count(*) FROM vemra_pcp.lote_entrada le WHERE le.%1 = %2 AND NOT EXISTS"
+                   " (SELECT 1 FROM vemra_pec.pesagem_desossa pd WHERE pd.id_lote_entrada = le.id_lote_entrada)")
+                   .arg(coluna)
+                   .arg(id))
+        .toInt();
+}
+
+void verifica(Estacao& s, Registro registro, std::optional<double> peso, const QString& codigo = {},
+              int lotesDoCodigo = 0) {
     const auto depois = s.linhas();
     std::vector<Estacao::Linha> novas;
     for (const auto& [id, l] : depois)
@@ -183,15 +201,8 @@ void verifica(Estacao& s, Registro registro, std::optional<double> peso, const Q
                 (!codigo.isEmpty() && (codigo == l.caixa || codigo == "P" + l.pallet || codigo == "G" + l.gancheira));
             RC_ASSERT(lido);
         }
-        // A pallet or hook rack is recorded whole.
-        if (codigo.startsWith('P') || codigo.startsWith('G')) {
-            const QString coluna =
-                codigo.startsWith('P') ? QStringLiteral("id_pallet") : QStringLiteral("id_gancheira");
-            const int lotes = s.valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE %1 = %2")
-                                          .arg(coluna, codigo.mid(1)))
-                                  .toInt();
-            RC_ASSERT(int(novas.size()) == lotes);
-        }
+        // A pallet or hook rack is recorded whole: every lot of it not weighed before the code was read.
+        if (codigo.startsWith('P') || codigo.startsWith('G')) RC_ASSERT(int(novas.size()) == lotesDoCodigo);
         s.pesoAtual.reset();
         s.lidos.clear();
     }
@@ -311,8 +322,9 @@ struct Codigo : Comando {
     void run(const Modelo&, Estacao& s) const override {
         const QString lido = QString::fromStdString(codigo);
         const QString chave = lido.startsWith('G') ? "G" + QString::number(lido.mid(1).toLongLong()) : lido;
+        const int lotes = lotesPorPesar(s, chave);
         s.c->codigoLido(lido);
-        verifica(s, Registro::Codigo, {}, chave);
+        verifica(s, Registro::Codigo, {}, chave, lotes);
         s.lidos.insert(chave);
     }
     void show(std::ostream& os) const override { os << "Código(" << codigo << ")"; }
@@ -470,6 +482,8 @@ TEST(ModeloEstacao, SequencesThatOnceBrokeAnInvariant) {
         {"hook rack", {2, 1003}, p(Codigo("G2"), Codigo("G000000000000001"))},
         // A pallet of another order's product read in the reader mode.
         {"pallet of another product", {2, 1003}, p(Codigo("P2"))},
+        // A box reversed from a pallet already recorded, then the pallet's code read again.
+        {"pallet read again after a reversal", {1, 1003}, p(Codigo("P1"), F10(true), Codigo("P1"))},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
