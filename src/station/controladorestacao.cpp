@@ -52,17 +52,12 @@ ControladorEstacao::ControladorEstacao(ContextoEntrada& entrada, db::Database& b
     confirmacao_.portaImpressora = [this] { return portaImpressora(); };
     // Pallet and lot-grouped codes go to the pallet reading; the weighing of a loaded list is recorded there.
     etiquetas_.pallet = [this](etiquetas::Tipo tipo) {
-        if (tipo == etiquetas::Tipo::Pallet)
-            pallet_.lePallet();
-        else
-            pallet_.leAgrupado();
+        return tipo == etiquetas::Tipo::Pallet ? pallet_.lePallet() : pallet_.leAgrupado();
     };
     confirmacao_.gravaListaPallet = [this](confirmacao::Checagem lista, qint64 gramas,
                                            const confirmacao::FatosBanco& fatos) {
-        if (lista == confirmacao::Checagem::PalletTendal)
-            pallet_.gravaTendal(gramas, fatos);
-        else
-            pallet_.gravaAgrupado(gramas, fatos);
+        return lista == confirmacao::Checagem::PalletTendal ? pallet_.gravaTendal(gramas, fatos)
+                                                            : pallet_.gravaAgrupado(gramas, fatos);
     };
     // The screen is made: nothing confirmed yet, the working folder of the device settings.
     estado_.vUltimoCodigoBarraConfirmado.clear();
@@ -225,10 +220,10 @@ void ControladorEstacao::parar() {
 // ---------------------------------------------------------------------------------------------- raw material
 
 void ControladorEstacao::produtoSaiu() {
-    evento([this] { materia_.confirmaProduto(); });
+    evento([this] { desfecho_ = materia_.confirmaProduto(); });
 }
 void ControladorEstacao::buscaProduto() {
-    evento([this] { materia_.buscaProduto(); });
+    evento([this] { desfecho_ = materia_.buscaProduto(); });
 }
 void ControladorEstacao::loteSaiu() {
     evento([this] { materia_.confirmaLote(); });
@@ -255,7 +250,7 @@ void ControladorEstacao::vigiaBalanca() {
 }
 void ControladorEstacao::leBalanca(const QString& pacote, bool rede) {
     const SessaoBalanca::Confirmacoes c = balanca_.le(pacote, rede);
-    if (c.aceita || c.resposta) confirmacao_.confirma(Origem::Balanca);
+    if (c.aceita || c.resposta) desfecho_ = confirmacao_.confirma(Origem::Balanca);
 }
 void ControladorEstacao::balancaEscolhida() {
     evento([this] { balanca_.escolhe(balanca_.abreNoModo()); });
@@ -285,15 +280,16 @@ void ControladorEstacao::leituraEtiqueta(const QString& codigo) {
     // A label read records: a user who may not record is told so, and nothing is read.
     if (!estado_.funcionario.pesagem) {
         operadorRegras_.mensagemErro(tr("Usuário sem permissão para gravar pesagens."), 20);
+        desfecho_ = Desfecho::Recusado;
         return;
     }
-    etiquetas_.pacote(codigo);
+    desfecho_ = etiquetas_.pacote(codigo);
 }
 void ControladorEstacao::etiquetaManualAlterada() {
     etiquetas_.manualAlterada();
 }
 void ControladorEstacao::etiquetaDigitadaSaiu() {
-    etiquetas_.digitadaSaiu();
+    desfecho_ = etiquetas_.digitadaSaiu();
 }
 void ControladorEstacao::resumoGancheiraCancelado() {
     evento([this] { etiquetas_.descartaGancheira(); });
@@ -313,7 +309,7 @@ void ControladorEstacao::estornaEtiqueta() {
     estorno_.estornaEtiqueta();
 }
 void ControladorEstacao::buscaEtiquetasAgrupadas() {
-    pallet_.buscaAgrupadas();
+    desfecho_ = pallet_.buscaAgrupadas();
 }
 void ControladorEstacao::impressora() {
     vista_.mostraPortaImpressora();
@@ -349,13 +345,13 @@ void ControladorEstacao::codigoExcedido() {
     codigoLido(QString(etiquetas::kTamanhoMaximo + 1, QLatin1Char('9')));
 }
 void ControladorEstacao::confirmaPressionado() {
-    evento([this] { confirmacao_.confirma(Origem::Botao); });
+    evento([this] { desfecho_ = confirmacao_.confirma(Origem::Botao); });
 }
 void ControladorEstacao::pesoSaiu() {
-    evento([this] { confirmacao_.pesoSaiu(); });
+    evento([this] { desfecho_ = confirmacao_.pesoSaiu(); });
 }
 void ControladorEstacao::quantidadeSaiu() {
-    evento([this] { confirmacao_.quantidadeSaiu(); });
+    evento([this] { desfecho_ = confirmacao_.quantidadeSaiu(); });
 }
 void ControladorEstacao::etiquetaManualClicada(bool marcada) {
     evento([this, marcada] {

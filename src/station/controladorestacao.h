@@ -47,6 +47,11 @@ public:
     const pallet::PalletEstacao& pallet() const { return pallet_; }
     DadosEstacao& dados() { return dados_; }
     ContextoEntrada& entrada() { return entrada_; }
+    // What the last of the operator's or the devices' steps that identifies, weighs or confirms raw material came to
+    // (a code, F5, a stable load, a product, a tare or a typed entry left). The rules never read it: each step
+    // decides its own; it is the station's record for whoever watches it.
+    Desfecho desfecho() const { return desfecho_; }
+    bool recusado() const { return ::recusado(desfecho_); }
 
     // The station is busy in database work while one of these lives. Declare it before the transaction it
     // covers, so that the transaction has ended when the held events run.
@@ -212,6 +217,7 @@ private:
     EstornoEstacao estorno_;
     pallet::PalletEstacao pallet_;
     bool mostrada_ = false;
+    Desfecho desfecho_ = Desfecho::Aceito;
     // Codes read while the station works wait their turn, up to this many.
     static constexpr std::size_t kCodigosRetidos = 4;
     bool descartandoCodigos_ = false;  // codes are being dropped (noted once in the log)

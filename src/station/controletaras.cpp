@@ -28,7 +28,7 @@ void ControladorEstacao::carretilhaSaiu() {
     evento([this] {
         bool erro = false;
         const Taras::Campo campo = taras_.NumEdit1Exit(estado_.tela.especieHabilitada, &erro);
-        if (erro) estado_.v_erro = true;
+        desfecho_ = erro ? Desfecho::Recusado : Desfecho::Aceito;
         nucleo_.foca(campo);
     });
 }
@@ -37,7 +37,7 @@ void ControladorEstacao::taraGancheiraSaiu() {
     evento([this] {
         bool erro = false;
         const Taras::Campo campo = taras_.edtTaraGancheiraExit(&erro);
-        if (erro) estado_.v_erro = true;
+        desfecho_ = erro ? Desfecho::Recusado : Desfecho::Aceito;
         nucleo_.foca(campo);
     });
 }

@@ -3,6 +3,7 @@
 #include "devices/aceitacao.h"
 #include "devices/leiturabalanca.h"
 #include "devices/parametrizacao.h"
+#include "station/desfecho.h"
 #include "station/estorno/resumoetiquetas.h"
 
 #include <QString>
@@ -205,7 +206,6 @@ struct EstadoEstacao {
 
     // Label reading and confirmation share these.
     QString& CodBarra = operacao.CodBarra;
-    bool v_erro = false;
     bool erroUSB = false;
     bool leitor_usb = false;
     bool& Cancelou = operacao.Cancelou;
@@ -214,8 +214,7 @@ struct EstadoEstacao {
     // The weighing confirmation and the labels, hook racks and pallets it confirms.
     QString& Mensagem = operacao.Mensagem;
     bool lendo_gancheira = false;  // a hook rack's labels are confirmed in the rack's transaction
-    bool erroEtqGancheira = false;
-    bool lendo_pallet = false;  // a pallet's lots are confirmed in the pallet's transaction
+    bool lendo_pallet = false;     // a pallet's lots are confirmed in the pallet's transaction
     bool& LeuEtiquetaRastreabilidade = operacao.LeuEtiquetaRastreabilidade;
     bool& LeuProdutoCompostoBalanca = operacao.LeuProdutoCompostoBalanca;
     bool& vLendoPalletTendal = operacao.vLendoPalletTendal;

@@ -72,7 +72,7 @@ bool ControladorEstacao::teclaDaEstacao(int codigo, Qt::KeyboardModifiers modifi
             }
             // In the product, lot and label fields F3 is their search.
             if (foco == CampoEstacao::Produto) {
-                if (t.buscaProduto) materia_.buscaProduto();
+                if (t.buscaProduto) desfecho_ = materia_.buscaProduto();
             } else if (foco == CampoEstacao::Lote) {
                 if (t.buscaLote) materia_.buscaLote();
             } else if (foco == CampoEstacao::Etiqueta) {
@@ -85,7 +85,7 @@ bool ControladorEstacao::teclaDaEstacao(int codigo, Qt::KeyboardModifiers modifi
             vaiPara(CampoEstacao::Tipificacao);
             return true;
         case Qt::Key_F5:
-            confirmacao_.confirma(Origem::Botao);
+            desfecho_ = confirmacao_.confirma(Origem::Botao);
             return true;
         case Qt::Key_F6:
             vaiPara(CampoEstacao::Qualidade);

@@ -341,7 +341,7 @@ TEST_F(EstacaoTest, TheProductMustBeRawMaterialOfTheOrderAndItsFlagsChooseTheMod
     c->produtoSaiu();
     EXPECT_EQ(operador.mensagens,
               QStringList{"O Produto 1002 não está cadastrado como Matéria-Prima na OP 101! Verifique!"});
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
 
     // A product moved by label: the station waits for its label, then weighs it.
     operador.mensagens.clear();

@@ -397,7 +397,7 @@ TEST_F(Sequencias, AHookRackRefusedForACancelledBoxShowsItsRefusalAfterTheRollba
     };
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("G2"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_EQ(pesagens(), antes) << mensagens();
     EXPECT_FALSE(atento.mensagens.isEmpty());
     EXPECT_EQ(atento.esperasEmTransacao, 0) << mensagens();
@@ -469,7 +469,7 @@ TEST_F(Sequencias, AHookRackLabelInItsFixedFormIsTheRackOfThatNumber) {
     modoLeitor();
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("G000000000000001"));
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     EXPECT_EQ(pesagens(), antes + 3) << mensagens();
 }
 

@@ -150,7 +150,8 @@ void ModosPesagem::preparaModoBalanca() {
     if (texto(n_.ordemSelecionada(QStringLiteral("FORMA_MOVIMENTACAO"))) == QLatin1String("L")) {
         // Raw material moved by label: the order's own product.
         t.produto.texto = texto(n_.ordemSelecionada(QStringLiteral("CODIGO_PRODUTO")));
-        materia_.confirmaProduto();
+        // A refused product tells the operator by itself; the order's mode is set either way.
+        static_cast<void>(materia_.confirmaProduto());
         t.botaoOp = true;
         t.etiquetaManualEsquerda = 281;
     }

@@ -178,16 +178,17 @@ void ConfirmacaoPesagem::loteConsumido() {
 
 // ---------------------------------------------------------------------------------------------- the confirmation
 
-void ConfirmacaoPesagem::confirma(Origem origem) {
+Desfecho ConfirmacaoPesagem::confirma(Origem origem) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     const bool pedidoResposta = e.parametroPeriferico.protocoloBalancaPrix == 1;
     // "F5 - Confirma" is off while there is nothing to confirm (the weighing closed, no load accepted since the last
     // recording or refusal): pressing it then changes nothing, not even the scale's connection.
-    if (origem == Origem::Botao && !t.confirmaHabilitado && !pedidoResposta) return;
+    if (origem == Origem::Botao && !t.confirmaHabilitado && !pedidoResposta) return Desfecho::Aceito;
     // A user who may only read records nothing (the station keeps F5 off for it; the database refuses too).
-    if (!e.funcionario.pesagem) return;
-    e.v_erro = false;
+    if (!e.funcionario.pesagem) return Desfecho::Recusado;
+    recusada_ = false;
+    const auto desfecho = [this] { return recusada_ ? Desfecho::Recusado : Desfecho::Aceito; };
     // The typed entry is this confirmation's, whatever its outcome.
     e.operacao.entradaManualPendente = false;
     falhou_ = false;
@@ -203,11 +204,10 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
             n_.operador.tocaSom(1);
             n_.operador.mostraMensagem(tr("É Necessário abrir a pesagem! "), 27);
             regraLeitor();
-            regraGancheira();
-            e.v_erro = true;
+            recusada_ = true;
         }
         saida();
-        return;
+        return desfecho();
     }
     if (pedidoResposta) t.aguardandoPesagem = false;
 
@@ -262,13 +262,13 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
     if (falha && (falha->checagem == Checagem::PalletTendal || falha->checagem == Checagem::ListaAgrupada)) {
         // Weighing by hand, the weight typed is the pallet's.
         if (t.pesagemManual.marcada) e.pesagem.Peso_Gravar = n_.taras.edit2;
-        entregaLista(falha->checagem, banco);
+        recusada_ = recusado(entregaLista(falha->checagem, banco));
         saida();
-        return;
+        return desfecho();
     }
     if (falha && !aplicaFalha(*falha, f)) {
         saida();
-        return;
+        return desfecho();
     }
     if (!falha) e.PermiteGravar = true;
 
@@ -279,24 +279,27 @@ void ConfirmacaoPesagem::confirma(Origem origem) {
         listas_.atualizaNumero();
         proximaPesagem();
         saida();
-        return;
+        return desfecho();
     }
     grava(banco, c);
     saida();
+    return desfecho();
 }
 
-void ConfirmacaoPesagem::entregaLista(Checagem verificacao, const FatosBanco& fatos) {
+Desfecho ConfirmacaoPesagem::entregaLista(Checagem verificacao, const FatosBanco& fatos) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    if (gravaListaPallet) gravaListaPallet(verificacao, gramas(e.pesagem.Peso_Gravar), fatos);
-    falhou_ = e.v_erro;
-    if (verificacao != Checagem::ListaAgrupada) return;
+    const Desfecho d =
+        gravaListaPallet ? gravaListaPallet(verificacao, gramas(e.pesagem.Peso_Gravar), fatos) : Desfecho::Aceito;
+    falhou_ = recusado(d);
+    if (verificacao != Checagem::ListaAgrupada) return d;
     // A weight refused leaves the list loaded for another weighing, and its label with it (without the label the
     // next weighing would be refused for want of one).
     if (!e.vLendoPalletAgrupadoPorLote) t.etiqueta.texto.clear();
     if (t.etiquetaManual.marcada && t.modo == mLeitorBalanca && e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
         e.leitor_usb = true;
     if (t.painelEtiqueta && n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
+    return d;
 }
 
 bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmacao& f) {
@@ -342,7 +345,6 @@ bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmaca
             break;
     }
     if (ef.regraLeitor) regraLeitor();
-    if (ef.regraGancheira) regraGancheira();
     if (ef.esgotado) {
         if (e.lendo_gancheira) {
             t.etiqueta.habilitado = true;
@@ -353,12 +355,14 @@ bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmaca
         e.pesagem.Pesando = false;
         e.erroUSB = true;
     }
-    if (ef.erro) e.v_erro = true;
+    if (ef.erro) recusada_ = true;
     e.Cancelou = !liberada;
-    // The weight limits decide whether the weighing may still be recorded; every other check ends it.
+    // The weight limits decide whether the weighing may still be recorded; every other check ends it. A weighing a
+    // supervisor released is not refused, and still ends on the error sound of its window.
     if (v.checagem == Checagem::LimitesPeso) {
         e.PermiteGravar = liberada;
-        falhou_ = !liberada;
+        recusada_ = !liberada;
+        falhou_ = true;
         return true;
     }
     return false;
@@ -371,14 +375,10 @@ void ConfirmacaoPesagem::regraLeitor() {
         e.erroUSB = true;
 }
 
-void ConfirmacaoPesagem::regraGancheira() {
-    if (n_.estado.lendo_gancheira) n_.estado.erroEtqGancheira = true;
-}
-
 void ConfirmacaoPesagem::recusa(const QString& texto, int fonte, CampoEstacao foco) {
     n_.operador.mensagemErro(texto, fonte);
     if (foco != CampoEstacao::Nenhum && n_.vista.podeFocar(foco)) n_.foca(foco);
-    n_.estado.v_erro = true;
+    recusada_ = true;
     falhou_ = true;
 }
 
@@ -408,7 +408,7 @@ void ConfirmacaoPesagem::proximaPesagem() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     // The success sound only for a weighing that went through.
-    n_.operador.tocaSom(falhou_ || e.v_erro ? 1 : 0);
+    n_.operador.tocaSom(falhou_ || recusada_ ? 1 : 0);
     e.pesagem.Peso_Gravar = 0;
     if (t.modo == mManual || t.modo == mLeitor) {
         if (n_.vista.podeFocar(CampoEstacao::Peso)) n_.foca(CampoEstacao::Peso);
@@ -430,7 +430,7 @@ void ConfirmacaoPesagem::proximaPesagem() {
 void ConfirmacaoPesagem::saida() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    if (e.parametroPeriferico.protocoloBalancaPrix == 1 && (e.v_erro || e.erroUSB) && agenda)
+    if (e.parametroPeriferico.protocoloBalancaPrix == 1 && (recusada_ || e.erroUSB) && agenda)
         agenda(3000, [this] {
             n_.tela().confirmaHabilitado = true;
             n_.estado.pesagem.Pesando = true;
@@ -446,7 +446,7 @@ void ConfirmacaoPesagem::saida() {
 
 void ConfirmacaoPesagem::erroGravacao(const QString& mensagem) {
     falhou_ = true;
-    n_.estado.v_erro = true;
+    recusada_ = true;
     n_.operador.caixaErro(mensagem + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!"));
 }
 
@@ -505,11 +505,12 @@ void ConfirmacaoPesagem::testaNumeracaoPecas() {
 
 // ---------------------------------------------------------------------------------------------- manual entry
 
-void ConfirmacaoPesagem::pesoSaiu() {
+Desfecho ConfirmacaoPesagem::pesoSaiu() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
+    Desfecho desfecho = Desfecho::Aceito;
     if (t.pesagemManual.marcada && n_.taras.edit2 > 0) {
-        confirma(Origem::Botao);
+        desfecho = confirma(Origem::Botao);
         // A refused weight leaves the tare, with its minus sign, in the weight field.
         if (!e.PermiteGravar) n_.taras.edit2 = parseLocaleFreeNumber(n_.taras.label19.trimmed());
         if (e.leitor_usb) {
@@ -525,11 +526,13 @@ void ConfirmacaoPesagem::pesoSaiu() {
         t.chave.marcada = false;
         e.pesagem.Pesando = false;
     }
+    return desfecho;
 }
 
-void ConfirmacaoPesagem::quantidadeSaiu() {
+Desfecho ConfirmacaoPesagem::quantidadeSaiu() {
     const ControlesEstacao& t = n_.tela();
     // Only an entry not confirmed yet: leaving the field after F5 recorded it records nothing more.
     if (t.modo == mManual && n_.estado.operacao.entradaManualPendente && n_.taras.edit2 > 0 && t.quantidade > 0)
-        confirma(Origem::Botao);
+        return confirma(Origem::Botao);
+    return Desfecho::Aceito;
 }

@@ -5,6 +5,7 @@
 #include "station/confirmacao/gravacao.h"
 #include "station/confirmacao/leiturasconfirmacao.h"
 #include "station/confirmacao/verificacoes.h"
+#include "station/desfecho.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -41,11 +42,12 @@ public:
     // The port the labels go to (the printer-port dialog's choice).
     std::function<QString()> portaImpressora;
 
-    // Checks and records one weighing.
-    void confirma(Origem origem);
+    // Checks and records one weighing. Refused when a check or the recording refused it; a check that stops without
+    // refusing (F5 off, the reception's own message) is not a refusal.
+    Desfecho confirma(Origem origem);
     // Leaving the typed weight (manual weighing), and the typed quantity (manual mode).
-    void pesoSaiu();
-    void quantidadeSaiu();
+    Desfecho pesoSaiu();
+    Desfecho quantidadeSaiu();
     // The rejection log: the operator gave up (`liberador` empty) or a supervisor released the weighing.
     void gravaLog(const QString& liberador);
     // The same, to be written later (a refusal shown after its batch was undone): the description and the weighing
@@ -56,7 +58,7 @@ public:
 
     // A loaded pallet list takes over the weighing (the tendal pallet or the lot-grouped list) with the
     // weight to record in grams and the checks' facts; the controller sets it.
-    std::function<void(confirmacao::Checagem lista, qint64 gramas, const confirmacao::FatosBanco& fatos)>
+    std::function<Desfecho(confirmacao::Checagem lista, qint64 gramas, const confirmacao::FatosBanco& fatos)>
         gravaListaPallet;
     // The weighing of the lot the station holds now as a confirmation of one piece of `gramas`, without quartering:
     // the rows of a pallet list, each recorded with the station's tares, terminal and species.
@@ -111,9 +113,8 @@ private:
     std::vector<EtiquetaLayout> renderizaEtiquetas(const confirmacao::FatosBanco& fatos,
                                                    const std::vector<db::Result>& dadosLinha);
     void escreveEtiquetas(const std::vector<EtiquetaLayout>& etiquetas);
-    void entregaLista(confirmacao::Checagem lista, const confirmacao::FatosBanco& fatos);
+    Desfecho entregaLista(confirmacao::Checagem lista, const confirmacao::FatosBanco& fatos);
     void regraLeitor();
-    void regraGancheira();
     void recusa(const QString& texto, int fonte, CampoEstacao foco = CampoEstacao::Nenhum);
     void fechamento();      // closing steps after the pieces or a refusal inside them
     void proximaPesagem();  // next weighing
@@ -129,6 +130,7 @@ private:
     confirmacao::GravacaoPesagem gravacao_;
     double idReservado_ = 0;        // the weighing id the checks reserved (the rejection log names it)
     bool falhou_ = false;           // this confirmation was refused or rolled back: the error sound at its end
+    bool recusada_ = false;         // this confirmation was refused: what `confirma` returns
     bool etiquetaEscrita_ = false;  // a label of this weighing reached the printer
     QStringList avisosEtiqueta_;    // labels without a usable layout, told once the weighing is recorded
     // The line's entry label of this confirmation, its layout read with the checks' facts.

@@ -63,7 +63,7 @@ bool ConfirmacaoPesagem::recusaRendimento(const FatosBanco& fatos, qint64 pesoPe
             regraLeitor();
             n_.tela().etiqueta.habilitado = true;
             n_.foca(CampoEstacao::Etiqueta);
-            e.v_erro = true;
+            recusada_ = true;
             falhou_ = true;
             return true;
         }
@@ -76,8 +76,7 @@ bool ConfirmacaoPesagem::recusaRendimento(const FatosBanco& fatos, qint64 pesoPe
                                      n_.ordem.descricaoFamilia + QStringLiteral("!"),
                                  12, false, registroLog());
             regraLeitor();
-            regraGancheira();
-            e.v_erro = true;
+            recusada_ = true;
             falhou_ = true;
             return true;
         }
@@ -104,14 +103,13 @@ bool ConfirmacaoPesagem::recusaPecas(const FatosBanco& fatos, const Calculo& c) 
     if (e.id_registro_abate != 0 && fatos.etiquetaExpedida) {
         n_.operador.mensagemErro(tr("Esta etiqueta ja foi expedida no sistema!!"), 20);
         regraLeitor();
-        regraGancheira();
         if (t.etiquetaManual.marcada) {
             n_.tela().etiqueta.habilitado = true;
             n_.tela().etiqueta.texto.clear();
             e.CodBarra.clear();
             n_.foca(CampoEstacao::Etiqueta);
         }
-        e.v_erro = true;
+        recusada_ = true;
         falhou_ = true;
         return true;
     }
@@ -374,10 +372,9 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         // Another station weighed this lot first: the label's own refusal, nothing recorded.
         t.pesoConfirmado = false;
         falhou_ = true;
-        e.v_erro = true;
+        recusada_ = true;
         n_.operador.mensagemErro(consumido.message(), 24);
         regraLeitor();
-        regraGancheira();
         fechamento();
         proximaPesagem();
         return;
@@ -387,7 +384,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         if (const auto* bd = dynamic_cast<const db::DatabaseError*>(&erro); bd && bd->lockTimeout()) {
             t.pesoConfirmado = false;
             falhou_ = true;
-            e.v_erro = true;
+            recusada_ = true;
             e.pesagem.Nova_Pesagem = true;
             t.confirmaHabilitado = true;
             n_.operador.mensagemErro(tr("A ordem de produção está sendo gravada por outra estação. Tente de novo."),
@@ -457,7 +454,7 @@ bool ConfirmacaoPesagem::gravaAdiadas() {
     } catch (const LoteJaConsumido& consumido) {
         // Another station weighed one of the lots first.
         falhou_ = true;
-        e.v_erro = true;
+        recusada_ = true;
         n_.operador.mensagemErro(consumido.message(), 24);
         return false;
     }
@@ -503,7 +500,7 @@ bool ConfirmacaoPesagem::gravaAdiadas() {
         if (esgotado->falha(f)) {
             t.produto.texto = produto;
             aplicaFalha(*esgotado, f);
-            e.v_erro = true;
+            recusada_ = true;
             return false;
         }
     }

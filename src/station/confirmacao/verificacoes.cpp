@@ -37,7 +37,7 @@ std::vector<Verificacao> monta() {
     adiciona({Checagem::TabelaConcluida, [](const FatosConfirmacao& f) { return f.tabelaConcluida; }, Janela::Mensagem,
               27,
               [](const FatosConfirmacao&) { return tr("Operação não Permitida! Ordem de Produção já conclúida! "); },
-              Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
+              Efeitos{.som = true, .regraLeitor = true}});
     // a label is read before the weight, unless the label panel is hidden.
     adiciona({Checagem::EtiquetaAntesDoPeso,
               [](const FatosConfirmacao& f) {
@@ -48,7 +48,7 @@ std::vector<Verificacao> monta() {
               [](const FatosConfirmacao&) {
                   return tr("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! ");
               },
-              Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
+              Efeitos{.som = true, .regraLeitor = true}});
     // a tendal pallet is loaded: the weighing is the pallet's, recorded over its lots (not a refusal).
     adiciona({Checagem::PalletTendal, [](const FatosConfirmacao& f) { return f.lendoPalletTendal; }, Janela::Nenhuma, 0,
               nullptr, Efeitos{.erro = false}});
@@ -72,7 +72,7 @@ std::vector<Verificacao> monta() {
                       "É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro "
                       "com produto composto!");
               },
-              Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true}});
+              Efeitos{.som = true, .regraLeitor = true}});
     adiciona({Checagem::SemProduto, [](const FatosConfirmacao& f) { return f.produto.isEmpty(); }, Janela::Mensagem, 27,
               [](const FatosConfirmacao&) { return tr("É necessário informar o produto!"); },
               Efeitos{.som = true, .regraLeitor = true}});
@@ -99,17 +99,13 @@ std::vector<Verificacao> monta() {
               },
               Janela::Mensagem, 27,
               [](const FatosConfirmacao&) { return tr("Operação não Permitida! Quantidade de peças esgotada! "); },
-              Efeitos{.regraGancheira = true, .esgotado = true}});
+              Efeitos{.esgotado = true}});
     // a lot-grouped list is loaded: the weighing takes its quantity from the list's lots (not a refusal).
     adiciona({Checagem::ListaAgrupada, [](const FatosConfirmacao& f) { return f.lendoPalletAgrupado; }, Janela::Nenhuma,
               0, nullptr, Efeitos{.erro = false}});
     adiciona({Checagem::SemLote, [](const FatosConfirmacao& f) { return exigeLote(f) && f.lote.isEmpty(); },
               Janela::Rejeicao, 20, [](const FatosConfirmacao&) { return tr("É necessário informar o Lote!!!"); },
-              Efeitos{.som = true,
-                      .regraLeitor = true,
-                      .regraGancheira = true,
-                      .fechaPesagem = true,
-                      .foco = CampoEstacao::Lote},
+              Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .foco = CampoEstacao::Lote},
               [](const FatosConfirmacao& f) { return descricaoFatos(0, f); }});
     adiciona({Checagem::LoteInvalido, [](const FatosConfirmacao& f) { return exigeLote(f) && !f.loteValido; },
               Janela::Rejeicao, 12,
@@ -118,11 +114,7 @@ std::vector<Verificacao> monta() {
                       "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de "
                       "Lote!!!");
               },
-              Efeitos{.som = true,
-                      .regraLeitor = true,
-                      .regraGancheira = true,
-                      .fechaPesagem = true,
-                      .foco = CampoEstacao::Lote},
+              Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .foco = CampoEstacao::Lote},
               [](const FatosConfirmacao& f) { return descricaoFatos(0, f); }});
     // weight limits, for one piece weighed on the scale.
     adiciona({Checagem::LimitesPeso,

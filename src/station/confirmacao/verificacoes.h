@@ -73,11 +73,10 @@ enum class Janela {
 
 // What a failing check does to the station.
 struct Efeitos {
-    bool som = false;             // the error sound before the message
-    bool regraLeitor = false;     // the keyboard reader must re-arm (erroUSB in the reader modes)
-    bool regraGancheira = false;  // the hook rack's label is refused (erroEtqGancheira while reading a rack)
-    bool erro = true;             // v_erro
-    bool fechaPesagem = false;    // closes the open weighing (the F1 action) before the message
+    bool som = false;           // the error sound before the message
+    bool regraLeitor = false;   // the keyboard reader must re-arm (erroUSB in the reader modes)
+    bool erro = true;           // the weighing is refused (a refused label refuses its hook rack or pallet too)
+    bool fechaPesagem = false;  // closes the open weighing (the F1 action) before the message
     CampoEstacao foco = CampoEstacao::Nenhum;
     bool guardaCodigo = false;  // the label read counts as the last one confirmed
     bool esgotado = false;      // pieces used up: the reader and the rack's label field re-arm

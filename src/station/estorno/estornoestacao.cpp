@@ -94,7 +94,8 @@ bool EstornoEstacao::estornarEtiquetas(std::vector<TEtiqueta> etiquetas) {
     // After the commit: the product of an automatic quartering is chosen again, as the station expects it.
     if (!r.produtosQuarteioAutomatico.isEmpty()) {
         n_.tela().produto.texto = r.produtosQuarteioAutomatico.back();
-        materia_.confirmaProduto();
+        // The reversal is done whatever the product's check says; a refusal tells the operator by itself.
+        static_cast<void>(materia_.confirmaProduto());
     }
     listas_.atualiza();
     listas_.atualizaNumero();

@@ -65,34 +65,23 @@ SELECT ra.id_registro_abate, ra.id_carcaca_pesagem, ra.data_abate, ra.id_especie
 
 // ---------------------------------------------------------------------------------------------- hook rack
 
-void LeituraEtiquetas::leGancheira() {
+Desfecho LeituraEtiquetas::leGancheira() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     db::Query q(n_.banco);
     q.setSql(QString::fromUtf8(kGancheira));
     q.bind(QStringLiteral("ID"), chaveGancheira(e.CodBarra));
     q.open();
-    if (q.isEmpty()) {
-        recusaDespacho(tr("A Etiqueta de Gancheira não Encontrada no Sistema! "), 20);
-        e.v_erro = true;
-        return;
-    }
-    if (!q.field(QStringLiteral("data_desmontagem")).isNull()) {
-        recusaDespacho(tr("Etiqueta da Gancheira já foi desmontada em ") +
-                           formatDateTime(q.field(QStringLiteral("data_desmontagem")).asDateTime()) +
-                           tr(" pelo usuário ") + q.field(QStringLiteral("usuario_desmontagem")).asString() +
-                           QStringLiteral("! "),
-                       18);
-        e.v_erro = true;
-        return;
-    }
+    if (q.isEmpty()) return recusaDespacho(tr("A Etiqueta de Gancheira não Encontrada no Sistema! "), 20);
+    if (!q.field(QStringLiteral("data_desmontagem")).isNull())
+        return recusaDespacho(tr("Etiqueta da Gancheira já foi desmontada em ") +
+                                  formatDateTime(q.field(QStringLiteral("data_desmontagem")).asDateTime()) +
+                                  tr(" pelo usuário ") + q.field(QStringLiteral("usuario_desmontagem")).asString() +
+                                  QStringLiteral("! "),
+                              18);
     const QStringList caixas =
         q.field(QStringLiteral("caixas")).asString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (caixas.isEmpty()) {
-        recusaDespacho(tr("A Gancheira não possui etiquetas!"), 20);
-        e.v_erro = true;
-        return;
-    }
+    if (caixas.isEmpty()) return recusaDespacho(tr("A Gancheira não possui etiquetas!"), 20);
 
     // The rack's transaction: each label is checked and confirmed inside it (the recording of each works in a
     // savepoint), and one label refused undoes them all.
@@ -102,17 +91,15 @@ void LeituraEtiquetas::leGancheira() {
     } lendo{e};
     TransacaoLote transacao(n_.banco, n_.operador);
     e.lendo_gancheira = true;
-    e.erroEtqGancheira = false;
     bool recusada = false;
     try {
         for (const QString& caixa : caixas) {
             e.CodBarra = caixa;
             t.etiqueta.texto = caixa;
-            e.v_erro = false;
-            validaEstoque();
+            const Desfecho d = validaEstoque();
             // A label whose confirmation did not record it (its lot is still the station's) holds the rack too.
-            if (e.erroEtqGancheira || e.v_erro || e.id_lote_entrada != 0) {
-                if (!e.erroEtqGancheira && !e.v_erro)
+            if (recusado(d) || e.id_lote_entrada != 0) {
+                if (!recusado(d))
                     n_.operador.mostraMensagem(
                         tr("A etiqueta ") + caixa + tr(" da Gancheira não foi gravada! Nenhuma etiqueta foi gravada."),
                         20);
@@ -122,26 +109,25 @@ void LeituraEtiquetas::leGancheira() {
         }
     } catch (const vemra::Error& erro) {
         transacao.rollback();
-        e.v_erro = true;
         n_.operador.caixaErro(erro.message() + QLatin1Char('\r') +
                               tr("Problemas ao confirmar processo. Processo cancelado!"));
         listas_.desfeito();
-        return;
+        return Desfecho::Recusado;
     }
     if (recusada) {
         transacao.rollback();
-        e.v_erro = true;
         listas_.desfeito();
         listas_.limpa();
-        return;
+        return Desfecho::Recusado;
     }
     transacao.commit();
     listas_.atualiza();
+    return Desfecho::Aceito;
 }
 
 // ---------------------------------------------------------------------------------------------- carcass sides
 
-void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
+Desfecho LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     const EtiquetaCarcaca et = leCarcaca(e.CodBarra);
@@ -149,41 +135,29 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
     e.LeuEtiquetaRastreabilidade = true;
     if (modoLeitor(t.modo)) {
         if (e.CodBarra.size() != 16) {
-            recusaEtiqueta(tr("Etiqueta inválida!"), 27);
+            const Desfecho d = recusaEtiqueta(tr("Etiqueta inválida!"), 27);
             t.mensagemVisivel = false;
-            return;
+            return d;
         }
         e.tipo_peca = etiquetas::tipoPeca(e.CodBarra, t.modo);
     }
-    if (const auto r = verificaSif(lote, contexto(false))) {
-        recusa(*r);
-        return;
-    }
-    if (!e.ProcessoEtiqueta && modoLeitor(t.modo)) {
-        quarteio(et);
-        return;
-    }
+    if (const auto r = verificaSif(lote, contexto(false))) return recusa(*r);
+    if (!e.ProcessoEtiqueta && modoLeitor(t.modo)) return quarteio(et);
     // A traceability label of a carcass side.
     using Erro = EtiquetaCarcaca::Erro;
-    if (t.modo != mLeitorBalanca) {
-        recusaEtiqueta(tr("Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário informar a "
-                          "forma entrada \"Leitor e Balança\"!"),
-                       20);
-        return;
-    }
+    if (t.modo != mLeitorBalanca)
+        return recusaEtiqueta(tr("Operação não permitida!\rPara ler etiqueta da Rastreabilidade é necessário "
+                                 "informar a forma entrada \"Leitor e Balança\"!"),
+                              20);
     switch (et.erro) {
         case Erro::Tamanho:
-            recusaEtiqueta(tr("Código de Barras Inválido!\rCodBar deve ter 16 posições!"), 27);
-            return;
+            return recusaEtiqueta(tr("Código de Barras Inválido!\rCodBar deve ter 16 posições!"), 27);
         case Erro::TipoPeca:
-            recusaEtiqueta(tr("Código de Barras com Origem (") + et.tipoLido + tr(") Inválida!"), 23);
-            return;
+            return recusaEtiqueta(tr("Código de Barras com Origem (") + et.tipoLido + tr(") Inválida!"), 23);
         case Erro::Banda:
-            recusaEtiqueta(tr("Código de Barras com Banda (") + et.bandaLida + tr(") Inválida!"), 23);
-            return;
+            return recusaEtiqueta(tr("Código de Barras com Banda (") + et.bandaLida + tr(") Inválida!"), 23);
         case Erro::Registro:
-            recusaEtiqueta(tr("Registro Abate(") + et.registro + tr(") Inválido!"), 20);
-            return;
+            return recusaEtiqueta(tr("Registro Abate(") + et.registro + tr(") Inválido!"), 20);
         case Erro::Nenhum:
             break;
     }
@@ -201,22 +175,15 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
     q.bind(QStringLiteral("PRODUTO"), t.produto.texto.trimmed());
     q.open();
     const auto c = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)); };
-    if (c("peca_lida").asBoolean() || c("componente_lido").asBoolean()) {
-        recusaEtiqueta(tr("A Etiqueta já foi lida!"), 23);
-        return;
-    }
+    if (c("peca_lida").asBoolean() || c("componente_lido").asBoolean())
+        return recusaEtiqueta(tr("A Etiqueta já foi lida!"), 23);
     e.id_registro_abate = et.idRegistroAbate;
     e.banda = QString::number(et.banda);
     // Recorded on this order already, or waiting on the hook rack being read: the same label twice.
     const bool naGancheira = e.resumoGancheira && e.resumoGancheira->contem(e.CodBarra);
-    if (c("duplicada").asBoolean() || naGancheira) {
-        recusaEtiqueta(tr("Etiqueta já Lida!"), 30);
-        return;
-    }
-    if (c("id_registro_abate").isNull()) {
-        recusaEtiqueta(tr("Registro Abate (") + et.registro + tr(") não encontrado!"), 20);
-        return;
-    }
+    if (c("duplicada").asBoolean() || naGancheira) return recusaEtiqueta(tr("Etiqueta já Lida!"), 30);
+    if (c("id_registro_abate").isNull())
+        return recusaEtiqueta(tr("Registro Abate (") + et.registro + tr(") não encontrado!"), 20);
     const QString tipoRecepcao = c("tipo_recepcao").asString().trimmed();
     e.v_tipo_recepcao = tipoRecepcao;
     e.id_carcaca_pesagem = c("id_carcaca_pesagem").asFloat();
@@ -225,20 +192,16 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
         e.id_carcaca_pesagem = 1;
     e.minimoMesesCronologia = double(c("idade_minima").asInteger());
     e.maximoMesesCronologia = double(c("idade_maxima").asInteger());
-    if (e.id_carcaca_pesagem == 0) {
-        recusaEtiqueta(tr("Não foi encontrada a pesagem da carcaça para esta etiqueta lida!"), 20);
-        return;
-    }
+    if (e.id_carcaca_pesagem == 0)
+        return recusaEtiqueta(tr("Não foi encontrada a pesagem da carcaça para esta etiqueta lida!"), 20);
     const QDate abate = c("data_abate").asDate();
     const QDate abateEntrada = n_.entrada.ordem(QStringLiteral("DATA_ABATE")).toDate();
-    if (abateEntrada.isValid() && abate.isValid() && abate != abateEntrada) {
-        recusaEtiqueta(tr("Operação não permitida!\rEsta etiqueta pertence ao abate de ") + QLatin1Char('"') +
-                           formatDate(abate) + QLatin1Char('"') +
-                           tr(", diferente da data de abate informada no lote ") + QLatin1Char('"') +
-                           formatDate(abateEntrada) + QLatin1Char('"') + QLatin1Char('!'),
-                       20);
-        return;
-    }
+    if (abateEntrada.isValid() && abate.isValid() && abate != abateEntrada)
+        return recusaEtiqueta(tr("Operação não permitida!\rEsta etiqueta pertence ao abate de ") + QLatin1Char('"') +
+                                  formatDate(abate) + QLatin1Char('"') +
+                                  tr(", diferente da data de abate informada no lote ") + QLatin1Char('"') +
+                                  formatDate(abateEntrada) + QLatin1Char('"') + QLatin1Char('!'),
+                              20);
     elegibilidade::Leitura l;
     l.idOrdemProducao = ordem;
     l.idRegistroAbate = e.id_registro_abate;
@@ -251,15 +214,12 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
     if (const elegibilidade::Veredito v = elegibilidade::Elegibilidade(n_.banco).verificaDestinoMercado(l)) {
         if (v->som) n_.operador.tocaSom(1);
         n_.operador.mostraMensagem(v->mensagem, v->fonte);
-        if (e.lendo_gancheira) e.erroEtqGancheira = true;
-        e.v_erro = true;
-        return;
+        return Desfecho::Recusado;
     }
     if (t.produto.texto.trimmed().isEmpty()) {
         n_.operador.informacao(tr("É necessário informar o produto!"));
         n_.foca(CampoEstacao::Produto);
-        e.v_erro = true;
-        return;
+        return Desfecho::Recusado;
     }
     EtiquetaLida lida;
     lida.codbarEtiqueta = e.CodBarra;
@@ -285,13 +245,11 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
                                            tr("Pese o Produto ou aumente a quantidade de Peças da Gancheira."),
                                        20);
             if (t.etiquetaManual.marcada && e.parametroPeriferico.TipoLeitor == QLatin1String("L")) e.erroUSB = true;
-            e.v_erro = true;
-            return;
+            return Desfecho::Recusado;
         }
         resumo.adiciona(lida);
         n_.vista.mostraResumoGancheira(resumo, true);
-        if (resumo.lidas() == resumo.qtd_registros) iniciaPesagemCarcaca();
-        return;
+        return resumo.lidas() == resumo.qtd_registros ? iniciaPesagemCarcaca() : Desfecho::Aceito;
     }
     if (e.id_registro_abate != 0) {
         t.idEspecie = lida.idEspecie;
@@ -299,14 +257,14 @@ void LeituraEtiquetas::validaCarcaca(const FatosLote& lote) {
         t.idQualidade = lida.idQualidade;
         t.especieHabilitada = false;
     }
-    iniciaPesagemCarcaca();
+    return iniciaPesagemCarcaca();
 }
 
 void LeituraEtiquetas::descartaGancheira() {
     n_.liberaResumoGancheira();
 }
 
-void LeituraEtiquetas::iniciaPesagemCarcaca() {
+Desfecho LeituraEtiquetas::iniciaPesagemCarcaca() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     if (e.versaoControleEstoque == 2) t.mensagemVisivel = true;
@@ -319,11 +277,12 @@ void LeituraEtiquetas::iniciaPesagemCarcaca() {
         e.pesagem.Nova_Pesagem = true;
     } else if (e.lendo_gancheira) {
         t.confirmaHabilitado = true;
-        confirmacao_.confirma(ConfirmacaoPesagem::Origem::Botao);
+        return confirmacao_.confirma(ConfirmacaoPesagem::Origem::Botao);
     }
+    return Desfecho::Aceito;
 }
 
-void LeituraEtiquetas::quarteio(const EtiquetaCarcaca& et) {
+Desfecho LeituraEtiquetas::quarteio(const EtiquetaCarcaca& et) {
     EstadoEstacao& e = n_.estado;
     e.id_registro_abate = et.idRegistroAbate;
     e.banda = et.banda ? QString::number(et.banda) : QString();
@@ -331,12 +290,9 @@ void LeituraEtiquetas::quarteio(const EtiquetaCarcaca& et) {
         et.erro == EtiquetaCarcaca::Erro::Nenhum
             ? leQuarteio(n_.banco, et.idRegistroAbate, et.banda, e.tipo_peca, formasCaixa(e.CodBarra))
             : std::nullopt;
-    if (!lote) {
-        recusaEtiqueta(tr("Operação não permitida!\rNão foi gerado Quarteio para esta Etiqueta!"), 20);
-        return;
-    }
+    if (!lote) return recusaEtiqueta(tr("Operação não permitida!\rNão foi gerado Quarteio para esta Etiqueta!"), 20);
     e.CodBarra = lote->numeroCaixa;
-    validaEstoque();
+    return validaEstoque();
 }
 
 bool LeituraEtiquetas::localizaOrdemTendal() {
@@ -357,7 +313,6 @@ bool LeituraEtiquetas::localizaOrdemTendal() {
                                        formatNumber(n_.empresa(), QStringLiteral("0")) + QStringLiteral(" !"),
                                    27);
         e.id_tabela_pcp_tendal = 0;
-        e.v_erro = true;
         return false;
     }
     e.id_tabela_pcp_tendal = q.field(QStringLiteral("id_tabela_pcp")).asFloat();
@@ -378,7 +333,7 @@ void LeituraEtiquetas::manualAlterada() {
     }
 }
 
-void LeituraEtiquetas::digitadaSaiu() {
+Desfecho LeituraEtiquetas::digitadaSaiu() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     const bool usb =
@@ -388,9 +343,9 @@ void LeituraEtiquetas::digitadaSaiu() {
         e.erroUSB = false;
     }
     const QString texto = t.etiqueta.texto.trimmed();
-    if (texto.isEmpty()) return;
+    if (texto.isEmpty()) return Desfecho::Aceito;
     t.etiqueta.habilitado = false;
-    pacote(texto);
+    const Desfecho desfecho = pacote(texto);
     if (e.erroUSB) {
         t.etiqueta.texto.clear();
         e.CodBarra.clear();
@@ -401,6 +356,7 @@ void LeituraEtiquetas::digitadaSaiu() {
         modos_.marcaEtiquetaManual(true);
     }
     if (t.etiqueta.texto.trimmed().isEmpty()) t.etiqueta.habilitado = true;
+    return desfecho;
 }
 
 void LeituraEtiquetas::configuraLeitor() {

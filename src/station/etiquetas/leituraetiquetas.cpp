@@ -40,20 +40,22 @@ bool LeituraEtiquetas::leitorSerial() const {
 
 // ---------------------------------------------------------------------------------------------- the packet
 
-void LeituraEtiquetas::pacote(const QString& pacote) {
+Desfecho LeituraEtiquetas::pacote(const QString& pacote) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     // However the reading ends (accepted, refused, stopped or by an exception), the serial reader listens again
-    // and the scale is re-armed in the modes that weigh: it is never left closed.
+    // and the scale is re-armed in the modes that weigh: it is never left closed. A refused reading leaves the
+    // weighing closed.
     struct Rearma {
         LeituraEtiquetas& l;
         bool suspenso = false;
+        Desfecho desfecho = Desfecho::Aceito;
         ~Rearma() {
             vemra::guarded([this] {
                 EstadoEstacao& e = l.n_.estado;
                 if (suspenso) l.n_.dispositivos.LiberaLeitor();
                 if (comBalanca(e.tela.modo)) {
-                    e.pesagem.Pesando = !e.v_erro;
+                    e.pesagem.Pesando = !recusado(desfecho);
                     e.pesagem.v_validar_nova_pesagem = true;
                     l.balanca_.conecta(l.balanca_.abreNoModo());
                 } else {
@@ -68,9 +70,7 @@ void LeituraEtiquetas::pacote(const QString& pacote) {
     const Codigo codigo = normaliza(pacote);
     if (!codigo.valido) {
         e.CodBarra.clear();
-        recusaDespacho(tr("Código de Barras Inválido!"), 24);
-        e.v_erro = true;
-        return;
+        return rearma.desfecho = recusaDespacho(tr("Código de Barras Inválido!"), 24);
     }
     e.CodBarra = codigo.texto;
     if (t.etiqueta.texto.trimmed() != e.CodBarra) t.etiqueta.texto = e.CodBarra;
@@ -79,7 +79,7 @@ void LeituraEtiquetas::pacote(const QString& pacote) {
             n_.dispositivos.SuspendeLeitor();
             rearma.suspenso = true;
         }
-        processa();
+        rearma.desfecho = processa();
         if (!t.etiquetaManual.marcada && t.modo != mLeitor && n_.vista.podeFocar(CampoEstacao::Peso))
             n_.foca(CampoEstacao::Peso);
         if (!t.etiquetaManual.marcada && t.modo == mLeitor) {
@@ -89,9 +89,10 @@ void LeituraEtiquetas::pacote(const QString& pacote) {
         e.CodBarra.clear();
     }
     if (t.etiquetaManual.marcada && t.modo == mLeitor && t.etiquetaManual.visivel) modos_.marcaEtiquetaManual(false);
+    return rearma.desfecho;
 }
 
-void LeituraEtiquetas::processa() {
+Desfecho LeituraEtiquetas::processa() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     e.banda.clear();
@@ -102,39 +103,37 @@ void LeituraEtiquetas::processa() {
                                        tr(") para esta Matéria-Prima!"),
                                    14);
         if (n_.vista.podeFocar(CampoEstacao::Gancheira)) n_.foca(CampoEstacao::Gancheira);
-        e.v_erro = true;
-        return;
+        return Desfecho::Recusado;
     }
-    e.v_erro = false;
-    e.lendo_pallet = false;
     if (e.utiliza_rendimento != 1 && n_.ordem.loteEncerrado()) {
         n_.operador.aviso(tr("Não é possível abrir Pesagem! Lote de Matéria-Prima já encerrado! "));
         t.bloqueada = true;
-        e.v_erro = true;
-        return;
+        return Desfecho::Recusado;
     }
     limpaLote();
     e.vLendoPallet = false;
     const Tipo tipo = classifica(e.CodBarra);
     const Despacho d = despacha(tipo, t.modo, e.versaoControleEstoque);
+    Desfecho desfecho = Desfecho::Aceito;
     switch (d.acao) {
         case Despacho::Acao::Gancheira:
-            leGancheira();
+            desfecho = leGancheira();
             break;
         case Despacho::Acao::Pallet:
-            if (pallet) pallet(tipo);
+            if (pallet) desfecho = pallet(tipo);
             break;
         case Despacho::Acao::Recusa:
-            recusaDespacho(d.mensagem, d.fonte);
-            e.v_erro = true;
+            desfecho = recusaDespacho(d.mensagem, d.fonte);
             break;
         case Despacho::Acao::Etiqueta:
-            leEtiqueta(tipo);
+            desfecho = leEtiqueta(tipo);
             break;
     }
     // The label just recorded, read again on the same load, does not start another weighing.
-    if (!e.v_erro && comBalanca(t.modo) && !e.CodBarra.isEmpty() && e.vUltimoCodigoBarraConfirmado == e.CodBarra)
+    if (!recusado(desfecho) && comBalanca(t.modo) && !e.CodBarra.isEmpty() &&
+        e.vUltimoCodigoBarraConfirmado == e.CodBarra)
         e.pesagem.Nova_Pesagem = false;
+    return desfecho;
 }
 
 void LeituraEtiquetas::limpaLote() {
@@ -151,7 +150,7 @@ void LeituraEtiquetas::limpaLote() {
 
 // ---------------------------------------------------------------------------------------------- stock or carcass
 
-void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
+Desfecho LeituraEtiquetas::leEtiqueta(Tipo tipo) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     // A carcass-side label is the same label with its band as a letter or as a digit: it is read as the digit
@@ -167,29 +166,22 @@ void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
     if (const auto r = verificaMovimentacao(f)) {
         if (f.formaMovimentacao == QLatin1String("S")) {
             poeProduto(f.codigoProduto, f.descricaoProduto);
-            materia_.confirmaProduto();
+            // The label is refused whatever the product's own check says: both are told.
+            static_cast<void>(materia_.confirmaProduto());
         }
-        recusa(*r);
-        return;
+        return recusa(*r);
     }
     if (tipo == Tipo::Carcaca)
-        if (const auto r = verificaRastreio(f, contexto(false))) {
-            recusa(*r);
-            return;
-        }
+        if (const auto r = verificaRastreio(f, contexto(false))) return recusa(*r);
     if (tipo == Tipo::Carcaca && f.quarteioAutomatico && !f.encontrado) {
         // The station quarters this carcass side at weighing, as the order's product, for the active tendal order.
         poeProduto(f.produtoOrdem, QString());
-        materia_.confirmaProduto();
-        if (e.v_erro || !localizaOrdemTendal()) return;
+        if (recusado(materia_.confirmaProduto()) || !localizaOrdemTendal()) return Desfecho::Recusado;
     }
-    if (!f.encontrado && modoLeitor(t.modo) && !f.quarteioAutomatico) {
-        recusaDespacho(tr("Etiqueta não localizada no estoque!"), 27);
-        e.v_erro = true;
-        return;
-    }
+    if (!f.encontrado && modoLeitor(t.modo) && !f.quarteioAutomatico)
+        return recusaDespacho(tr("Etiqueta não localizada no estoque!"), 27);
     if (f.encontrado || (tipo == Tipo::Carcaca && modoLeitor(t.modo) && f.quarteioAutomatico))
-        if (!verificaOrigem(tipo, f)) return;
+        if (recusado(verificaOrigem(tipo, f))) return Desfecho::Recusado;
     if (f.encontrado) {
         QString mensagem;
         if (f.bloqueiaVencida && f.dataValidade.isValid() && f.hoje > f.dataValidade)
@@ -201,11 +193,7 @@ void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
                        QLatin1Char('"') + f.nomeAlmoxarifado + QStringLiteral("\".\r") +
                        tr(" É Necessário Finalizar o Controle de Qualidade para Transferir esta Etiqueta para o "
                           "Almoxarifado de Produção!");
-        if (!mensagem.isEmpty()) {
-            recusaDespacho(mensagem, f.almoxarifadoDevolucao ? 18 : 20);
-            e.v_erro = true;
-            return;
-        }
+        if (!mensagem.isEmpty()) return recusaDespacho(mensagem, f.almoxarifadoDevolucao ? 18 : 20);
         // A pallet dismantled by its first lot read: its lots are single boxes from now on.
         if (f.palletDesmontar != 0)
             n_.banco.execute(
@@ -216,16 +204,12 @@ void LeituraEtiquetas::leEtiqueta(Tipo tipo) {
         const bool mantem = n_.ordem.reclassifica && !produto.isEmpty();
         if (!mantem && produto != f.codigoProduto) {
             poeProduto(f.codigoProduto, f.descricaoProduto);
-            materia_.confirmaProduto();
-            if (e.v_erro) return;
+            if (recusado(materia_.confirmaProduto())) return Desfecho::Recusado;
         }
         e.id_lote_entrada = f.idLoteEntrada;
     }
-    if (tipo != Tipo::Carcaca || n_.ordem.reprocesso() || (t.modo == mLeitor && f.encontrado)) {
-        validaEstoque(f);
-        return;
-    }
-    validaCarcaca(f);
+    if (tipo != Tipo::Carcaca || n_.ordem.reprocesso() || (t.modo == mLeitor && f.encontrado)) return validaEstoque(f);
+    return validaCarcaca(f);
 }
 
 void LeituraEtiquetas::poeProduto(const QString& codigo, const QString& descricao) {
@@ -236,24 +220,18 @@ void LeituraEtiquetas::poeProduto(const QString& codigo, const QString& descrica
 
 // ---------------------------------------------------------------------------------------------- stock lot
 
-void LeituraEtiquetas::validaEstoque(std::optional<FatosLote> lido, bool iniciaPesagem) {
+Desfecho LeituraEtiquetas::validaEstoque(std::optional<FatosLote> lido, bool iniciaPesagem) {
     EstadoEstacao& e = n_.estado;
     e.v_tipo_recepcao.clear();
     const NumeroCaixa caixa = numeroCaixa(e.CodBarra, parametros());
-    if (!caixa.valido) {
-        recusaEtiqueta(tr("Código de Barras Inválido!"), 24);
-        return;
-    }
+    if (!caixa.valido) return recusaEtiqueta(tr("Código de Barras Inválido!"), 24);
     const FatosLote f = lido ? *lido : leLote(n_.banco, pedido(caixa.numero));
-    if (const auto r = verificaLote(f, contexto(false))) {
-        recusa(*r);
-        return;
-    }
-    if (!aceitaLote(f, false)) return;
-    if (iniciaPesagem) inicia();
+    if (const auto r = verificaLote(f, contexto(false))) return recusa(*r);
+    if (recusado(aceitaLote(f, false))) return Desfecho::Recusado;
+    return iniciaPesagem ? inicia() : Desfecho::Aceito;
 }
 
-bool LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
+Desfecho LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     e.v_apuracao_quantidade_expedida = f.apuracaoQuantidadeExpedida;
@@ -269,37 +247,32 @@ bool LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
     };
     if (n_.ordem.reprocesso() || e.vFormaMovimentacao == QLatin1String("S") || f.deOrdemERecepcao) {
         if (!revalidacao) pecas();
-        return true;
+        return Desfecho::Aceito;
     }
     e.id_carcaca_pesagem = f.idCarcacaPesagem;
     e.banda = f.bandaQuarteio;
     e.sobraProducao = f.sobraProducao;
-    if (f.peso <= 0) {
-        recusaEtiqueta(tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"), 20);
-        return false;
-    }
+    if (f.peso <= 0)
+        return recusaEtiqueta(tr("Atenção, peso do produto não pode ser menor ou igual a zero! Verifique!"), 20);
     if (e.versaoControleEstoque == 2) {
         const QString tabela = estacao::texto(n_.ordemSelecionada(QStringLiteral("ID_TABELA_PCP")));
         const QString materia = t.produto.texto.trimmed() + t.descricaoProduto;
         if (!f.existeOrdemAtiva) {
-            recusaEtiqueta(tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! "
-                              "Verifique!"),
-                           20);
+            const Desfecho d = recusaEtiqueta(
+                tr("Este Produto não está cadastrado como Matéria-Prima em nenhuma das OP Ativas! Verifique!"), 20);
             n_.foca(CampoEstacao::Produto);
-            return false;
+            return d;
         }
-        if (f.materiaPrimaSobra && f.sobraProducao != 1) {
-            recusaEtiqueta(tr("Operação não permitida! Na OP ") + tabela + tr(" foi indicado que a Materia-Prima ") +
-                               materia + tr(" precisa ser do tipo sobra de produção!"),
-                           20);
-            return false;
-        }
-        if (!f.materiaPrimaSobra && f.sobraProducao == 1) {
-            recusaEtiqueta(tr("Operação não permitida! A etiqueta lida é de sobra de produção e na OP ") + tabela +
-                               tr(" foi indicado que a Materia-Prima ") + materia + tr(" deve ser de produção normal!"),
-                           20);
-            return false;
-        }
+        if (f.materiaPrimaSobra && f.sobraProducao != 1)
+            return recusaEtiqueta(tr("Operação não permitida! Na OP ") + tabela +
+                                      tr(" foi indicado que a Materia-Prima ") + materia +
+                                      tr(" precisa ser do tipo sobra de produção!"),
+                                  20);
+        if (!f.materiaPrimaSobra && f.sobraProducao == 1)
+            return recusaEtiqueta(tr("Operação não permitida! A etiqueta lida é de sobra de produção e na OP ") +
+                                      tabela + tr(" foi indicado que a Materia-Prima ") + materia +
+                                      tr(" deve ser de produção normal!"),
+                                  20);
         // The order's raw-material flags say how this product is entered (reader, or reader and scale).
         // Not inside a hook rack or a pallet: the batch is read in the mode it started in.
         if (!revalidacao && !e.lendo_gancheira && !e.lendo_pallet) {
@@ -310,25 +283,21 @@ bool LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
     }
     if (!revalidacao) {
         const double maximo = numero(n_.dados.parametro(QStringLiteral("PECAS_MAXIMA_GANCHEIRA")));
-        if (maximo > 0 && f.quantidade > maximo) {
-            recusaEtiqueta(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a Quantidade "
-                              "Máxima Configurada nos Parâmetros da Produção."),
-                           20);
-            return false;
-        }
+        if (maximo > 0 && f.quantidade > maximo)
+            return recusaEtiqueta(tr("Operação não Permitida! A Quantidade de Peças da Etiqueta é maior que a "
+                                     "Quantidade Máxima Configurada nos Parâmetros da Produção."),
+                                  20);
         pecas();
     }
     if (t.produto.texto.trimmed().isEmpty()) {
         n_.operador.informacao(tr("É necessário informar o produto!"));
         n_.foca(CampoEstacao::Produto);
-        e.v_erro = true;
-        return false;
+        return Desfecho::Recusado;
     }
-    dadosCarcaca(f);
-    return !e.v_erro;
+    return dadosCarcaca(f);
 }
 
-void LeituraEtiquetas::dadosCarcaca(const FatosLote& f) {
+Desfecho LeituraEtiquetas::dadosCarcaca(const FatosLote& f) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     e.v_tipo_recepcao = f.tipoRecepcao;
@@ -344,43 +313,40 @@ void LeituraEtiquetas::dadosCarcaca(const FatosLote& f) {
         const QDate abateEntrada = n_.entrada.ordem(QStringLiteral("DATA_ABATE")).toDate();
         if (abateEntrada.isValid() && f.dataAbateRegistro.isValid() && abateEntrada != f.dataAbateRegistro &&
             elegibilidade::Elegibilidade(n_.banco).destinoExigeDataAbate(
-                numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")))))
-            recusaEtiqueta(tr("Data de Abate lido(") + formatDate(f.dataAbateRegistro) +
-                               tr(") diferente da Matéria-Prima Informada na OP!"),
-                           15);
+                numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))))) {
+            // The side's own records stay: the refusal is the label's.
+            if (recebida) e.id_carcaca_pesagem = 0;
+            return recusaEtiqueta(tr("Data de Abate lido(") + formatDate(f.dataAbateRegistro) +
+                                      tr(") diferente da Matéria-Prima Informada na OP!"),
+                                  15);
+        }
     }
     if (recebida) e.id_carcaca_pesagem = 0;
+    return Desfecho::Aceito;
 }
 
-void LeituraEtiquetas::inicia() {
+Desfecho LeituraEtiquetas::inicia() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     if (t.modo == mLeitorBalanca) {
         t.abrirHabilitado = true;
         if (!t.aberta) modos_.abreOuEncerra();
-        return;
+        return Desfecho::Aceito;
     }
     // Each label accepted in the other modes is a load of its own, confirmed at once with its weight.
     e.pesagem.Nova_Pesagem = true;
     t.confirmaHabilitado = true;
-    confirmacao_.confirma(ConfirmacaoPesagem::Origem::Botao);
+    return confirmacao_.confirma(ConfirmacaoPesagem::Origem::Botao);
 }
 
-void LeituraEtiquetas::validarEtiqueta() {
+Desfecho LeituraEtiquetas::validarEtiqueta() {
     EstadoEstacao& e = n_.estado;
-    e.v_erro = false;
     e.v_tipo_recepcao.clear();
     const NumeroCaixa caixa = numeroCaixa(e.CodBarra, parametros());
-    if (!caixa.valido) {
-        recusaEtiqueta(tr("Código de Barras Inválido!"), 24);
-        return;
-    }
+    if (!caixa.valido) return recusaEtiqueta(tr("Código de Barras Inválido!"), 24);
     const FatosLote f = leLote(n_.banco, pedido(caixa.numero));
-    if (const auto r = verificaLote(f, contexto(true))) {
-        recusa(*r);
-        return;
-    }
-    aceitaLote(f, true);
+    if (const auto r = verificaLote(f, contexto(true))) return recusa(*r);
+    return aceitaLote(f, true);
 }
 
 // ---------------------------------------------------------------------------------------------- what the checks read
@@ -421,13 +387,12 @@ ContextoVerificacao LeituraEtiquetas::contexto(bool revalidacao) const {
 
 // ---------------------------------------------------------------------------------------------- refusals
 
-void LeituraEtiquetas::recusaEtiqueta(const QString& mensagem, int fonte, bool marcaGancheira) {
+Desfecho LeituraEtiquetas::recusaEtiqueta(const QString& mensagem, int fonte) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     n_.operador.tocaSom(1);
     if (t.etiquetaManual.marcada && modoLeitor(t.modo) && e.parametroPeriferico.TipoLeitor == QLatin1String("L"))
         e.erroUSB = true;
-    if (e.lendo_gancheira && marcaGancheira) e.erroEtqGancheira = true;
     n_.operador.mostraMensagem(mensagem, fonte);
     if (t.etiquetaManual.marcada) {
         t.etiqueta.habilitado = true;
@@ -435,10 +400,10 @@ void LeituraEtiquetas::recusaEtiqueta(const QString& mensagem, int fonte, bool m
         e.CodBarra.clear();
         if (n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
     }
-    e.v_erro = true;
+    return Desfecho::Recusado;
 }
 
-void LeituraEtiquetas::recusaLote(const QString& mensagem, int fonte) {
+Desfecho LeituraEtiquetas::recusaLote(const QString& mensagem, int fonte) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     n_.operador.mostraMensagem(mensagem, fonte);
@@ -447,11 +412,10 @@ void LeituraEtiquetas::recusaLote(const QString& mensagem, int fonte) {
     t.etiqueta.habilitado = true;
     listas_.limpa();
     if (t.produto.somenteLeitura) t.produto.texto.clear();
-    if (e.lendo_gancheira) e.erroEtqGancheira = true;
-    e.v_erro = true;
+    return Desfecho::Recusado;
 }
 
-void LeituraEtiquetas::recusaDespacho(const QString& mensagem, int fonte) {
+Desfecho LeituraEtiquetas::recusaDespacho(const QString& mensagem, int fonte) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     n_.operador.tocaSom(1);
@@ -460,28 +424,24 @@ void LeituraEtiquetas::recusaDespacho(const QString& mensagem, int fonte) {
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
     if (n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
+    return Desfecho::Recusado;
 }
 
-void LeituraEtiquetas::recusa(const Recusa& r) {
+Desfecho LeituraEtiquetas::recusa(const Recusa& r) {
     EstadoEstacao& e = n_.estado;
     switch (r.passos) {
         case Recusa::Passos::Etiqueta:
-            recusaEtiqueta(r.mensagem, r.fonte);
-            return;
         case Recusa::Passos::EtiquetaSemLote:
-            recusaEtiqueta(r.mensagem, r.fonte, false);
-            return;
+            return recusaEtiqueta(r.mensagem, r.fonte);
         case Recusa::Passos::Lote:
-            recusaLote(r.mensagem, r.fonte);
-            return;
+            return recusaLote(r.mensagem, r.fonte);
         case Recusa::Passos::Sif:
             n_.operador.tocaSom(1);
             e.erroUSB = true;
             n_.operador.mostraMensagem(r.mensagem, r.fonte);
-            if (e.lendo_gancheira) e.erroEtqGancheira = true;
-            e.v_erro = true;
-            return;
+            return Desfecho::Recusado;
     }
+    return Desfecho::Recusado;
 }
 
 // ---------------------------------------------------------------------------------------------- pallet lots
@@ -497,11 +457,12 @@ std::vector<FatosLote> LeituraEtiquetas::lotesPallet(const std::vector<QString>&
     return leLotes(n_.banco, pedidos);
 }
 
-void LeituraEtiquetas::confirmaLotePallet(const QString& caixa, double idLote, const FatosLote& lote, bool confirma) {
+Desfecho LeituraEtiquetas::confirmaLotePallet(const QString& caixa, double idLote, const FatosLote& lote,
+                                              bool confirma) {
     EstadoEstacao& e = n_.estado;
     e.CodBarra = caixa;
     e.id_lote_entrada = idLote;
-    validaEstoque(lote, confirma);
+    return validaEstoque(lote, confirma);
 }
 
 }  // namespace etiquetas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "station/desfecho.h"
 #include "station/etiquetas/codigobarras.h"
 #include "station/etiquetas/loteestoque.h"
 
@@ -31,45 +32,47 @@ public:
                      ListaPesagens& listas, ConfirmacaoPesagem& confirmacao);
 
     // A code read or typed: the whole reading, the scale closed meanwhile and re-armed afterwards, whatever
-    // happens on the way.
-    void pacote(const QString& pacote);
+    // happens on the way. Refused when the code, its lot or its confirmation was refused.
+    Desfecho pacote(const QString& pacote);
     // "F12 - Manual " changed.
     void manualAlterada();
-    // The typed label's field is left.
-    void digitadaSaiu();
+    // The typed label's field is left: the label typed is read.
+    Desfecho digitadaSaiu();
     // "&Leitor": the serial reader's port set-up.
     void configuraLeitor();
-    // The re-validation of a stock label (the station's code and lot) before it is recorded; the result is
-    // `v_erro`, and on success the station holds the lot's data again.
-    void validarEtiqueta();
+    // The re-validation of a stock label (the station's code and lot) before it is recorded; accepted, the station
+    // holds the lot's data again.
+    Desfecho validarEtiqueta();
     // The rack's summary is cancelled: its labels are forgotten.
     void descartaGancheira();
 
 private:
     struct Contexto;
-    void processa();
-    void leEtiqueta(Tipo tipo);
-    void leGancheira();
-    void validaEstoque(std::optional<FatosLote> lido = std::nullopt, bool iniciaPesagem = true);
-    void validaCarcaca(const FatosLote& lote);
-    void quarteio(const EtiquetaCarcaca& etiqueta);
-    bool aceitaLote(const FatosLote& f, bool revalidacao);
-    void dadosCarcaca(const FatosLote& f);
-    void inicia();
-    void iniciaPesagemCarcaca();
+    // Each step of the reading says what it came to; a refusal has told the operator already.
+    Desfecho processa();
+    Desfecho leEtiqueta(Tipo tipo);
+    Desfecho leGancheira();
+    Desfecho validaEstoque(std::optional<FatosLote> lido = std::nullopt, bool iniciaPesagem = true);
+    Desfecho validaCarcaca(const FatosLote& lote);
+    Desfecho quarteio(const EtiquetaCarcaca& etiqueta);
+    Desfecho aceitaLote(const FatosLote& f, bool revalidacao);
+    Desfecho dadosCarcaca(const FatosLote& f);
+    Desfecho inicia();
+    Desfecho iniciaPesagemCarcaca();
     void poeProduto(const QString& codigo, const QString& descricao);
     // Before the dispatch, on the lot read: the slaughter date of an "R" label, the procedência, the order that
-    // takes the lot's product. False when the label was refused; `f` is read again when another order was chosen.
-    bool verificaOrigem(Tipo tipo, FatosLote& f);
-    bool localizaOrdemMateriaPrima(const FatosLote& f);
+    // takes the lot's product; `f` is read again when another order was chosen.
+    Desfecho verificaOrigem(Tipo tipo, FatosLote& f);
+    Desfecho localizaOrdemMateriaPrima(const FatosLote& f);
     // The active tendal order of the company; false, with the operator told, when there is none.
     bool localizaOrdemTendal();
 
-    // The refusal steps: of a single label, of a lot that cannot be used at all, of the dispatcher.
-    void recusaEtiqueta(const QString& mensagem, int fonte, bool marcaGancheira = true);
-    void recusaLote(const QString& mensagem, int fonte);
-    void recusaDespacho(const QString& mensagem, int fonte);
-    void recusa(const Recusa& r);
+    // The refusal steps: of a single label, of a lot that cannot be used at all, of the dispatcher. Each tells the
+    // operator and gives the refusal to return.
+    Desfecho recusaEtiqueta(const QString& mensagem, int fonte);
+    Desfecho recusaLote(const QString& mensagem, int fonte);
+    Desfecho recusaDespacho(const QString& mensagem, int fonte);
+    Desfecho recusa(const Recusa& r);
     void limpaLote();
 
     const ParametrosCodigo& parametros();
@@ -87,12 +90,12 @@ private:
 
 public:
     // The pallet reading of a pallet or lot-grouped code (set by the controller).
-    std::function<void(Tipo tipo)> pallet;
+    std::function<Desfecho(Tipo tipo)> pallet;
     // The lots of a pallet's boxes, read together in one round trip.
     std::vector<FatosLote> lotesPallet(const std::vector<QString>& caixas);
     // One lot of an ordinary pallet, read with the others, checked as its box read in reader mode; with `confirma`
     // it is also confirmed, without it the station is left holding the lot.
-    void confirmaLotePallet(const QString& caixa, double idLote, const FatosLote& lote, bool confirma);
+    Desfecho confirmaLotePallet(const QString& caixa, double idLote, const FatosLote& lote, bool confirma);
 };
 
 }  // namespace etiquetas

@@ -14,7 +14,7 @@ using estacao::numero;
 
 namespace etiquetas {
 
-bool LeituraEtiquetas::verificaOrigem(Tipo tipo, FatosLote& f) {
+Desfecho LeituraEtiquetas::verificaOrigem(Tipo tipo, FatosLote& f) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     elegibilidade::Elegibilidade elegivel(n_.banco);
@@ -27,8 +27,7 @@ bool LeituraEtiquetas::verificaOrigem(Tipo tipo, FatosLote& f) {
             const auto r = elegivel.verificaDataAbateEtiqueta(ordemAntes, produto, registro, e.nomeTerminal, e.erroUSB);
             if (r.rejeicao) {
                 // A refused slaughter date refuses the label: it is not read on with the next steps.
-                recusaEtiqueta(r.rejeicao->mensagem, r.rejeicao->fonte);
-                return false;
+                return recusaEtiqueta(r.rejeicao->mensagem, r.rejeicao->fonte);
             }
             if (r.ordemDoLote) n_.selecionaOrdem(*r.ordemDoLote);
         }
@@ -47,33 +46,30 @@ bool LeituraEtiquetas::verificaOrigem(Tipo tipo, FatosLote& f) {
             t.etiqueta.texto.clear();
             t.etiqueta.habilitado = true;
             e.CodBarra.clear();
-            if (e.lendo_gancheira) e.erroEtqGancheira = true;
-            e.v_erro = true;
-            return false;
+            return Desfecho::Recusado;
         }
     }
-    if (f.encontrado && !localizaOrdemMateriaPrima(f)) return false;
+    if (f.encontrado && recusado(localizaOrdemMateriaPrima(f))) return Desfecho::Recusado;
     // Another order chosen for the label: its lot is read again against that order (its SIF, its product).
     const double ordemDepois = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
     if (ordemDepois != ordemAntes) f = leLote(n_.banco, pedido(f.encontrado ? f.numeroCaixa : e.CodBarra));
-    return true;
+    return Desfecho::Aceito;
 }
 
-bool LeituraEtiquetas::localizaOrdemMateriaPrima(const FatosLote& f) {
+Desfecho LeituraEtiquetas::localizaOrdemMateriaPrima(const FatosLote& f) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    if (numero(n_.dados.parametro(QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA"))) != 1) return true;
+    if (numero(n_.dados.parametro(QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA"))) != 1) return Desfecho::Aceito;
     if (f.ordensMateriaPrima <= 1) {
         if (f.ordensMateriaPrima == 1 && !e.ValidandoPallet) n_.selecionaOrdem(f.ordemMateriaPrima);
         const QString produto = t.produto.texto.trimmed();
         if (f.ordensMateriaPrima == 1 && !(n_.ordem.reclassifica && !produto.isEmpty()) && produto != f.codigoProduto) {
             poeProduto(f.codigoProduto, f.descricaoProduto);
-            materia_.confirmaProduto();
-            if (e.v_erro) return false;
+            return materia_.confirmaProduto();
         }
-        return true;
+        return Desfecho::Aceito;
     }
-    if (e.erroUSB) return true;
+    if (e.erroUSB) return Desfecho::Aceito;
     // Several started orders take the product: the operator picks one; the label is not read meanwhile.
     db::Query q(n_.banco);
     q.setSql(QStringLiteral(
@@ -96,10 +92,9 @@ bool LeituraEtiquetas::localizaOrdemMateriaPrima(const FatosLote& f) {
                       q.field(QStringLiteral("descricao")).asString().trimmed() + tr(", Matéria-Prima: ") +
                       q.field(QStringLiteral("codigo_produto")).asString() + QStringLiteral(" - ") +
                       q.field(QStringLiteral("descricao_produto")).asString().trimmed();
-    recusaLote(tr("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ") +
-                   ordens.join(QStringLiteral(",\r")),
-               20);
-    return false;
+    return recusaLote(tr("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ") +
+                          ordens.join(QStringLiteral(",\r")),
+                      20);
 }
 
 }  // namespace etiquetas

@@ -28,18 +28,17 @@ FiltroMateriaPrima SelecaoMateriaPrima::filtro() const {
 
 // ---------------------------------------------------------------------------------------------- product
 
-void SelecaoMateriaPrima::confirmaProduto() {
+Desfecho SelecaoMateriaPrima::confirmaProduto() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     const QString codigo = t.produto.texto.trimmed();
     if (codigo.isEmpty() || codigo == QLatin1String("0")) {
         n_.taras.guardaTarasProduto();
         listas_.atualiza();
-        return;
+        return Desfecho::Aceito;
     }
     bool ordemMudou = false;
     n_.taras.vTaraBalancim = 0;
-    e.v_erro = false;
 
     // A new product starts on the entry screen's lot.
     const std::optional<double> numeroCodigo = numeroDigitado(codigo);
@@ -78,29 +77,25 @@ void SelecaoMateriaPrima::confirmaProduto() {
     n_.taras.SelecionaUltimoRecipiente(codigo);
     n_.taras.setTaraRecipiente();
 
-    if (v.listaDefinida && !v.listaVazia && !v.produto) {
-        recusa(
+    if (v.listaDefinida && !v.listaVazia && !v.produto)
+        return recusa(
             tr("O Produto ") + codigo + tr(" não está cadastrado como Matéria-Prima na OP ") + op + tr("! Verifique!"),
             true);
-        return;
-    }
     std::optional<ProdutoMateriaPrima> produto = v.produto;
     if (!v.listaDefinida) produto = n_.catalogo.produto(codigo);  // no list: any product of the catalogue
     if (produto) {
         aceita(*produto);
     } else {
         t.abrirHabilitado = false;
-        if (v.listaDefinida && e.versaoControleEstoque == 2 && !e.erroUSB) {
-            recusa(tr("Este Produto não está cadastrado como Matéria-Prima na OP ") + op + tr("! Verifique!"), false);
-            return;
-        }
+        if (v.listaDefinida && e.versaoControleEstoque == 2 && !e.erroUSB)
+            return recusa(tr("Este Produto não está cadastrado como Matéria-Prima na OP ") + op + tr("! Verifique!"),
+                          false);
         if (v.listaDefinida && e.versaoControleEstoque == 1) {
             n_.operador.mostraMensagem(tr("Este Produto não pertence à Família ") + n_.ordem.descricaoFamilia +
                                            tr(" ou não é o produto selecionado na Ordem de Produção!"),
                                        20);
             n_.vista.selecionaTexto(CampoEstacao::Produto);
-            e.v_erro = true;
-            return;
+            return Desfecho::Recusado;
         }
         t.descricaoProduto = QStringLiteral("-");
     }
@@ -111,9 +106,10 @@ void SelecaoMateriaPrima::confirmaProduto() {
     n_.taras.guardaTarasProduto();
     // The product changes the totals; the list of weighings is the order's and changes with it only.
     listas_.atualiza(ordemMudou);
+    return Desfecho::Aceito;
 }
 
-void SelecaoMateriaPrima::recusa(const QString& mensagem, bool reinicia) {
+Desfecho SelecaoMateriaPrima::recusa(const QString& mensagem, bool reinicia) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     n_.operador.mostraMensagem(mensagem, 20);
@@ -124,11 +120,11 @@ void SelecaoMateriaPrima::recusa(const QString& mensagem, bool reinicia) {
     t.etiqueta.habilitado = true;
     listas_.limpa();
     if (t.produto.somenteLeitura) t.produto.texto.clear();
-    e.v_erro = true;
     if (reinicia) {
         e.ValidandoPallet = false;
         e.pesagem.Nova_Pesagem = true;
     }
+    return Desfecho::Recusado;
 }
 
 void SelecaoMateriaPrima::aceita(const ProdutoMateriaPrima& produto) {
@@ -155,7 +151,7 @@ void SelecaoMateriaPrima::aceita(const ProdutoMateriaPrima& produto) {
     if (e.versaoControleEstoque == 2) ajustaFormaEntrada();
 }
 
-void SelecaoMateriaPrima::buscaProduto() {
+Desfecho SelecaoMateriaPrima::buscaProduto() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     std::optional<ConsultaPesquisa> consulta = CatalogoMateriaPrima::sqlBuscaProduto(filtro());
@@ -166,10 +162,10 @@ void SelecaoMateriaPrima::buscaProduto() {
     const QVariant escolhido = n_.operador.pesquisa(*consulta);
     if (!escolhido.isNull()) t.produto.texto = texto(escolhido);
     const QString codigo = t.produto.texto.trimmed();
-    if (codigo.isEmpty() || codigo == QLatin1String("0")) return;
+    if (codigo.isEmpty() || codigo == QLatin1String("0")) return Desfecho::Aceito;
     if (const auto p = n_.catalogo.produto(codigo, e.utiliza_rendimento == 1 ? n_.ordem.idFamilia : 0))
         t.descricaoProduto = p->descricao;
-    confirmaProduto();
+    return confirmaProduto();
 }
 
 bool SelecaoMateriaPrima::produtoDaFamilia(const QString& codigoProduto) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "station/desfecho.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <optional>
@@ -22,9 +24,9 @@ public:
     // The product typed or read is checked against the order: accepted (its tares, the weighing opened), or
     // refused with its text selected for the next scan. A new product starts on the entry screen's lot; with
     // the second stock-control version an order of the table for the product becomes the current one.
-    void confirmaProduto();
+    Desfecho confirmaProduto();
     // The product search, then the product chosen is checked.
-    void buscaProduto();
+    Desfecho buscaProduto();
     // True when the product may be recorded under the entry screen's family (first stock-control version).
     bool produtoDaFamilia(const QString& codigoProduto);
     // The same, without showing anything: the refusal's message, or none when the product may be recorded.
@@ -42,7 +44,7 @@ public:
 
 private:
     FiltroMateriaPrima filtro() const;
-    void recusa(const QString& mensagem, bool reinicia);
+    Desfecho recusa(const QString& mensagem, bool reinicia);
     void aceita(const ProdutoMateriaPrima& produto);
     bool temFamilia() const;
 

@@ -17,20 +17,20 @@ using namespace confirmacao;
 namespace pallet {
 
 // A refusal of the weight weighed: the list stays loaded for another weighing.
-void PalletEstacao::recusaPeso(const QString& mensagem, int fonte) {
+Desfecho PalletEstacao::recusaPeso(const QString& mensagem, int fonte) {
     EstadoEstacao& e = n_.estado;
     n_.operador.mensagemErro(mensagem, fonte);
-    e.v_erro = true;
     e.pesagem.Pesando = false;
     // The weight refused is not offered again: the next weighing of the list needs a load of its own.
     e.pesagem.Peso_Gravar = 0;
     e.tela.confirmaHabilitado = false;
     if (n_.vista.podeFocar(CampoEstacao::Produto)) n_.foca(CampoEstacao::Produto);
+    return Desfecho::Recusado;
 }
 
-bool PalletEstacao::gravaPecas(std::vector<PecaPesagem> pecas) {
+Desfecho PalletEstacao::gravaPecas(std::vector<PecaPesagem> pecas) {
     EstadoEstacao& e = n_.estado;
-    if (pecas.empty()) return false;
+    if (pecas.empty()) return Desfecho::Aceito;
     Confirmacao conf;
     conf.chave = QUuid::createUuid();
     conf.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
@@ -43,10 +43,9 @@ bool PalletEstacao::gravaPecas(std::vector<PecaPesagem> pecas) {
     } catch (const LoteJaConsumido& consumido) {
         // Another station weighed one of the lots first: nothing of the list is recorded.
         n_.operador.mensagemErro(consumido.message(), 24);
-        e.v_erro = true;
-        return false;
+        return Desfecho::Recusado;
     }
-    return true;
+    return Desfecho::Aceito;
 }
 
 void PalletEstacao::fimLista() {
@@ -72,38 +71,32 @@ void PalletEstacao::fimLista() {
 
 // ---------------------------------------------------------------------------------------------- tendal pallet
 
-void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
+Desfecho PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     // A pallet is never dismantled over an empty scale, nor with a weight that is not its own: only a load the scale
     // delivered since the last recording (or a weight typed by hand) is shared over it. The pallet stays loaded.
-    if (pesoGramas <= 0 || !(e.pesagem.Nova_Pesagem || t.pesagemManual.marcada)) {
-        recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
-        return;
-    }
+    if (pesoGramas <= 0 || !(e.pesagem.Nova_Pesagem || t.pesagemManual.marcada))
+        return recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
     std::vector<qint64> pesosLotes;
     for (const LotePallet& l : tendal_) pesosLotes.push_back(l.pesoGramas);
     const std::vector<qint64> partes = rateia(pesosLotes, pesoGramas);
-    if (partes.empty()) {
-        recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
-        return;
-    }
+    if (partes.empty()) return recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
     e.pesagem.Pesando = false;
     const std::vector<LotePallet> lotes = std::move(tendal_);
     tendal_.clear();
     e.vLendoPalletTendal = false;
-    e.v_erro = false;
     // The weight limits of the product on each lot's share, before the transaction begins: the rejection window
     // waits for the operator with nothing locked. One share nobody releases refuses the whole pallet; each refusal
     // is logged as a single weighing's is.
     const double minimo = fatos.limitePesoMinimo * fatos.pesoMedioProduto / 100.0;
     const double maximo = fatos.pesoMedioProduto + fatos.limitePesoMaximo * fatos.pesoMedioProduto / 100.0;
-    bool recusada = false;
+    Desfecho desfecho = Desfecho::Aceito;
     for (const ParteRecusada& r : partesRecusadas(partes, minimo, maximo)) {
         const double w = quilos(r.gramas);
         if (r.gramas <= 0) {
             n_.operador.mensagemErro(tr("O Peso deve ser maior que zero!"), 20);
-            recusada = true;
+            desfecho = Desfecho::Recusado;
             break;
         }
         // The same window and log description as a single weighing's refusal by the limits.
@@ -112,24 +105,22 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
         n_.operador.tocaSom(1);
         const bool liberada = n_.operador.rejeicao(texto, 16, true, confirmacao_.registroLog());
         e.Mensagem.clear();
-        if (!liberada) recusada = true;
+        if (!liberada) desfecho = Desfecho::Recusado;
     }
-    if (recusada) e.v_erro = true;
-    if (!e.v_erro && taraNegativa(false)) e.v_erro = true;
+    if (!recusado(desfecho) && taraNegativa(false)) desfecho = Desfecho::Recusado;
     // The yield control's families: every row is of the product weighed and the station's piece type.
-    if (!e.v_erro && confirmacao_.recusaRendimento(fatos, partes.front())) e.v_erro = true;
-    if (!e.v_erro) {
-        emTransacao([&] {
+    if (!recusado(desfecho) && confirmacao_.recusaRendimento(fatos, partes.front())) desfecho = Desfecho::Recusado;
+    if (!recusado(desfecho)) {
+        desfecho = emTransacao([&] {
             std::vector<PecaPesagem> pecas;
-            for (std::size_t i = 0; i < lotes.size() && !e.v_erro; ++i) {
+            for (std::size_t i = 0; i < lotes.size(); ++i) {
                 const LotePallet& l = lotes[i];
                 if (i % 10 == 0 || i + 1 == lotes.size())
                     n_.vista.progresso(tr("Pallet: lote %1 de %2").arg(i + 1).arg(lotes.size()));
                 e.CodBarra = l.numeroCaixa;
                 t.etiqueta.texto = l.numeroCaixa;
                 e.id_lote_entrada = l.idLoteEntrada;
-                etiquetas_.validarEtiqueta();
-                if (e.v_erro) break;
+                if (recusado(etiquetas_.validarEtiqueta())) return Desfecho::Recusado;
                 Confirmacao c = confirmacao_.confirmacaoLista(fatos, partes[i]);
                 PecaPesagem p = std::move(c.pecas.front());
                 p.colunas[QStringLiteral("sequencial_produto")] = l.sequencialProduto;
@@ -137,13 +128,14 @@ void PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) {
                 p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = l.numeroCaixa;
                 pecas.push_back(std::move(p));
             }
-            if (!e.v_erro && gravaPecas(std::move(pecas))) desmonta(lotes.back().idPallet);
+            if (pecas.empty() || recusado(gravaPecas(std::move(pecas)))) return Desfecho::Recusado;
+            desmonta(lotes.back().idPallet);
+            return Desfecho::Aceito;
         });
     }
-    const bool erro = e.v_erro;
     n_.vista.progresso(QString());
     fimLista();
-    e.v_erro = erro;
+    return desfecho;
 }
 
 bool PalletEstacao::taraNegativa(bool paraPesagem) {
@@ -164,30 +156,25 @@ bool PalletEstacao::taraNegativa(bool paraPesagem) {
 
 // ---------------------------------------------------------------------------------------------- lot-grouped list
 
-void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
+Desfecho PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    if (pesoGramas <= 0 || !(e.pesagem.Nova_Pesagem || t.pesagemManual.marcada)) {
-        recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
-        return;
-    }
+    if (pesoGramas <= 0 || !(e.pesagem.Nova_Pesagem || t.pesagemManual.marcada))
+        return recusaPeso(tr("O Peso deve ser maior que zero!"), 20);
     std::vector<LoteAgrupado> lista;
     qint64 total = 0;
     for (const LotePallet& l : agrupada_) {
         lista.push_back({l.pesoGramas, l.idPallet, l.pesoTotalPalletGramas});
         total += l.pesoGramas;
     }
-    if (pesoGramas > total) {
-        recusaPeso(tr("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"), 16);
-        return;
-    }
+    if (pesoGramas > total)
+        return recusaPeso(tr("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"), 16);
     const Escolha escolha = escolheLotes(lista, pesoGramas);
     const std::vector<LotePallet> lotes = std::move(agrupada_);
     agrupada_.clear();
     e.vLendoPalletAgrupadoPorLote = false;
     const QString tipo = tipoAgrupado_.isEmpty() ? QStringLiteral("OP") : tipoAgrupado_;
-    e.v_erro = false;
-    emTransacao([&] {
+    const Desfecho desfecho = emTransacao([&] {
         double sequencial = lotes.empty() ? 0 : lotes.front().sequencialProduto;
         if (escolha.exato) {
             const LotePallet& l = lotes[*escolha.exato];
@@ -214,35 +201,27 @@ void PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos) {
                 n_.operador.mensagemErro(tr("Falha na geração da nova pesagem!"), 20);
                 e.pesagem.Pesando = false;
                 t.confirmaHabilitado = false;
-                e.v_erro = true;
-            } else {
-                e.CodBarra = q.field(QStringLiteral("numero_caixa")).asString().trimmed();
-                e.id_lote_entrada = q.field(QStringLiteral("id_lote_entrada")).asFloat();
+                return Desfecho::Recusado;
             }
+            e.CodBarra = q.field(QStringLiteral("numero_caixa")).asString().trimmed();
+            e.id_lote_entrada = q.field(QStringLiteral("id_lote_entrada")).asFloat();
         }
-        if (!e.v_erro && e.id_lote_entrada > 0) {
-            t.etiqueta.texto = e.CodBarra;
-            const double lote = e.id_lote_entrada;
-            etiquetas_.validarEtiqueta();
-            if (!e.v_erro) {
-                Confirmacao c = confirmacao_.confirmacaoLista(fatos, pesoGramas);
-                PecaPesagem p = std::move(c.pecas.front());
-                p.colunas[QStringLiteral("sequencial_produto")] = sequencial;
-                p.colunas[QStringLiteral("id_lote_entrada")] = lote;
-                p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = e.CodBarra;
-                if (taraNegativa(true) || confirmacao_.recusaRendimento(fatos, pesoGramas)) {
-                    e.v_erro = true;
-                } else {
-                    std::vector<PecaPesagem> pecas;
-                    pecas.push_back(std::move(p));
-                    gravaPecas(std::move(pecas));
-                }
-            }
-        }
+        if (e.id_lote_entrada <= 0) return Desfecho::Aceito;
+        t.etiqueta.texto = e.CodBarra;
+        const double lote = e.id_lote_entrada;
+        if (recusado(etiquetas_.validarEtiqueta())) return Desfecho::Recusado;
+        Confirmacao c = confirmacao_.confirmacaoLista(fatos, pesoGramas);
+        PecaPesagem p = std::move(c.pecas.front());
+        p.colunas[QStringLiteral("sequencial_produto")] = sequencial;
+        p.colunas[QStringLiteral("id_lote_entrada")] = lote;
+        p.colunas[QStringLiteral("etiqueta_rastreabilidade")] = e.CodBarra;
+        if (taraNegativa(true) || confirmacao_.recusaRendimento(fatos, pesoGramas)) return Desfecho::Recusado;
+        std::vector<PecaPesagem> pecas;
+        pecas.push_back(std::move(p));
+        return gravaPecas(std::move(pecas));
     });
-    const bool erro = e.v_erro;
     fimLista();
-    e.v_erro = erro;
+    return desfecho;
 }
 
 }  // namespace pallet

@@ -208,7 +208,7 @@ void PalletEstacao::selecionaOrdem(const LotePallet& primeiro, const QVariant& t
 
 // ---------------------------------------------------------------------------------------------- "P" + pallet id
 
-void PalletEstacao::lePallet() {
+Desfecho PalletEstacao::lePallet() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     const QString codigo = e.CodBarra.trimmed();
@@ -226,8 +226,7 @@ void PalletEstacao::lePallet() {
         for (const LotePallet& l : lotes) {
             if (!vistos.insert(l.codigoProduto).second) continue;
             t.produto.texto = l.codigoProduto;
-            materia_.confirmaProduto();
-            if (e.v_erro) {
+            if (recusado(materia_.confirmaProduto())) {
                 desfaz();
                 return false;
             }
@@ -238,50 +237,48 @@ void PalletEstacao::lePallet() {
     if (t.modo == mLeitorBalanca) {
         switch (decideLeitura(true, int(lotes.size()), lotesTendal)) {
             case LeituraPallet::NaoEncontrado:
-                recusa(tr("Pallet não Encontrado!"), 20);
-                return;
+                return recusa(tr("Pallet não Encontrado!"), 20);
             case LeituraPallet::Tendal:
-                if (!confirmaProdutos()) return;
+                if (!confirmaProdutos()) return Desfecho::Recusado;
                 e.vLendoPalletTendal = carregaTendal(lotes);
-                if (!e.vLendoPalletTendal)
+                if (!e.vLendoPalletTendal) {
                     desfaz();
-                else
-                    abrePesagem();
-                return;
+                    return Desfecho::Recusado;
+                }
+                abrePesagem();
+                return Desfecho::Aceito;
             case LeituraPallet::Comum:
                 break;
         }
     }
     e.vLendoPallet = true;
-    if (t.modo != mLeitor) {
-        recusa(e.versaoControleEstoque == 1
-                   ? tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! ")
-                   : tr("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! "),
-               20);
-        return;
-    }
+    if (t.modo != mLeitor)
+        return recusa(e.versaoControleEstoque == 1
+                          ? tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! ")
+                          : tr("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de "
+                               "Pallet! "),
+                      20);
     // The products outside the family weighed are named once each, before anything of the pallet is looked at.
     QStringList fora;
     for (const LotePallet& l : lotes)
         if (!l.produtoDaFamilia && !fora.contains(l.codigoProduto)) fora << l.codigoProduto;
-    if (!fora.isEmpty()) {
-        recusa(tr("O(s) Produto(s) ") + fora.join(QStringLiteral(", ")) + tr(" não pertence à Família ") +
-                   n_.ordem.descricaoFamilia,
-               27);
-        return;
-    }
-    if (lotes.empty()) {
-        recusa(tr("Não foi encontrado o Pallet ") + codigo.mid(1) + tr(", verifique se o mesmo foi desmontado!"), 16);
-        return;
-    }
+    if (!fora.isEmpty())
+        return recusa(tr("O(s) Produto(s) ") + fora.join(QStringLiteral(", ")) + tr(" não pertence à Família ") +
+                          n_.ordem.descricaoFamilia,
+                      27);
+    if (lotes.empty())
+        return recusa(tr("Não foi encontrado o Pallet ") + codigo.mid(1) + tr(", verifique se o mesmo foi desmontado!"),
+                      16);
     e.ValidandoPallet = true;
     const bool aceitos = confirmaProdutos();
     e.ValidandoPallet = false;
-    if (!aceitos) return;
-    if (!confirmaLotes(double(*id), lotes)) desfaz();
+    if (!aceitos) return Desfecho::Recusado;
+    const Desfecho desfecho = confirmaLotes(double(*id), lotes);
+    if (recusado(desfecho)) desfaz();
+    return desfecho;
 }
 
-void PalletEstacao::recusa(const QString& mensagem, int fonte) {
+Desfecho PalletEstacao::recusa(const QString& mensagem, int fonte) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     n_.operador.tocaSom(1);
@@ -293,7 +290,7 @@ void PalletEstacao::recusa(const QString& mensagem, int fonte) {
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
     if (n_.vista.podeFocar(CampoEstacao::Etiqueta)) n_.foca(CampoEstacao::Etiqueta);
-    e.v_erro = true;
+    return Desfecho::Recusado;
 }
 
 // A carcass side's box on a pallet goes to the markets the order serves; true when its destination refuses it.
@@ -313,7 +310,6 @@ bool PalletEstacao::destinoRecusado(const QString& caixa) {
     if (v->som) n_.operador.tocaSom(1);
     n_.operador.mostraMensagem(v->mensagem, v->fonte);
     e.erroUSB = true;
-    e.v_erro = true;
     return true;
 }
 
@@ -333,7 +329,7 @@ bool PalletEstacao::carregaTendal(const std::vector<LotePallet>& lotes) {
 
 // ---------------------------------------------------------------------------------------------- ordinary pallet
 
-bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>& lotes) {
+Desfecho PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>& lotes) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     struct Lendo {
@@ -358,13 +354,12 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
         const LotePallet& l = lotes[i];
         e.CodBarra = l.numeroCaixa;
         t.etiqueta.texto = l.numeroCaixa;
-        e.v_erro = false;
     };
     // The pallet's transaction: each lot is checked and confirmed inside it, and one lot refused undoes them all.
     // Readings and weights that arrive meanwhile wait for it to end.
-    const bool gravado = emTransacao(
+    const Desfecho desfecho = emTransacao(
         [&] {
-            bool recusado = false;
+            bool parou = false;
             // The lots, and then what their confirmations read, each in one round trip for the whole pallet: every
             // lot is first checked as its box would be read, and the station bound its confirmation's statements
             // while it held that lot.
@@ -375,51 +370,49 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
             std::vector<std::unique_ptr<confirmacao::LeiturasConfirmacao>> leituras;
             leituras.reserve(lotes.size());
             db::Pipeline envio(n_.banco);
-            for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
+            for (std::size_t i = 0; i < lotes.size() && !parou; ++i) {
                 progresso(i, true);
                 lote(i);
-                recusado = destinoRecusado(lotes[i].numeroCaixa);
-                if (recusado) break;
-                etiquetas_.confirmaLotePallet(lotes[i].numeroCaixa, lotes[i].idLoteEntrada, fatos[i], false);
-                recusado = e.v_erro;
-                if (recusado) break;
+                parou = destinoRecusado(lotes[i].numeroCaixa) ||
+                        recusado(etiquetas_.confirmaLotePallet(lotes[i].numeroCaixa, lotes[i].idLoteEntrada, fatos[i],
+                                                               false));
+                if (parou) break;
                 leituras.push_back(confirmacao_.preparaLeituras());
                 leituras.back()->adiciona(envio);
                 // As after the lot's recording, so that the next lot is bound as it will be confirmed.
                 confirmacao_.loteConsumido();
             }
-            if (!recusado) {
+            if (!parou) {
                 const std::vector<db::Result> respostas = envio.run();
                 std::size_t proxima = 0;
                 for (const auto& l : leituras) l->carrega(respostas, &proxima);
             }
             // The confirmations, each on what was read for it; the recordings are held back and made together.
-            for (std::size_t i = 0; i < lotes.size() && !recusado; ++i) {
+            for (std::size_t i = 0; i < lotes.size() && !parou; ++i) {
                 const LotePallet& l = lotes[i];
                 progresso(i, false);
                 lote(i);
                 confirmacao_.usaLeituras(std::move(leituras[i]));
-                etiquetas_.confirmaLotePallet(l.numeroCaixa, l.idLoteEntrada, fatos[i], true);
+                const Desfecho d = etiquetas_.confirmaLotePallet(l.numeroCaixa, l.idLoteEntrada, fatos[i], true);
                 // A lot whose confirmation did not take it (the lot is still the station's) holds the pallet too.
-                if (e.v_erro || e.id_lote_entrada != 0) {
-                    if (!e.v_erro)
+                if (recusado(d) || e.id_lote_entrada != 0) {
+                    if (!recusado(d))
                         n_.operador.mostraMensagem(tr("A etiqueta ") + l.numeroCaixa +
                                                        tr(" do Pallet não foi gravada! Nenhuma etiqueta foi gravada."),
                                                    20);
-                    recusado = true;
+                    parou = true;
                 }
             }
             confirmacao_.usaLeituras(nullptr);
-            if (!recusado) {
+            if (!parou) {
                 n_.vista.progresso(tr("Pallet %1: gravando %2 lotes").arg(pallet).arg(lotes.size()));
-                recusado = !confirmacao_.gravaAdiadas();
+                parou = !confirmacao_.gravaAdiadas();
             }
-            if (!recusado) {
-                desmonta(idPallet);
-                // The labels last, just before the commit.
-                confirmacao_.escreveAdiadas();
-            }
-            e.v_erro = recusado;
+            if (parou) return Desfecho::Recusado;
+            desmonta(idPallet);
+            // The labels last, just before the commit.
+            confirmacao_.escreveAdiadas();
+            return Desfecho::Aceito;
         },
         [&] {
             return confirmacao_.etiquetaEscrita() ? tr("As etiquetas impressas deste Pallet não valem: descarte-as.")
@@ -431,36 +424,33 @@ bool PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>
     // The totals and the list, read once for the whole pallet, and the next number after its last lot.
     listas_.atualiza(false);
     listas_.limpa();
-    if (gravado) listas_.atualizaNumero();
-    return gravado;
+    if (!recusado(desfecho)) listas_.atualizaNumero();
+    return desfecho;
 }
 
-// A batch's transaction: committed when the work leaves no refusal (`v_erro`), rolled back when it does or when it
-// throws. An error is shown in the batch's error box, with `aviso`'s line after it when it gives one.
-bool PalletEstacao::emTransacao(const std::function<void()>& trabalho, const std::function<QString()>& aviso) {
-    EstadoEstacao& e = n_.estado;
+// A batch's transaction: committed when its work was not refused, rolled back when it was or when it throws. An
+// error is shown in the batch's error box, with `aviso`'s line after it when it gives one.
+Desfecho PalletEstacao::emTransacao(const std::function<Desfecho()>& trabalho, const std::function<QString()>& aviso) {
     TransacaoLote transacao(n_.banco, n_.operador);
     try {
-        trabalho();
-        if (!e.v_erro) {
+        if (!recusado(trabalho())) {
             transacao.commit();
-            return true;
+            return Desfecho::Aceito;
         }
     } catch (const vemra::Error& falha) {
         transacao.rollback();
         n_.vista.progresso(QString());
-        e.v_erro = true;
         QString texto =
             falha.message() + QLatin1Char('\r') + tr("Problemas ao confirmar processo. Processo cancelado!");
         const QString linha = aviso ? aviso() : QString();
         if (!linha.isEmpty()) texto += QLatin1Char('\r') + linha;
         n_.operador.caixaErro(texto);
         listas_.desfeito();
-        return false;
+        return Desfecho::Recusado;
     }
     transacao.rollback();
     listas_.desfeito();
-    return false;
+    return Desfecho::Recusado;
 }
 
 void PalletEstacao::desmonta(double idPallet) {
@@ -470,7 +460,7 @@ void PalletEstacao::desmonta(double idPallet) {
 
 // ---------------------------------------------------------------------------------------------- "OP" / "RP"
 
-void PalletEstacao::leAgrupado() {
+Desfecho PalletEstacao::leAgrupado() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
     const std::optional<CodigoAgrupado> codigo = leCodigoAgrupado(e.CodBarra);
@@ -495,11 +485,10 @@ void PalletEstacao::leAgrupado() {
         // The order of the production table named ("RP" names a reception, which no order belongs to).
         if (codigo->tipo == QLatin1String("OP")) selecionaOrdem(agrupada_.front(), double(codigo->chave));
         t.produto.texto = agrupada_.front().codigoProduto;
-        materia_.confirmaProduto();
-        if (e.v_erro) {
+        if (recusado(materia_.confirmaProduto())) {
             agrupada_.clear();
             desfaz();
-            return;
+            return Desfecho::Recusado;
         }
         // The boxes are weighed as they are: no trolley or hook-rack tare, and the total tare and net weight shown
         // without them.
@@ -509,25 +498,24 @@ void PalletEstacao::leAgrupado() {
     }
     if (t.modo != mLeitorBalanca) {
         agrupada_.clear();
-        return;
+        return Desfecho::Aceito;
     }
     tipoAgrupado_ = codigo ? codigo->tipo : QString();
     qint64 total = 0;
     for (const LotePallet& l : agrupada_) total += l.pesoGramas;
     if (agrupada_.empty()) {
         desfaz();
-        recusa(tr("Pallet não Encontrado!"), 20);
-        return;
+        return recusa(tr("Pallet não Encontrado!"), 20);
     }
     if (total <= 0) {
         agrupada_.clear();
         desfaz();
-        recusa(tr("Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!"), 20);
-        return;
+        return recusa(tr("Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!"), 20);
     }
     e.vLendoPalletAgrupadoPorLote = true;
     e.pesagem.Pesando = true;
     abrePesagem();
+    return Desfecho::Aceito;
 }
 
 // A loaded list is weighed next: the weighing opens for it.
@@ -537,20 +525,20 @@ void PalletEstacao::abrePesagem() {
     if (!t.aberta) modos_.abreOuEncerra();
 }
 
-void PalletEstacao::buscaAgrupadas() {
+Desfecho PalletEstacao::buscaAgrupadas() {
     ControlesEstacao& t = n_.tela();
-    if (!t.botaoOp) return;
+    if (!t.botaoOp) return Desfecho::Aceito;
     const QString produto = t.produto.texto.trimmed();
     if (produto.isEmpty()) {
         n_.operador.aviso(tr("Atenção! É necessário informar o produto. "));
-        return;
+        return Desfecho::Recusado;
     }
     n_.foca(CampoEstacao::Etiqueta);
     const QVariant escolhida = n_.operador.pesquisa(
         {QString::fromUtf8(kBuscaAgrupadas), {{QStringLiteral("PRODUTO"), numeroDigitado(produto).value_or(-1)}}});
-    if (escolhida.isNull()) return;
+    if (escolhida.isNull()) return Desfecho::Aceito;
     t.etiqueta.texto = escolhida.toString();
-    etiquetas_.pacote(t.etiqueta.texto);
+    return etiquetas_.pacote(t.etiqueta.texto);
 }
 
 }  // namespace pallet

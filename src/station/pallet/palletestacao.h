@@ -1,5 +1,6 @@
 #pragma once
 
+#include "station/desfecho.h"
 #include "station/pallet/regraspallet.h"
 
 #include <QCoreApplication>
@@ -48,14 +49,15 @@ public:
     PalletEstacao(NucleoEstacao& n, ModosPesagem& modos, SelecaoMateriaPrima& materia, ListaPesagens& listas,
                   ConfirmacaoPesagem& confirmacao, etiquetas::LeituraEtiquetas& etiquetas);
 
-    // A pallet or lot-grouped code read (the station's CodBarra).
-    void lePallet();
-    void leAgrupado();
+    // A pallet or lot-grouped code read (the station's CodBarra): the pallet recorded or the list loaded, or refused.
+    Desfecho lePallet();
+    Desfecho leAgrupado();
     // The weighing of a loaded list, from the confirmation: `fatos` are the confirmation's facts of the product.
-    void gravaTendal(qint64 pesoGramas, const confirmacao::FatosBanco& fatos);
-    void gravaAgrupado(qint64 pesoGramas, const confirmacao::FatosBanco& fatos);
-    // The lot-grouped label search (F3 and the "OP" button).
-    void buscaAgrupadas();
+    // Refused, nothing of the list is recorded.
+    Desfecho gravaTendal(qint64 pesoGramas, const confirmacao::FatosBanco& fatos);
+    Desfecho gravaAgrupado(qint64 pesoGramas, const confirmacao::FatosBanco& fatos);
+    // The lot-grouped label search (F3 and the "OP" button), then the code chosen read.
+    Desfecho buscaAgrupadas();
 
     const std::vector<LotePallet>& listaTendal() const { return tendal_; }
     const std::vector<LotePallet>& listaAgrupada() const { return agrupada_; }
@@ -64,18 +66,19 @@ private:
     struct Desfaz;
     std::vector<LotePallet> lePalletBanco(double idPallet, int* lotesTendal);
     bool carregaTendal(const std::vector<LotePallet>& lotes);
-    bool confirmaLotes(double idPallet, const std::vector<LotePallet>& lotes);
+    Desfecho confirmaLotes(double idPallet, const std::vector<LotePallet>& lotes);
     bool destinoRecusado(const QString& caixa);
-    void recusa(const QString& mensagem, int fonte);
-    void recusaPeso(const QString& mensagem, int fonte);
+    Desfecho recusa(const QString& mensagem, int fonte);
+    Desfecho recusaPeso(const QString& mensagem, int fonte);
     void fimLista();
-    // Records the pieces of a list in the open transaction; false when a refusal or error undid it.
-    bool gravaPecas(std::vector<confirmacao::PecaPesagem> pecas);
+    // Records the pieces of a list in the open transaction; refused when another station consumed one of its lots.
+    Desfecho gravaPecas(std::vector<confirmacao::PecaPesagem> pecas);
     // A negative hook-rack or trolley tare refuses the list's weighing, with its message; the hook rack's also
     // stops the weighing when `paraPesagem`.
     bool taraNegativa(bool paraPesagem);
     void desmonta(double idPallet);
-    bool emTransacao(const std::function<void()>& trabalho, const std::function<QString()>& aviso = {});
+    // A batch's transaction: committed when its work was not refused, rolled back when it was or when it throws.
+    Desfecho emTransacao(const std::function<Desfecho()>& trabalho, const std::function<QString()>& aviso = {});
 
     void abrePesagem();
     void selecionaOrdem(const LotePallet& primeiro, const QVariant& tabela);

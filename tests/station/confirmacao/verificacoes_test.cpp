@@ -58,7 +58,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
          [](FatosConfirmacao& f) { f.tabelaConcluida = true; },
          Checagem::TabelaConcluida,
          QStringLiteral("Operação não Permitida! Ordem de Produção já conclúida! "),
-         Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true},
+         Efeitos{.som = true, .regraLeitor = true},
          {}},
         {"label missing",
          [](FatosConfirmacao& f) {
@@ -67,7 +67,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
          },
          Checagem::EtiquetaAntesDoPeso,
          QStringLiteral("Operação não Permitida! Realize a leitura da etiqueta antes de realizar a pesagem! "),
-         Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true},
+         Efeitos{.som = true, .regraLeitor = true},
          {}},
         {"label field out of reach with the keyboard reader",
          [](FatosConfirmacao& f) {
@@ -95,7 +95,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
          Checagem::ProdutoComposto,
          QStringLiteral("É necessário informar a forma entrada Leitor/Balança para ler uma etiqueta de terceiro com "
                         "produto composto!"),
-         Efeitos{.som = true, .regraLeitor = true, .regraGancheira = true},
+         Efeitos{.som = true, .regraLeitor = true},
          {}},
         {"no product",
          [](FatosConfirmacao& f) { f.produto.clear(); },
@@ -122,7 +122,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
          },
          Checagem::PecasEsgotadas,
          QStringLiteral("Operação não Permitida! Quantidade de peças esgotada! "),
-         Efeitos{.regraGancheira = true, .esgotado = true},
+         Efeitos{.esgotado = true},
          {}},
         {"pieces used up, but the order may take more raw material",
          [](FatosConfirmacao& f) {
@@ -141,15 +141,11 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
          },
          Checagem::PecasEsgotadas,
          QStringLiteral("Operação não Permitida! Quantidade de peças esgotada! "),
-         Efeitos{.regraGancheira = true, .esgotado = true},
+         Efeitos{.esgotado = true},
          {}},
         {"yield control without a lot", [](FatosConfirmacao& f) { f.rendimento = true; }, Checagem::SemLote,
          QStringLiteral("É necessário informar o Lote!!!"),
-         Efeitos{.som = true,
-                 .regraLeitor = true,
-                 .regraGancheira = true,
-                 .fechaPesagem = true,
-                 .foco = CampoEstacao::Lote},
+         Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .foco = CampoEstacao::Lote},
          QStringLiteral(" ID_PESAGEM: 0 NÚMERO: 5 PESO: 12.5 ")},
         {"yield control with a lot the user may not use",
          [](FatosConfirmacao& f) {
@@ -160,11 +156,7 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
          Checagem::LoteInvalido,
          QStringLiteral(
              "Lote Inexistente ou não permitido para o usuário ou Espécie de Gado. Checar Cadastro de Lote!!!"),
-         Efeitos{.som = true,
-                 .regraLeitor = true,
-                 .regraGancheira = true,
-                 .fechaPesagem = true,
-                 .foco = CampoEstacao::Lote},
+         Efeitos{.som = true, .regraLeitor = true, .fechaPesagem = true, .foco = CampoEstacao::Lote},
          QStringLiteral(" ID_PESAGEM: 0 NÚMERO: 5 PESO: 12.5 ")},
         {"tendal orders need no lot",
          [](FatosConfirmacao& f) {
@@ -232,7 +224,6 @@ TEST(Verificacoes, TheFirstFailingCheckDecidesWithItsTextAndEffects) {
         const Efeitos& x = caso.efeitos;
         EXPECT_EQ(e.som, x.som);
         EXPECT_EQ(e.regraLeitor, x.regraLeitor);
-        EXPECT_EQ(e.regraGancheira, x.regraGancheira);
         EXPECT_EQ(e.erro, x.erro);
         EXPECT_EQ(e.fechaPesagem, x.fechaPesagem);
         EXPECT_EQ(e.foco, x.foco);

@@ -21,11 +21,11 @@ TEST_F(EtiquetasTest, AStockBoxFromTheSerialReaderIsRecordedOnceAndRefusedWhenRe
     EXPECT_EQ(
         valor(QStringLiteral("SELECT cancelado FROM vemra_pcp.lote_entrada WHERE id_lote_entrada = 90001")).toInt(), 1);
     EXPECT_EQ(t().produto.texto, "1003");
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
 
     operador.mensagens.clear();
     c->codigoLido(QStringLiteral("400001"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     ASSERT_FALSE(operador.mensagens.isEmpty());
     EXPECT_EQ(operador.mensagens.first(), "Etiqueta já lida na Desossa!");
     EXPECT_EQ(pesagensDoLote("400001"), 1);
@@ -81,7 +81,7 @@ TEST_F(EtiquetasTest, RefusedCodesRecordNothingMarkTheLabelRefusedAndLeaveTheSta
         operador.sons.clear();
         c->codigoLido(k.codigo);
         const std::string nome = k.codigo.left(20).toStdString();
-        EXPECT_TRUE(e().v_erro) << nome;
+        EXPECT_TRUE(c->recusado()) << nome;
         ASSERT_FALSE(operador.mensagens.isEmpty()) << nome;
         EXPECT_TRUE(operador.mensagens.first().startsWith(QString::fromUtf8(k.mensagem)))
             << nome << ": " << operador.mensagens.first().toStdString();
@@ -96,7 +96,7 @@ TEST_F(EtiquetasTest, AHookRackWithARefusedBoxRecordsNothingAndAGoodRackRecordsE
     estacaoLeitor();
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("G2"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_TRUE(operador.mensagens.contains("Esta etiqueta está cancelada no sistema!")) << mensagens();
     EXPECT_EQ(pesagens(), antes);
     EXPECT_EQ(pesagensDoLote("410011"), 0);
@@ -107,7 +107,7 @@ TEST_F(EtiquetasTest, AHookRackWithARefusedBoxRecordsNothingAndAGoodRackRecordsE
 
     operador.mensagens.clear();
     c->codigoLido(QStringLiteral("G1"));
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     EXPECT_EQ(pesagens(), antes + 3) << mensagens();
     for (const char* caixa : {"410001", "410002", "410003"}) EXPECT_EQ(pesagensDoLote(caixa), 1) << caixa;
     EXPECT_FALSE(database.main().inTransaction());
@@ -124,7 +124,7 @@ TEST_F(EtiquetasTest, ARackOfTwelveBoxesIsCommittedTogether) {
     estacaoLeitor();
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("G12"));
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     EXPECT_EQ(pesagens(), antes + 12) << mensagens();
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE id_gancheira = 12 AND"
                                    " cancelado = 1"))
@@ -136,7 +136,7 @@ TEST_F(EtiquetasTest, ACarcassSideOpensTheWeighingInEitherBandFormAndIsNotWeighe
     estacaoLeitor(mLeitorBalanca, 1001);
     t().automatica.marcada = false;
     c->codigoLido(QStringLiteral("R0000000000501A1"));
-    ASSERT_FALSE(e().v_erro) << mensagens();
+    ASSERT_FALSE(c->recusado()) << mensagens();
     EXPECT_TRUE(t().aberta);
     EXPECT_TRUE(e().pesagem.Pesando);
     EXPECT_EQ(e().id_lote_entrada, 90008);
@@ -156,7 +156,7 @@ TEST_F(EtiquetasTest, ACarcassSideOpensTheWeighingInEitherBandFormAndIsNotWeighe
     // The same label in its digit form is the label already weighed on this order.
     operador.mensagens.clear();
     c->codigoLido(QStringLiteral("R000000000050111"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_TRUE(operador.mensagens.contains("Etiqueta já Lida!")) << mensagens();
     EXPECT_FALSE(e().pesagem.Pesando);
 }
@@ -169,7 +169,7 @@ TEST_F(EtiquetasTest, CarcassLabelsOfTheWrongShapeAreRefusedByName) {
     c->codigoLido(QStringLiteral("R0000000000501C1"));
     ASSERT_FALSE(operador.mensagens.isEmpty());
     EXPECT_EQ(operador.mensagens.first(), "Código de Barras com Banda (C) Inválida!");
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     operador.mensagens.clear();
     c->codigoLido(QStringLiteral("R0000000000501A"));  // 15 characters, no stock lot
     ASSERT_FALSE(operador.mensagens.isEmpty());
@@ -184,7 +184,7 @@ TEST_F(EtiquetasTest, CarcassLabelsOfTheWrongShapeAreRefusedByName) {
     c->codigoLido(QStringLiteral("RP000123"));
     ASSERT_FALSE(operador.mensagens.isEmpty());
     EXPECT_EQ(operador.mensagens.first(), "Pallet não Encontrado!");
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
 }
 
 TEST_F(EtiquetasTest, TheScaleIsReArmedEvenWhenTheReadingFails) {
@@ -192,7 +192,6 @@ TEST_F(EtiquetasTest, TheScaleIsReArmedEvenWhenTheReadingFails) {
     database.main().beforeStatement = [](const QString& sql) {
         if (sql.contains(QLatin1String("WITH caixas"))) throw vemra::Error(QStringLiteral("falha simulada"));
     };
-    e().v_erro = false;
     e().pesagem.v_validar_nova_pesagem = false;
     c->codigoLido(QStringLiteral("400002"));
     database.main().beforeStatement = {};

@@ -50,7 +50,7 @@ TEST_F(OrigemTest, TheOnlyStartedOrderTakingTheProductIsChosenAndTwoOfThemRefuse
     operador.mensagens.clear();
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("400002"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     ASSERT_FALSE(operador.mensagens.isEmpty());
     EXPECT_TRUE(operador.mensagens.first().startsWith(
         "Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima O.P: 101 - "))
@@ -93,7 +93,7 @@ TEST_F(OrigemTest, ACarcassSideIsRefusedBeforeItsWeighingOpensForEachRuleOfItsOr
         admin(QString::fromUtf8(k.preparo));
         estacaoLeitor(mLeitorBalanca, 1001);
         leLadoA();
-        EXPECT_TRUE(e().v_erro);
+        EXPECT_TRUE(c->recusado());
         ASSERT_FALSE(operador.mensagens.isEmpty());
         EXPECT_TRUE(operador.mensagens.first().startsWith(QString::fromUtf8(k.mensagem))) << mensagens();
         EXPECT_FALSE(e().pesagem.Pesando);
@@ -117,7 +117,7 @@ TEST_F(OrigemTest, TwoStationsReadingOneBoxRecordItOnceAndTheLaterIsToldItIsTake
     c->codigoLido(QStringLiteral("400001"));
     database.main().beforeStatement = nullptr;
     ASSERT_TRUE(feito);
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_TRUE(operador.mensagens.join('|').contains("Esta etiqueta está cancelada no sistema!")) << mensagens();
     EXPECT_EQ(pesagens(), antes);
     EXPECT_FALSE(database.main().inTransaction());
@@ -133,7 +133,7 @@ TEST_F(OrigemTest, TwoCarcassSidesOnOneHookRackAreWeighedOnceAndRecordedAsTwoPie
     c->gancheiraClicada(true);
     c->campoEditado(CampoEstacao::Pecas, 2);
     c->codigoLido(QStringLiteral("R0000000000501A1"));
-    ASSERT_FALSE(e().v_erro) << mensagens();
+    ASSERT_FALSE(c->recusado()) << mensagens();
     ASSERT_TRUE(e().resumoGancheira.has_value());
     EXPECT_EQ(e().resumoGancheira->lidas(), 1);
     EXPECT_EQ(vista.resumosMostrados, 1);
@@ -141,7 +141,7 @@ TEST_F(OrigemTest, TwoCarcassSidesOnOneHookRackAreWeighedOnceAndRecordedAsTwoPie
     c->codigoLido(QStringLiteral("R000000000050111"));
     EXPECT_TRUE(operador.mensagens.contains("Etiqueta já Lida!")) << mensagens();
     c->codigoLido(QStringLiteral("R0000000000501B1"));
-    ASSERT_FALSE(e().v_erro) << mensagens();
+    ASSERT_FALSE(c->recusado()) << mensagens();
     EXPECT_TRUE(t().aberta);
     pesa(130.0, false);
     pesa(130.0);

@@ -76,7 +76,7 @@ TEST_F(PalletTest, AnOrdinaryPalletRecordsEveryBoxAndIsDismantled) {
     estacaoLeitor();
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("P1"));
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     ASSERT_EQ(pesagens(), antes + 3) << mensagens();
     EXPECT_EQ(coluna(QStringLiteral("SELECT peso::text FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada IN"
                                     " (90101, 90102, 90103) ORDER BY id_lote_entrada")),
@@ -90,7 +90,7 @@ TEST_F(PalletTest, AnOrdinaryPalletRecordsEveryBoxAndIsDismantled) {
     // Read again: nothing left on it.
     operador.mensagens.clear();
     c->codigoLido(QStringLiteral("P1"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_TRUE(operador.mensagens.contains("Não foi encontrado o Pallet 1, verifique se o mesmo foi desmontado!"))
         << mensagens();
     EXPECT_EQ(pesagens(), antes + 3);
@@ -127,7 +127,7 @@ TEST_F(PalletTest, OneRefusedBoxRecordsNothingAndLeavesThePalletWhole) {
     const QString produto = t().produto.texto;
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("P1"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_FALSE(operador.mensagens.isEmpty());
     EXPECT_EQ(pesagens(), antes) << mensagens();
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE id_pallet = 1 AND cancelado = 0"))
@@ -155,7 +155,7 @@ TEST_F(PalletTest, ABoxWeighedElsewhereBeforeThePalletIsRecordedUndoesThePallet)
     c->codigoLido(QStringLiteral("P1"));
     database.main().beforeStatement = {};
     ASSERT_TRUE(consumida);
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_TRUE(operador.mensagens.contains("Esta etiqueta está cancelada no sistema!")) << mensagens();
     EXPECT_EQ(pesagens(), antes);
     EXPECT_FALSE(desmontado(1));
@@ -168,7 +168,7 @@ TEST_F(PalletTest, APrinterOutOfReachUndoesTheWholePallet) {
     estacaoLeitor();
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("P1"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     ASSERT_FALSE(operador.mensagens.isEmpty());
     EXPECT_TRUE(operador.mensagens.last().endsWith("Problemas ao confirmar processo. Processo cancelado!"))
         << mensagens();
@@ -192,7 +192,7 @@ TEST_F(PalletTest, APalletIsRefusedWhenTheOrderHasPiecesLeftForOnlySomeOfItsBoxe
     const int antes = pesagens();
     sobram(2);
     c->codigoLido(QStringLiteral("P1"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_TRUE(operador.mensagens.contains("Operação não Permitida! Quantidade de peças esgotada! ")) << mensagens();
     EXPECT_EQ(pesagens(), antes);
     EXPECT_FALSE(desmontado(1));
@@ -202,7 +202,7 @@ TEST_F(PalletTest, APalletIsRefusedWhenTheOrderHasPiecesLeftForOnlySomeOfItsBoxe
     operador.mensagens.clear();
     sobram(3);
     c->codigoLido(QStringLiteral("P1"));
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     EXPECT_EQ(pesagens(), antes + 3);
     EXPECT_TRUE(desmontado(1));
 }
@@ -215,7 +215,7 @@ TEST_F(PalletTest, ProductsOutsideTheFamilyAreNamedOnceEach) {
         "DELETE FROM vemra_pcp.familia_materia_prima WHERE codigo_material IN (102, 103)"));
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("P1"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     ASSERT_FALSE(operador.mensagens.isEmpty());
     EXPECT_TRUE(operador.mensagens.first().startsWith("O(s) Produto(s) 1003, 1004 não pertence à Família "))
         << mensagens();
@@ -225,10 +225,10 @@ TEST_F(PalletTest, ProductsOutsideTheFamilyAreNamedOnceEach) {
 TEST_F(PalletTest, ATendalPalletIsWeighedOnceAndItsWeightSharedOverItsLots) {
     estacaoBalanca();
     c->codigoLido(QStringLiteral("P2"));
-    ASSERT_FALSE(e().v_erro) << mensagens();
+    ASSERT_FALSE(c->recusado()) << mensagens();
     ASSERT_TRUE(e().vLendoPalletTendal);
     confirma(61.0);
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     EXPECT_EQ(coluna(QStringLiteral("SELECT peso::text FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada IN"
                                     " (90111, 90112, 90113) ORDER BY id_lote_entrada")),
               (QStringList{"10.167", "20.333", "30.500"}));
@@ -252,7 +252,7 @@ TEST_F(PalletTest, ATendalPalletOfAProductOutsideThePieceTypesFamilyRecordsNothi
     e().tipo_peca = 3;
     const int antes = pesagens();
     confirma(61.0);
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     ASSERT_FALSE(operador.mensagens.isEmpty());
     EXPECT_TRUE(operador.mensagens.last().startsWith("O produto 1001 - ")) << mensagens();
     EXPECT_TRUE(operador.mensagens.last().endsWith(
@@ -270,7 +270,7 @@ TEST_F(PalletTest, ATendalPalletWeighedAtZeroIsRefusedAndStaysLoaded) {
     for (const double kg : {0.0, -2.5}) {
         operador.mensagens.clear();
         confirma(kg);
-        EXPECT_TRUE(e().v_erro) << kg;
+        EXPECT_TRUE(c->recusado()) << kg;
         EXPECT_TRUE(operador.mensagens.contains("O Peso deve ser maior que zero!")) << mensagens();
         EXPECT_EQ(pesagens(), antes);
         EXPECT_FALSE(desmontado(2));
@@ -290,7 +290,7 @@ TEST_F(PalletTest, ATendalPalletWithAShareNobodyReleasesRecordsNothing) {
         ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
         const int antes = pesagens();
         confirma(kg);
-        EXPECT_TRUE(e().v_erro) << mensagens();
+        EXPECT_TRUE(c->recusado()) << mensagens();
         EXPECT_EQ(pesagens(), antes) << mensagens();
         EXPECT_FALSE(desmontado(2));
         EXPECT_FALSE(e().vLendoPalletTendal);
@@ -313,7 +313,7 @@ TEST_F(PalletTest, ALotWeighedByAnotherStationMeanwhileUndoesTheWholeTendalPalle
     PQclear(r);
     const int antes = pesagens();
     confirma(61.0);
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_EQ(pesagens(), antes) << mensagens();
     EXPECT_EQ(
         valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada = 90112")).toInt(),
@@ -331,7 +331,7 @@ TEST_F(PalletTest, ALotGroupedLabelTakesAnExactLotOrRegroupsTheLotsItTakes) {
     ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
     EXPECT_EQ(c->pallet().listaAgrupada().size(), 3u);
     confirma(7.0);
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     EXPECT_EQ(valor(QStringLiteral("SELECT peso::text FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada = 90122"))
                   .toString(),
               "7.000");
@@ -345,7 +345,7 @@ TEST_F(PalletTest, ALotGroupedLabelTakesAnExactLotOrRegroupsTheLotsItTakes) {
     c->codigoLido(QStringLiteral("OP00000010100001001"));
     ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
     confirma(10.0);
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     EXPECT_EQ(coluna(QStringLiteral("SELECT le.peso::text || '|' || le.cancelado FROM vemra_pcp.lote_entrada le"
                                     " WHERE le.id_tabela_pcp = 101 AND le.id_lote_entrada NOT IN (90122)"
                                     " ORDER BY le.id_lote_entrada")),
@@ -367,7 +367,7 @@ TEST_F(PalletTest, ALotGroupedLabelSelectsTheOrderOfItsTableAndARefusedOnePutsTh
     // With no weight left to take the label is refused, and the order chosen before it stays selected.
     admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET peso = 0 WHERE id_tabela_pcp = 101"));
     c->codigoLido(QStringLiteral("OP00000010100001001"));
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_TRUE(operador.mensagens.contains(
         "Não Existe(m) mais Etiqueta(s) para ser(em) lida(s) nesta O.P. Por favor verifique!"))
         << mensagens();
@@ -393,7 +393,7 @@ TEST_F(PalletTest, AReceptionLabelRegroupsItsItemsAndAWeightAboveTheListIsRefuse
     ASSERT_TRUE(e().vLendoPalletAgrupadoPorLote) << mensagens();
     const int antes = pesagens();
     confirma(21.5);
-    EXPECT_TRUE(e().v_erro);
+    EXPECT_TRUE(c->recusado());
     EXPECT_TRUE(
         operador.mensagens.contains("O Peso da Etiqueta informada é menor do que o peso informadado na pesagem!"))
         << mensagens();
@@ -402,7 +402,7 @@ TEST_F(PalletTest, AReceptionLabelRegroupsItsItemsAndAWeightAboveTheListIsRefuse
 
     operador.mensagens.clear();
     confirma(13.0);
-    EXPECT_FALSE(e().v_erro) << mensagens();
+    EXPECT_FALSE(c->recusado()) << mensagens();
     EXPECT_EQ(pesagens(), antes + 1);
     EXPECT_EQ(coluna(QStringLiteral("SELECT i.peso::text || '|' || le.cancelado FROM vemra_ven.item_recepcao_produto i"
                                     " JOIN vemra_pcp.lote_entrada le ON le.id_item_recepcao_produto ="
