@@ -5,6 +5,7 @@
 #include "devices/parametrizacao.h"
 #include "station/desfecho.h"
 #include "station/estorno/resumoetiquetas.h"
+#include "station/lote/loteemcurso.h"
 
 #include <QString>
 #include <optional>
@@ -213,8 +214,8 @@ struct EstadoEstacao {
 
     // The weighing confirmation and the labels, hook racks and pallets it confirms.
     QString& Mensagem = operacao.Mensagem;
-    bool lendo_gancheira = false;  // a hook rack's labels are confirmed in the rack's transaction
-    bool lendo_pallet = false;     // a pallet's lots are confirmed in the pallet's transaction
+    // The batch in course (a hook rack, a pallet, a pallet list), set by its transaction's owner alone.
+    LoteEmCurso lote;
     bool& LeuEtiquetaRastreabilidade = operacao.LeuEtiquetaRastreabilidade;
     bool& LeuProdutoCompostoBalanca = operacao.LeuProdutoCompostoBalanca;
     bool& vLendoPalletTendal = operacao.vLendoPalletTendal;

@@ -390,10 +390,13 @@ TEST_F(Sequencias, AHookRackRefusedForACancelledBoxShowsItsRefusalAfterTheRollba
     modoLeitor();
     // Whether "Peso Confirmado!" was on the last drawing before each window.
     std::vector<bool> desenhosAntesDaJanela;
+    // Whether the rack was still the batch in course while a window waited.
+    int esperasNoLote = 0;
     int desenhos = vista.desenhos;
     atento.enquantoAberta = [&] {
         desenhosAntesDaJanela.push_back(vista.desenhos > desenhos ? t().pesoConfirmado : true);
         desenhos = vista.desenhos;
+        if (e().lote.tipo() != LoteEmCurso::Tipo::Nenhum) ++esperasNoLote;
     };
     const int antes = pesagens();
     c->codigoLido(QStringLiteral("G2"));
@@ -401,6 +404,8 @@ TEST_F(Sequencias, AHookRackRefusedForACancelledBoxShowsItsRefusalAfterTheRollba
     EXPECT_EQ(pesagens(), antes) << mensagens();
     EXPECT_FALSE(atento.mensagens.isEmpty());
     EXPECT_EQ(atento.esperasEmTransacao, 0) << mensagens();
+    EXPECT_EQ(esperasNoLote, 0);
+    EXPECT_EQ(e().lote.tipo(), LoteEmCurso::Tipo::Nenhum);
     // The refusal is shown over the undone state: drawn before its window opened.
     EXPECT_EQ(desenhosAntesDaJanela, std::vector<bool>{false}) << mensagens();
     EXPECT_FALSE(t().pesoConfirmado);

@@ -94,7 +94,7 @@ FatosConfirmacao ConfirmacaoPesagem::fatos(const FatosBanco& banco) const {
     f.quebraFrio = numero(n_.dados.parametro(QStringLiteral("UTILIZA_QUEBRA_FRIO_DESOSSA"))) != 0;
     f.confirmaHabilitado = t.confirmaHabilitado;
     f.tabelaConcluida = banco.situacaoTabela == QLatin1String("C");
-    f.lendoGancheira = e.lendo_gancheira;
+    f.lendoGancheira = e.lote.gancheira();
     f.pesagemManual = t.pesagemManual.marcada;
     f.restanteProduto = numero(atual(n_.dados.Q_Total, QStringLiteral("QTDE_RESTANTE_PRODUTO")));
     f.restantes = numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES")));
@@ -346,7 +346,7 @@ bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmaca
     }
     if (ef.regraLeitor) regraLeitor();
     if (ef.esgotado) {
-        if (e.lendo_gancheira) {
+        if (e.lote.gancheira()) {
             t.etiqueta.habilitado = true;
             t.etiqueta.texto.clear();
             e.CodBarra.clear();
@@ -395,7 +395,7 @@ void ConfirmacaoPesagem::fechamento() {
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
     // Inside a pallet the list is read once, when the pallet ends.
-    if (!e.lendo_pallet) listas_.limpa();
+    if (!e.lote.pallet()) listas_.limpa();
     testaNumeracaoPecas();
     if (e.parametroPeriferico.protocoloBalancaPrix == 1 && agenda)
         agenda(3000, [this] {
@@ -489,7 +489,7 @@ void ConfirmacaoPesagem::testaNumeracaoPecas() {
     // The list of weighings was read again by the closing steps just before: the totals are what is left.
     listas_.atualiza(false);
     if (numero(atual(n_.dados.Q_Total, QStringLiteral("RESTANTES"))) == 0) return;
-    if (!e.lendo_pallet) ordemMarcadaNoPallet_ = false;
+    if (!e.lote.pallet()) ordemMarcadaNoPallet_ = false;
     if (!e.AtualizouOrdem && !ordemMarcadaNoPallet_) {
         const QVariant ordem = n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"));
         n_.banco.execute(QStringLiteral("UPDATE vemra_pcp.ordem_producao SET situacao = 'P'"
@@ -498,7 +498,7 @@ void ConfirmacaoPesagem::testaNumeracaoPecas() {
         // Inside a hook rack's or pallet's transaction the update is the batch's to commit.
         if (!n_.banco.inTransaction()) e.AtualizouOrdem = true;
         // Once is enough for a pallet's lots: the pallet's transaction commits or undoes it with them.
-        ordemMarcadaNoPallet_ = e.lendo_pallet;
+        ordemMarcadaNoPallet_ = e.lote.pallet();
     }
     e.tela.especieHabilitada = true;
 }

@@ -333,7 +333,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     // The list and totals are read again in the commit's own round trip, the line label's data in the recording's.
     db::Pipeline leitura(n_.banco);
     // A pallet's lots read the list once, when the pallet ends; each lot reads the totals its checks need.
-    const bool emPallet = e.lendo_pallet;
+    const bool emPallet = e.lote.pallet();
     if (!emPallet) listas_.prepara(leitura);
     std::vector<db::Result> lidos;
     db::Pipeline dadosEtiqueta(n_.banco);

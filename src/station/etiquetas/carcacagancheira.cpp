@@ -85,12 +85,7 @@ Desfecho LeituraEtiquetas::leGancheira() {
 
     // The rack's transaction: each label is checked and confirmed inside it (the recording of each works in a
     // savepoint), and one label refused undoes them all.
-    struct Lendo {
-        EstadoEstacao& e;
-        ~Lendo() { e.lendo_gancheira = false; }
-    } lendo{e};
-    TransacaoLote transacao(n_.banco, n_.operador);
-    e.lendo_gancheira = true;
+    TransacaoLote transacao(n_.banco, n_.operador, e.lote, LoteEmCurso::Tipo::Gancheira);
     bool recusada = false;
     try {
         for (const QString& caixa : caixas) {
@@ -275,7 +270,7 @@ Desfecho LeituraEtiquetas::iniciaPesagemCarcaca() {
     } else if (t.modo == mLeitorBalanca) {
         n_.foca(CampoEstacao::Peso);
         e.pesagem.Nova_Pesagem = true;
-    } else if (e.lendo_gancheira) {
+    } else if (e.lote.gancheira()) {
         t.confirmaHabilitado = true;
         return confirmacao_.confirma(ConfirmacaoPesagem::Origem::Botao);
     }

@@ -275,7 +275,7 @@ Desfecho LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
                                   20);
         // The order's raw-material flags say how this product is entered (reader, or reader and scale).
         // Not inside a hook rack or a pallet: the batch is read in the mode it started in.
-        if (!revalidacao && !e.lendo_gancheira && !e.lendo_pallet) {
+        if (!revalidacao && e.lote.tipo() == LoteEmCurso::Tipo::Nenhum) {
             materia_.ajustaFormaEntrada();
             // A mode without the scale records the box with its own weight.
             if (t.modo != mLeitorBalanca) n_.taras.edit2 = f.peso;
@@ -374,7 +374,7 @@ ContextoVerificacao LeituraEtiquetas::contexto(bool revalidacao) const {
     ContextoVerificacao c;
     c.modo = e.tela.modo;
     c.versao = e.versaoControleEstoque;
-    c.lendoGancheira = e.lendo_gancheira;
+    c.lendoGancheira = e.lote.gancheira();
     c.revalidacao = revalidacao;
     c.ordemAberta = n_.dados.temOrdem();
     c.rastreioOrdem = numero(n_.ordemSelecionada(QStringLiteral("ID_RECEPCAO_ITEM_RASTREADO")));

@@ -69,7 +69,7 @@ void OperadorAdiavel::tocaSom(int tipo) {
     mostra([this, tipo] { tela_.tocaSom(tipo); });
 }
 
-TransacaoLote::TransacaoLote(db::Database& banco, OperadorAdiavel& operador)
-    : adiamento_(operador), transacao_(banco) {}
+TransacaoLote::TransacaoLote(db::Database& banco, OperadorAdiavel& operador, LoteEmCurso& lote, LoteEmCurso::Tipo tipo)
+    : adiamento_(operador), marca_(lote, tipo), transacao_(banco) {}
 
 TransacaoLote::~TransacaoLote() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/transaction.h"
+#include "station/lote/loteemcurso.h"
 #include "station/vistaestacao.h"
 
 #include <functional>
@@ -61,12 +62,12 @@ private:
     std::vector<std::function<void()>> retidas_;
 };
 
-// The owner of a batch's transaction: it begins the transaction (when none is open), commits or rolls it back,
-// and only then shows what the batch told the operator meanwhile. Declared for the whole batch; leaving the scope
-// without `commit` rolls back.
+// The owner of a batch's transaction: it begins the transaction (when none is open), marks the batch of `tipo` as
+// the one in course, commits or rolls it back, and only then shows what the batch told the operator meanwhile.
+// Declared for the whole batch; leaving the scope without `commit` rolls back.
 class TransacaoLote {
 public:
-    TransacaoLote(db::Database& banco, OperadorAdiavel& operador);
+    TransacaoLote(db::Database& banco, OperadorAdiavel& operador, LoteEmCurso& lote, LoteEmCurso::Tipo tipo);
     ~TransacaoLote();
     TransacaoLote(const TransacaoLote&) = delete;
     TransacaoLote& operator=(const TransacaoLote&) = delete;
@@ -80,7 +81,15 @@ private:
         explicit Adiamento(OperadorAdiavel& o) : operador(o) { operador.adia(); }
         ~Adiamento() { operador.libera(); }
     };
-    // The windows are shown after the transaction has ended: the members end in reverse order.
+    struct Marca {
+        LoteEmCurso& lote;
+        LoteEmCurso::Tipo antes;
+        Marca(LoteEmCurso& l, LoteEmCurso::Tipo tipo) : lote(l), antes(l.tipo_) { lote.tipo_ = tipo; }
+        ~Marca() { lote.tipo_ = antes; }
+    };
+    // The windows are shown after the transaction has ended and the batch is no longer in course: the members end
+    // in reverse order.
     Adiamento adiamento_;
+    Marca marca_;
     db::Transaction transacao_;
 };

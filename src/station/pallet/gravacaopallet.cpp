@@ -111,7 +111,7 @@ Desfecho PalletEstacao::gravaTendal(qint64 pesoGramas, const FatosBanco& fatos) 
     // The yield control's families: every row is of the product weighed and the station's piece type.
     if (!recusado(desfecho) && confirmacao_.recusaRendimento(fatos, partes.front())) desfecho = Desfecho::Recusado;
     if (!recusado(desfecho)) {
-        desfecho = emTransacao([&] {
+        desfecho = emTransacao(LoteEmCurso::Tipo::Lista, [&] {
             std::vector<PecaPesagem> pecas;
             for (std::size_t i = 0; i < lotes.size(); ++i) {
                 const LotePallet& l = lotes[i];
@@ -174,7 +174,7 @@ Desfecho PalletEstacao::gravaAgrupado(qint64 pesoGramas, const FatosBanco& fatos
     agrupada_.clear();
     e.vLendoPalletAgrupadoPorLote = false;
     const QString tipo = tipoAgrupado_.isEmpty() ? QStringLiteral("OP") : tipoAgrupado_;
-    const Desfecho desfecho = emTransacao([&] {
+    const Desfecho desfecho = emTransacao(LoteEmCurso::Tipo::Lista, [&] {
         double sequencial = lotes.empty() ? 0 : lotes.front().sequencialProduto;
         if (escolha.exato) {
             const LotePallet& l = lotes[*escolha.exato];

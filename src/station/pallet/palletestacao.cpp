@@ -332,16 +332,12 @@ bool PalletEstacao::carregaTendal(const std::vector<LotePallet>& lotes) {
 Desfecho PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePallet>& lotes) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    struct Lendo {
-        EstadoEstacao& e;
+    // The lots' recordings are held back and made together, and whatever is left of them goes with the pallet.
+    struct Adiando {
         ConfirmacaoPesagem& confirmacao;
-        ~Lendo() {
-            e.lendo_pallet = false;
-            confirmacao.adiaGravacoes(false);
-        }
-    } lendo{e, confirmacao_};
-    e.lendo_pallet = true;
-    confirmacao_.adiaGravacoes(true);
+        explicit Adiando(ConfirmacaoPesagem& c) : confirmacao(c) { confirmacao.adiaGravacoes(true); }
+        ~Adiando() { confirmacao.adiaGravacoes(false); }
+    } adiando{confirmacao_};
     const QString pallet = formatNumber(idPallet, QStringLiteral("0"));
     // What is on the screen while the pallet is worked through: its lots checked, then confirmed.
     const auto progresso = [&](std::size_t feitos, bool conferindo) {
@@ -358,6 +354,7 @@ Desfecho PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePal
     // The pallet's transaction: each lot is checked and confirmed inside it, and one lot refused undoes them all.
     // Readings and weights that arrive meanwhile wait for it to end.
     const Desfecho desfecho = emTransacao(
+        LoteEmCurso::Tipo::Pallet,
         [&] {
             bool parou = false;
             // The lots, and then what their confirmations read, each in one round trip for the whole pallet: every
@@ -430,8 +427,9 @@ Desfecho PalletEstacao::confirmaLotes(double idPallet, const std::vector<LotePal
 
 // A batch's transaction: committed when its work was not refused, rolled back when it was or when it throws. An
 // error is shown in the batch's error box, with `aviso`'s line after it when it gives one.
-Desfecho PalletEstacao::emTransacao(const std::function<Desfecho()>& trabalho, const std::function<QString()>& aviso) {
-    TransacaoLote transacao(n_.banco, n_.operador);
+Desfecho PalletEstacao::emTransacao(LoteEmCurso::Tipo tipo, const std::function<Desfecho()>& trabalho,
+                                    const std::function<QString()>& aviso) {
+    TransacaoLote transacao(n_.banco, n_.operador, n_.estado.lote, tipo);
     try {
         if (!recusado(trabalho())) {
             transacao.commit();

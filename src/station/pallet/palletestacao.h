@@ -1,6 +1,7 @@
 #pragma once
 
 #include "station/desfecho.h"
+#include "station/lote/loteemcurso.h"
 #include "station/pallet/regraspallet.h"
 
 #include <QCoreApplication>
@@ -77,8 +78,10 @@ private:
     // stops the weighing when `paraPesagem`.
     bool taraNegativa(bool paraPesagem);
     void desmonta(double idPallet);
-    // A batch's transaction: committed when its work was not refused, rolled back when it was or when it throws.
-    Desfecho emTransacao(const std::function<Desfecho()>& trabalho, const std::function<QString()>& aviso = {});
+    // A batch's transaction, the batch of `tipo` in course while it lasts: committed when its work was not refused,
+    // rolled back when it was or when it throws.
+    Desfecho emTransacao(LoteEmCurso::Tipo tipo, const std::function<Desfecho()>& trabalho,
+                         const std::function<QString()>& aviso = {});
 
     void abrePesagem();
     void selecionaOrdem(const LotePallet& primeiro, const QVariant& tabela);

@@ -103,7 +103,7 @@ TEST_F(EtiquetasTest, AHookRackWithARefusedBoxRecordsNothingAndAGoodRackRecordsE
     EXPECT_EQ(
         valor(QStringLiteral("SELECT cancelado FROM vemra_pcp.lote_entrada WHERE id_lote_entrada = 90021")).toInt(), 0);
     EXPECT_FALSE(database.main().inTransaction());
-    EXPECT_FALSE(e().lendo_gancheira);
+    EXPECT_EQ(e().lote.tipo(), LoteEmCurso::Tipo::Nenhum);
 
     operador.mensagens.clear();
     c->codigoLido(QStringLiteral("G1"));

@@ -83,7 +83,7 @@ TEST_F(PalletTest, AnOrdinaryPalletRecordsEveryBoxAndIsDismantled) {
               (QStringList{"12.100", "11.800", "12.600"}));
     EXPECT_TRUE(desmontado(1));
     EXPECT_FALSE(database.main().inTransaction());
-    EXPECT_FALSE(e().lendo_pallet);
+    EXPECT_EQ(e().lote.tipo(), LoteEmCurso::Tipo::Nenhum);
     // The line's label of every box, written once all were recorded.
     EXPECT_EQ(impressora.trabalhos(3).size(), 3);
 
