@@ -12,20 +12,23 @@
 //   4. A refusal records nothing of its batch (a hook rack or pallet is recorded whole or not at all), and every
 //      rejection log row has its description.
 //   5. No transaction is open while the station waits for the operator, nor between steps.
-//   6. The number of the next weighing on the screen is the database's.
+//   6. The number of the next weighing on the screen is the database's, and so are the totals on the screen (the
+//      order table's, the product's and the day's): the totals statement read afresh gives what the screen shows.
 //
-// `VEMRA_MODELO_SEQUENCIAS` sets how many sequences run (60 by default, many more in a soak run: see the
+// `VEMRA_MODELO_SEQUENCIAS` sets how many sequences run (200 by default, many more in a soak run: see the
 // README), `VEMRA_MODELO_SEMENTE` replays a seed; a failure prints its seed and the shrunk sequence. Each sequence
 // found to fail goes into the table of regression sequences at the end, played on every run.
 #include "../labels/impressoras.h"
 #include "common/clock.h"
 #include "common/numbers.h"
 #include "estacao.h"
+#include "station/apoioestacao.h"
 
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 #include <iostream>
@@ -146,6 +149,7 @@ using Comando = rc::state::Command<Modelo, Estacao>;
 // How much the sequences recorded, told at the end so that a run that records nothing is seen for what it is.
 struct Contagem {
     int passos = 0;
+    int totais = 0;  // steps whose totals on the screen were compared with the database's
     int gravacoes = 0;
     int linhas = 0;
 } contagem;
@@ -224,6 +228,28 @@ void verifica(Estacao& s, Registro registro, std::optional<double> peso, const Q
                         .arg(ordem.toDouble()))
                 .toString();
         RC_ASSERT(s.c->estado().tela.numero == proximo);
+    }
+    // The totals shown are the database's now: the station's own totals statement, read again on its binds.
+    const db::Query& totais = s.c->dados().Q_Total;
+    if (totais.isOpen()) {
+        db::Query agora(s.database.main());
+        agora.setSql(totais.sqlText());
+        static const QRegularExpression nome(QStringLiteral("(?<!:):([A-Z_][A-Z0-9_]*)"));
+        for (auto it = nome.globalMatch(totais.sqlText()); it.hasNext();) {
+            const QString n = it.next().captured(1);
+            agora.bind(n, totais.param(n));
+        }
+        agora.open();
+        ++contagem.totais;
+        for (const char* grupo : {"_OP", "_PRODUTO", "_DIA"})
+            for (const char* coluna : {"QTDE_REGISTRADA", "PESO_REGISTRADO", "QTDE_RESTANTE", "PESO_RESTANTE"}) {
+                const QString campo = QLatin1String(coluna) + QLatin1String(grupo);
+                const double tela = estacao::numero(estacao::atual(totais, campo));
+                const double banco = estacao::numero(estacao::atual(agora, campo));
+                if (std::fabs(tela - banco) >= 0.0005)
+                    RC_LOG() << campo.toStdString() << ": screen " << tela << ", database " << banco;
+                RC_ASSERT(std::fabs(tela - banco) < 0.0005);
+            }
     }
     s.linhasAntes = depois;
 }
@@ -425,7 +451,7 @@ void joga(const Modelo& inicio, const std::vector<std::shared_ptr<const Comando>
 int sequencias() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("VEMRA_MODELO_SEQUENCIAS", &ok);
-    return ok && n > 0 ? n : 60;
+    return ok && n > 0 ? n : 200;
 }
 
 TEST(ModeloEstacao, RandomOperatorSequencesKeepTheStationsInvariants) {
@@ -448,9 +474,9 @@ TEST(ModeloEstacao, RandomOperatorSequencesKeepTheStationsInvariants) {
         metadata, params);
     std::ostringstream texto;
     rc::detail::printResultMessage(resultado, texto);
-    std::cout << params.maxSuccess << " sequences, " << contagem.passos << " steps, " << contagem.gravacoes
-              << " recordings of " << contagem.linhas << " weighing rows (VEMRA_MODELO_SEMENTE=" << params.seed
-              << ")\n";
+    std::cout << params.maxSuccess << " sequences, " << contagem.passos << " steps (" << contagem.totais
+              << " with the totals compared), " << contagem.gravacoes << " recordings of " << contagem.linhas
+              << " weighing rows (VEMRA_MODELO_SEMENTE=" << params.seed << ")\n";
     EXPECT_TRUE(resultado.template is<rc::detail::SuccessResult>()) << "VEMRA_MODELO_SEMENTE=" << params.seed << "\n"
                                                                     << texto.str();
 }
