@@ -34,7 +34,9 @@ bool modoLeitor(int modo) {
 
 ConfirmacaoPesagem::ConfirmacaoPesagem(NucleoEstacao& n, ModosPesagem& modos, SessaoBalanca& balanca,
                                        ListaPesagens& listas, SelecaoMateriaPrima& materia)
-    : n_(n), modos_(modos), balanca_(balanca), listas_(listas), materia_(materia), gravacao_(n.banco) {}
+    : n_(n), modos_(modos), balanca_(balanca), listas_(listas), materia_(materia), gravacao_(n.banco), etiquetas_(n) {
+    etiquetas_.portaImpressora = [this] { return portaImpressora ? portaImpressora() : QString(); };
+}
 
 // ---------------------------------------------------------------------------------------------- snapshot
 
@@ -151,7 +153,7 @@ std::unique_ptr<LeiturasConfirmacao> ConfirmacaoPesagem::preparaLeituras() {
     elegivel.preparaRecepcao(l->recepcao, k.produtoRecepcao, k.pedido.idOrdemProducao, k.tabela);
     if (k.destino) elegivel.preparaDestino(l->destino, *k.destino);
     if (k.loteDataAbate != 0) elegivel.preparaDataAbateLote(l->dataAbate, k.pedido.idOrdemProducao, k.loteDataAbate);
-    preparaEtiquetaLinha(*l);
+    etiquetas_.prepara(*l);
     return l;
 }
 
@@ -192,7 +194,7 @@ Desfecho ConfirmacaoPesagem::confirma(Origem origem) {
     // The typed entry is this confirmation's, whatever its outcome.
     e.operacao.entradaManualPendente = false;
     falhou_ = false;
-    etiquetaEscrita_ = false;
+    etiquetas_.comeca();
 
     // A request/answer scale weighs on request: the button asks, the answer confirms.
     if (pedidoResposta && origem != Origem::Balanca) {
@@ -229,9 +231,7 @@ Desfecho ConfirmacaoPesagem::confirma(Origem origem) {
     const std::unique_ptr<LeiturasConfirmacao> lidas = leituras();
     const PedidoFatos& pedido = lidas->chave.pedido;
     const double tabela = lidas->chave.tabela;
-    imprimeLinha_ = lidas->imprimeLinha;
-    etiquetaLinha_ = std::move(lidas->etiquetaLinha);
-    semEtiquetaLinha_ = lidas->semEtiquetaLinha;
+    etiquetas_.usaLinha(std::move(lidas->etiquetaLinha));
     const FatosBanco banco = leFatos(lidas->fatos);
     idReservado_ = banco.idPesagemReservado;
     FatosConfirmacao f = fatos(banco);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/etiquetatexto.h"
+#include "station/confirmacao/etiquetaspesagem.h"
 #include "station/confirmacao/fatosbanco.h"
 #include "station/confirmacao/gravacao.h"
 #include "station/confirmacao/leiturasconfirmacao.h"
@@ -88,7 +89,7 @@ public:
     // Writes the labels of what gravaAdiadas recorded, just before the caller commits; printer errors propagate.
     void escreveAdiadas();
     // A label of the last confirmation (or of the lots held back) reached the printer.
-    bool etiquetaEscrita() const { return etiquetaEscrita_; }
+    bool etiquetaEscrita() const { return etiquetas_.escrita(); }
     // The station's lot and carcass are used up by the weighing just confirmed.
     void loteConsumido();
 
@@ -106,13 +107,8 @@ private:
     bool recusaPecas(const confirmacao::FatosBanco& fatos, const Calculo& c);
     confirmacao::Confirmacao montaConfirmacao(const confirmacao::FatosBanco& fatos, const Calculo& c) const;
     void grava(const confirmacao::FatosBanco& fatos, const Calculo& c);
-    void preparaEtiquetaLinha(confirmacao::LeiturasConfirmacao& l);
     confirmacao::ChaveLeituras chaveLeituras() const;
     std::unique_ptr<confirmacao::LeiturasConfirmacao> leituras();
-    void imprimeEtiquetas(const confirmacao::FatosBanco& fatos, const std::vector<db::Result>& dadosLinha);
-    std::vector<EtiquetaLayout> renderizaEtiquetas(const confirmacao::FatosBanco& fatos,
-                                                   const std::vector<db::Result>& dadosLinha);
-    void escreveEtiquetas(const std::vector<EtiquetaLayout>& etiquetas);
     Desfecho entregaLista(confirmacao::Checagem lista, const confirmacao::FatosBanco& fatos);
     void regraLeitor();
     void recusa(const QString& texto, int fonte, CampoEstacao foco = CampoEstacao::Nenhum);
@@ -128,29 +124,21 @@ private:
     ListaPesagens& listas_;
     SelecaoMateriaPrima& materia_;
     confirmacao::GravacaoPesagem gravacao_;
-    double idReservado_ = 0;        // the weighing id the checks reserved (the rejection log names it)
-    bool falhou_ = false;           // this confirmation was refused or rolled back: the error sound at its end
-    bool recusada_ = false;         // this confirmation was refused: what `confirma` returns
-    bool etiquetaEscrita_ = false;  // a label of this weighing reached the printer
-    QStringList avisosEtiqueta_;    // labels without a usable layout, told once the weighing is recorded
-    // The line's entry label of this confirmation, its layout read with the checks' facts.
-    bool imprimeLinha_ = false;
-    std::optional<labels::RenderizacaoLayout> etiquetaLinha_;
-    EtiquetaLayout semEtiquetaLinha_;
-    db::Query* formatadaLinha_ = nullptr;  // its data's statement, once built
-    bool ordemMarcadaNoPallet_ = false;    // the order was marked in production inside the pallet being read
+    double idReservado_ = 0;  // the weighing id the checks reserved (the rejection log names it)
+    bool falhou_ = false;     // this confirmation was refused or rolled back: the error sound at its end
+    bool recusada_ = false;   // this confirmation was refused: what `confirma` returns
+    // The labels of this confirmation (or of the batch's lots).
+    confirmacao::EtiquetasPesagem etiquetas_;
+    bool ordemMarcadaNoPallet_ = false;  // the order was marked in production inside the pallet being read
     // What was read ahead for the next confirmation.
     std::unique_ptr<confirmacao::LeiturasConfirmacao> leiturasProntas_;
     // The confirmations held back while recordings are put off, with what their labels need.
     struct Adiada {
         confirmacao::Confirmacao confirmacao;
         confirmacao::FatosBanco fatos;
-        bool imprimeLinha = false;
-        std::optional<labels::RenderizacaoLayout> etiquetaLinha;
-        EtiquetaLayout semEtiquetaLinha;
+        confirmacao::EtiquetaLinha etiquetaLinha;
         QString produto;
         qint64 pesoGramas = 0;
     };
     std::optional<std::vector<Adiada>> adiadas_;
-    std::vector<EtiquetaLayout> etiquetasAdiadas_;  // rendered by gravaAdiadas, written by escreveAdiadas
 };

@@ -10,7 +10,7 @@ void LeiturasConfirmacao::adiciona(db::Pipeline& envio) {
     recepcao.addTo(envio);
     if (chave.destino) destino.addTo(envio);
     if (chave.loteDataAbate != 0) dataAbate.addTo(envio);
-    if (etiquetaLinha) etiquetaLinha->layout().addTo(envio);
+    if (etiquetaLinha.layout) etiquetaLinha.layout->layout().addTo(envio);
 }
 
 void LeiturasConfirmacao::carrega(const std::vector<db::Result>& respostas, std::size_t* proxima) {
@@ -19,7 +19,7 @@ void LeiturasConfirmacao::carrega(const std::vector<db::Result>& respostas, std:
     recepcao.load(respostas.at(i++));
     if (chave.destino) destino.load(respostas.at(i++));
     if (chave.loteDataAbate != 0) dataAbate.load(respostas.at(i++));
-    if (etiquetaLinha) etiquetaLinha->layout().load(respostas.at(i++));
+    if (etiquetaLinha.layout) etiquetaLinha.layout->layout().load(respostas.at(i++));
     *proxima = i;
 }
 

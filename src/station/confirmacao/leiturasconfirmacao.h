@@ -2,6 +2,7 @@
 
 #include "db/query.h"
 #include "labels/etiquetatexto.h"
+#include "station/confirmacao/etiquetaspesagem.h"
 #include "station/confirmacao/fatosbanco.h"
 #include "station/elegibilidade/banco.h"
 
@@ -35,9 +36,7 @@ struct LeiturasConfirmacao {
 
     ChaveLeituras chave;
     db::Query fatos, recepcao, destino, dataAbate;
-    bool imprimeLinha = false;  // the line prints its entry label
-    std::optional<labels::RenderizacaoLayout> etiquetaLinha;
-    EtiquetaLayout semEtiquetaLinha;  // why the line's label cannot be printed, when it cannot
+    EtiquetaLinha etiquetaLinha;
 
     // The statements join `envio`; `carrega` takes their answers from `respostas`, starting at `*proxima`.
     void adiciona(db::Pipeline& envio);

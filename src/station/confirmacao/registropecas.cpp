@@ -6,7 +6,6 @@
 #include "db/error.h"
 #include "db/pipeline.h"
 #include "labels/etiquetatexto.h"
-#include "labels/portaimpressao.h"
 #include "orders/contexto.h"
 #include "station/abertura/modospesagem.h"
 #include "station/apoioestacao.h"
@@ -256,58 +255,6 @@ Confirmacao ConfirmacaoPesagem::confirmacaoLista(const FatosBanco& fatos, qint64
     return conf;
 }
 
-// The line label's layout is read with the checks' facts when the line prints one (its fields do not change
-// with the weighing); its data is read with the recording, after the new rows.
-void ConfirmacaoPesagem::preparaEtiquetaLinha(LeiturasConfirmacao& l) {
-    if (numero(n_.entrada.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA"))) != 1) return;
-    DadosEtiquetaLinha d;
-    d.idLayout = n_.entrada.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
-    d.etiquetaAtiva = n_.entrada.linha(QStringLiteral("ETIQUETA_ATIVA"));
-    d.descricaoEtiqueta = estacao::texto(n_.entrada.linha(QStringLiteral("DESCRICAO_ETIQUETA")));
-    d.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    l.etiquetaLinha = PreparaEtiquetaLinhaProducao(n_.banco, d, l.semEtiquetaLinha);
-    l.imprimeLinha = true;
-}
-
-// The labels of the weighing, rendered completely, then written to the station's printer while the
-// transaction is still open: a label that cannot be rendered or written undoes the weighing.
-void ConfirmacaoPesagem::imprimeEtiquetas(const FatosBanco& fatos, const std::vector<db::Result>& dadosLinha) {
-    escreveEtiquetas(renderizaEtiquetas(fatos, dadosLinha));
-}
-
-std::vector<EtiquetaLayout> ConfirmacaoPesagem::renderizaEtiquetas(const FatosBanco& fatos,
-                                                                   const std::vector<db::Result>& dadosLinha) {
-    std::vector<EtiquetaLayout> etiquetas;
-    if (fatos.imprimeEtiquetaDestino) {
-        DadosEtiquetaDestino d;
-        d.layout = fatos.layoutDestino;
-        d.ativo = fatos.ativoDestino;
-        d.dataProducao = n_.entrada.dataProducao();
-        d.dataAbate = n_.entrada.ordem(QStringLiteral("DATA_ABATE"));
-        etiquetas.push_back(ImprimeEtiquetaDestinoAbate(n_.banco, d));
-    }
-    if (imprimeLinha_ && !etiquetaLinha_) etiquetas.push_back(semEtiquetaLinha_);
-    if (etiquetaLinha_ && formatadaLinha_ && !dadosLinha.empty()) {
-        formatadaLinha_->load(dadosLinha.front());
-        EtiquetaLayout linha;
-        linha.etiqueta = etiquetaLinha_->etiqueta();
-        etiquetas.push_back(std::move(linha));
-    }
-    return etiquetas;
-}
-
-void ConfirmacaoPesagem::escreveEtiquetas(const std::vector<EtiquetaLayout>& etiquetas) {
-    const QString porta = portaImpressora ? portaImpressora() : QString();
-    for (const EtiquetaLayout& etiqueta : etiquetas) {
-        if (!etiqueta.pronta()) {
-            avisosEtiqueta_ << etiqueta.mensagem;
-            continue;
-        }
-        labels::EnviaParaPorta(porta, etiqueta.etiqueta.bytes());
-        etiquetaEscrita_ = true;
-    }
-}
-
 void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
@@ -320,15 +267,12 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     const Confirmacao conf = montaConfirmacao(fatos, c);
     if (adiadas_) {
         // Recorded with the other lots of the batch; the station goes on as after a recording.
-        adiadas_->push_back({conf, fatos, imprimeLinha_, std::move(etiquetaLinha_), semEtiquetaLinha_,
-                             t.produto.texto.trimmed(), c.pesoGravarGramas});
-        etiquetaLinha_.reset();
+        adiadas_->push_back({conf, fatos, etiquetas_.entrega(), t.produto.texto.trimmed(), c.pesoGravarGramas});
         loteConsumido();
         fechamento();
         proximaPesagem();
         return;
     }
-    avisosEtiqueta_.clear();
     Resultado gravado;
     // The list and totals are read again in the commit's own round trip, the line label's data in the recording's.
     db::Pipeline leitura(n_.banco);
@@ -339,9 +283,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     db::Pipeline dadosEtiqueta(n_.banco);
     std::vector<db::Result> etiquetaLida;
     try {
-        // The label's layout error (no statement, an undeclared value) stops the weighing like any other.
-        formatadaLinha_ = etiquetaLinha_ ? &etiquetaLinha_->formatada() : nullptr;
-        if (formatadaLinha_) formatadaLinha_->addTo(dadosEtiqueta);
+        etiquetas_.adicionaDados(dadosEtiqueta);
         gravado = gravacao_.grava(
             conf,
             [&] {
@@ -350,7 +292,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
                     e.pesouRFID = elegibilidade::RegistroTags(n_.banco).liberaUltimaTag(e.UltimaTag, n_.empresa());
                 t.pesoConfirmado = true;
                 t.mensagemVisivel = false;
-                imprimeEtiquetas(fatos, etiquetaLida);
+                etiquetas_.imprime(fatos, etiquetaLida);
             },
             {&dadosEtiqueta, &etiquetaLida, emPallet ? nullptr : &leitura, emPallet ? nullptr : &lidos});
         if (!emPallet) listas_.carrega(lidos);
@@ -359,7 +301,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         if (!incerto.gravada) {
             t.pesoConfirmado = false;
             QString texto = incerto.message();
-            if (etiquetaEscrita_)
+            if (etiquetas_.escrita())
                 texto += QLatin1Char('\r') + tr("A etiqueta impressa desta pesagem não vale: descarte-a.");
             erroGravacao(texto);
             fechamento();
@@ -392,7 +334,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
             return;
         }
         // A label statement that failed may come from a layout changed since its columns were learnt.
-        if (etiquetaLinha_) etiquetaLinha_->esqueceColunas();
+        etiquetas_.esqueceColunas();
         // Whether the commit went through is the database's to say (a failure after it, say).
         bool gravadaMesmo = false;
         if (!n_.banco.inTransaction()) try {
@@ -408,7 +350,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         }
         t.pesoConfirmado = false;
         QString texto = erro.message();
-        if (etiquetaEscrita_)
+        if (etiquetas_.escrita())
             texto += QLatin1Char('\r') + tr("A etiqueta impressa desta pesagem não vale: descarte-a.");
         erroGravacao(texto);
         fechamento();
@@ -418,7 +360,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     // The next number follows the last piece recorded.
     if (!gravado.pecas.empty()) e.numero_carcaca = gravado.pecas.back().numero + 1;
     t.timerPesoConfirmado = true;
-    for (const QString& aviso : avisosEtiqueta_) n_.operador.mensagemErro(aviso, 15);
+    etiquetas_.avisa();
     // The lot and carcass of this weighing are used up: a later weighing never consumes them again.
     loteConsumido();
     fechamento();
@@ -426,10 +368,10 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
 }
 
 void ConfirmacaoPesagem::adiaGravacoes(bool adia) {
-    etiquetasAdiadas_.clear();
+    etiquetas_.descartaLote();
     if (adia) {
         adiadas_.emplace();
-        etiquetaEscrita_ = false;
+        etiquetas_.comecaLote();
     } else {
         adiadas_.reset();
     }
@@ -447,8 +389,7 @@ bool ConfirmacaoPesagem::gravaAdiadas() {
     itens.reserve(lotes.size());
     std::vector<std::vector<db::Result>> dados(lotes.size());
     for (std::size_t i = 0; i < lotes.size(); ++i)
-        itens.push_back({&lotes[i].confirmacao, lotes[i].etiquetaLinha ? &lotes[i].etiquetaLinha->formatada() : nullptr,
-                         &dados[i]});
+        itens.push_back({&lotes[i].confirmacao, EtiquetasPesagem::dados(lotes[i].etiquetaLinha), &dados[i]});
     try {
         gravacao_.gravaLote(itens);
     } catch (const LoteJaConsumido& consumido) {
@@ -459,18 +400,9 @@ bool ConfirmacaoPesagem::gravaAdiadas() {
         return false;
     }
     // Every lot's labels rendered now, all their statements run; they are written by escreveAdiadas.
-    etiquetasAdiadas_.clear();
-    for (std::size_t i = 0; i < lotes.size(); ++i) {
-        Adiada& a = lotes[i];
-        imprimeLinha_ = a.imprimeLinha;
-        etiquetaLinha_ = std::move(a.etiquetaLinha);
-        semEtiquetaLinha_ = a.semEtiquetaLinha;
-        formatadaLinha_ = etiquetaLinha_ ? &etiquetaLinha_->formatada() : nullptr;
-        for (EtiquetaLayout& etiqueta : renderizaEtiquetas(a.fatos, dados[i]))
-            etiquetasAdiadas_.push_back(std::move(etiqueta));
-    }
-    etiquetaLinha_.reset();
-    formatadaLinha_ = nullptr;
+    etiquetas_.descartaLote();
+    for (std::size_t i = 0; i < lotes.size(); ++i)
+        etiquetas_.renderizaLote(std::move(lotes[i].etiquetaLinha), lotes[i].fatos, dados[i]);
     // The pieces left, on the totals of each product once all its lots are recorded: they only go down, so a lot the
     // order had no pieces left for leaves them below what the check asks after the last lot of its product.
     std::vector<std::pair<QString, qint64>> ultimos;
@@ -511,10 +443,5 @@ bool ConfirmacaoPesagem::gravaAdiadas() {
 }
 
 void ConfirmacaoPesagem::escreveAdiadas() {
-    avisosEtiqueta_.clear();
-    etiquetaEscrita_ = false;
-    const std::vector<EtiquetaLayout> etiquetas = std::move(etiquetasAdiadas_);
-    etiquetasAdiadas_.clear();
-    escreveEtiquetas(etiquetas);
-    for (const QString& aviso : avisosEtiqueta_) n_.operador.mensagemErro(aviso, 15);
+    etiquetas_.escreveLote();
 }
