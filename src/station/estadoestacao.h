@@ -188,8 +188,6 @@ struct EstadoEstacao {
     double codigoProdutoOld = 0;
     double id_tabela_pcp_tendal = 0;
     bool utiliza_rfid = false;
-    bool ValidandoPallet = false;
-    bool vLendoPallet = false;
     double FpLayout = 0;
     QString PastaTemp;
     double PesoMinimo = 0;

@@ -27,8 +27,6 @@ void AberturaEstacao::abre() {
     taras.vTaraCarretilha = 0;
     e.utiliza_rfid = false;
     t.botaoOp = false;
-    e.ValidandoPallet = false;
-    e.vLendoPallet = false;
 
     // The station's own list of the line's started orders, on the order the entry screen opened.
     dados.abreOrdens(

@@ -34,7 +34,13 @@ bool modoLeitor(int modo) {
 
 ConfirmacaoPesagem::ConfirmacaoPesagem(NucleoEstacao& n, ModosPesagem& modos, SessaoBalanca& balanca,
                                        ListaPesagens& listas, SelecaoMateriaPrima& materia)
-    : n_(n), modos_(modos), balanca_(balanca), listas_(listas), materia_(materia), gravacao_(n.banco), etiquetas_(n) {
+    : n_(n),
+      modos_(modos),
+      balanca_(balanca),
+      listas_(listas),
+      materia_(materia),
+      gravacao_(n.banco),
+      etiquetas_(n.entrada, n.banco, n.operador, n.dados) {
     etiquetas_.portaImpressora = [this] { return portaImpressora ? portaImpressora() : QString(); };
 }
 

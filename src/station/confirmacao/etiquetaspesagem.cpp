@@ -9,20 +9,21 @@
 #include "orders/contexto.h"
 #include "station/apoioestacao.h"
 #include "station/confirmacao/leiturasconfirmacao.h"
-#include "station/nucleoestacao.h"
+#include "station/dadosestacao.h"
+#include "station/vistaestacao.h"
 
 using estacao::numero;
 
 namespace confirmacao {
 
 void EtiquetasPesagem::prepara(LeiturasConfirmacao& l) const {
-    if (numero(n_.entrada.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA"))) != 1) return;
+    if (numero(entrada_.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA"))) != 1) return;
     DadosEtiquetaLinha d;
-    d.idLayout = n_.entrada.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
-    d.etiquetaAtiva = n_.entrada.linha(QStringLiteral("ETIQUETA_ATIVA"));
-    d.descricaoEtiqueta = estacao::texto(n_.entrada.linha(QStringLiteral("DESCRICAO_ETIQUETA")));
-    d.idOrdemProducao = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
-    l.etiquetaLinha.layout = PreparaEtiquetaLinhaProducao(n_.banco, d, l.etiquetaLinha.sem);
+    d.idLayout = entrada_.linha(QStringLiteral("ID_LAYOUT_ETQ_ENTRADA_DESOSSA"));
+    d.etiquetaAtiva = entrada_.linha(QStringLiteral("ETIQUETA_ATIVA"));
+    d.descricaoEtiqueta = estacao::texto(entrada_.linha(QStringLiteral("DESCRICAO_ETIQUETA")));
+    d.idOrdemProducao = numero(dados_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    l.etiquetaLinha.layout = PreparaEtiquetaLinhaProducao(banco_, d, l.etiquetaLinha.sem);
     l.etiquetaLinha.imprime = true;
 }
 
@@ -48,7 +49,7 @@ void EtiquetasPesagem::imprime(const FatosBanco& fatos, const std::vector<db::Re
 }
 
 void EtiquetasPesagem::avisa() {
-    for (const QString& aviso : avisos_) n_.operador.mensagemErro(aviso, 15);
+    for (const QString& aviso : avisos_) operador_.mensagemErro(aviso, 15);
 }
 
 void EtiquetasPesagem::esqueceColunas() {
@@ -92,9 +93,9 @@ std::vector<EtiquetaLayout> EtiquetasPesagem::renderiza(const FatosBanco& fatos,
         DadosEtiquetaDestino d;
         d.layout = fatos.layoutDestino;
         d.ativo = fatos.ativoDestino;
-        d.dataProducao = n_.entrada.dataProducao();
-        d.dataAbate = n_.entrada.ordem(QStringLiteral("DATA_ABATE"));
-        etiquetas.push_back(ImprimeEtiquetaDestinoAbate(n_.banco, d));
+        d.dataProducao = entrada_.dataProducao();
+        d.dataAbate = entrada_.ordem(QStringLiteral("DATA_ABATE"));
+        etiquetas.push_back(ImprimeEtiquetaDestinoAbate(banco_, d));
     }
     if (linha_.imprime && !linha_.layout) etiquetas.push_back(linha_.sem);
     if (linha_.layout && formatada_ && !dadosLinha.empty()) {

@@ -10,8 +10,11 @@
 #include <optional>
 #include <vector>
 
-struct NucleoEstacao;
+class ContextoEntrada;
+class DadosEstacao;
+class OperadorEstacao;
 namespace db {
+class Database;
 class Pipeline;
 class Query;
 class Result;
@@ -37,7 +40,11 @@ class EtiquetasPesagem {
     Q_DECLARE_TR_FUNCTIONS(EtiquetasPesagem)
 
 public:
-    explicit EtiquetasPesagem(NucleoEstacao& n) : n_(n) {}
+    // The entry screen (its line's label and dates), the database, the operator told of unusable labels and the
+    // station's data (the order selected).
+    EtiquetasPesagem(const ContextoEntrada& entrada, db::Database& banco, OperadorEstacao& operador,
+                     const DadosEstacao& dados)
+        : entrada_(entrada), banco_(banco), operador_(operador), dados_(dados) {}
 
     // The port the labels go to (the printer-port dialog's choice).
     std::function<QString()> portaImpressora;
@@ -72,7 +79,10 @@ private:
     std::vector<EtiquetaLayout> renderiza(const FatosBanco& fatos, const std::vector<db::Result>& dadosLinha);
     void escreve(const std::vector<EtiquetaLayout>& etiquetas);
 
-    NucleoEstacao& n_;
+    const ContextoEntrada& entrada_;
+    db::Database& banco_;
+    OperadorEstacao& operador_;
+    const DadosEstacao& dados_;
     EtiquetaLinha linha_;
     db::Query* formatada_ = nullptr;  // the line label's data statement, once built
     bool escrita_ = false;

@@ -111,7 +111,6 @@ Desfecho LeituraEtiquetas::processa() {
         return Desfecho::Recusado;
     }
     limpaLote();
-    e.vLendoPallet = false;
     const Tipo tipo = classifica(e.CodBarra);
     const Despacho d = despacha(tipo, t.modo, e.versaoControleEstoque);
     Desfecho desfecho = Desfecho::Aceito;

@@ -61,7 +61,8 @@ Desfecho LeituraEtiquetas::localizaOrdemMateriaPrima(const FatosLote& f) {
     ControlesEstacao& t = e.tela;
     if (numero(n_.dados.parametro(QStringLiteral("LOCALIZA_MATERIA_PRIMA_DESOSSA"))) != 1) return Desfecho::Aceito;
     if (f.ordensMateriaPrima <= 1) {
-        if (f.ordensMateriaPrima == 1 && !e.ValidandoPallet) n_.selecionaOrdem(f.ordemMateriaPrima);
+        // A pallet's lot never takes the station to another order: the pallet chose it.
+        if (f.ordensMateriaPrima == 1 && !e.lote.pallet()) n_.selecionaOrdem(f.ordemMateriaPrima);
         const QString produto = t.produto.texto.trimmed();
         if (f.ordensMateriaPrima == 1 && !(n_.ordem.reclassifica && !produto.isEmpty()) && produto != f.codigoProduto) {
             poeProduto(f.codigoProduto, f.descricaoProduto);

@@ -120,10 +120,7 @@ Desfecho SelecaoMateriaPrima::recusa(const QString& mensagem, bool reinicia) {
     t.etiqueta.habilitado = true;
     listas_.limpa();
     if (t.produto.somenteLeitura) t.produto.texto.clear();
-    if (reinicia) {
-        e.ValidandoPallet = false;
-        e.pesagem.Nova_Pesagem = true;
-    }
+    if (reinicia) e.pesagem.Nova_Pesagem = true;
     return Desfecho::Recusado;
 }
 

@@ -251,7 +251,6 @@ Desfecho PalletEstacao::lePallet() {
                 break;
         }
     }
-    e.vLendoPallet = true;
     if (t.modo != mLeitor)
         return recusa(e.versaoControleEstoque == 1
                           ? tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! ")
@@ -269,10 +268,7 @@ Desfecho PalletEstacao::lePallet() {
     if (lotes.empty())
         return recusa(tr("Não foi encontrado o Pallet ") + codigo.mid(1) + tr(", verifique se o mesmo foi desmontado!"),
                       16);
-    e.ValidandoPallet = true;
-    const bool aceitos = confirmaProdutos();
-    e.ValidandoPallet = false;
-    if (!aceitos) return Desfecho::Recusado;
+    if (!confirmaProdutos()) return Desfecho::Recusado;
     const Desfecho desfecho = confirmaLotes(double(*id), lotes);
     if (recusado(desfecho)) desfaz();
     return desfecho;
