@@ -1,6 +1,5 @@
-// The label reading's batches and carcass sides: a hook rack's boxes checked and confirmed in one transaction,
-// a carcass side's label (its slaughter record, the pieces on a hook rack, the weighing started), a quartering
-// label resolved to its stock lot; and the manual entry and the reader's port.
+// The label reading's carcass sides: a carcass side's label (its slaughter record, the pieces on a hook rack, the
+// weighing started), a quartering label resolved to its stock lot; and the manual entry and the reader's port.
 #include "common/numbers.h"
 #include "db/error.h"
 #include "db/query.h"
@@ -24,15 +23,6 @@ namespace {
 bool modoLeitor(int modo) {
     return modo == mLeitor || modo == mLeitorBalanca;
 }
-
-// The hook rack and the box numbers hung on it, in one row.
-const char* const kGancheira = R"SQL(
-SELECT g.id_gancheira, g.data_desmontagem, g.usuario_desmontagem,
-       (SELECT array_to_string(array_agg(le.numero_caixa ORDER BY le.id_lote_entrada), chr(10))
-          FROM vemra_pcp.lote_entrada le WHERE le.id_gancheira = g.id_gancheira) AS caixas
-  FROM vemra_pcp.gancheira g
- WHERE g.id_gancheira::text = CAST(:ID AS varchar)
-)SQL";
 
 // A carcass side's slaughter record: whether this piece (band and piece type) was read already, whether the
 // label was weighed on this order, the carcass data and age class, and the type of the reception it came by.
@@ -62,63 +52,6 @@ SELECT ra.id_registro_abate, ra.id_carcaca_pesagem, ra.data_abate, ra.id_especie
 )SQL";
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------- hook rack
-
-Desfecho LeituraEtiquetas::leGancheira() {
-    EstadoEstacao& e = n_.estado;
-    ControlesEstacao& t = e.tela;
-    db::Query q(n_.banco);
-    q.setSql(QString::fromUtf8(kGancheira));
-    q.bind(QStringLiteral("ID"), chaveGancheira(e.CodBarra));
-    q.open();
-    if (q.isEmpty()) return recusaDespacho(tr("A Etiqueta de Gancheira não Encontrada no Sistema! "), 20);
-    if (!q.field(QStringLiteral("data_desmontagem")).isNull())
-        return recusaDespacho(tr("Etiqueta da Gancheira já foi desmontada em ") +
-                                  formatDateTime(q.field(QStringLiteral("data_desmontagem")).asDateTime()) +
-                                  tr(" pelo usuário ") + q.field(QStringLiteral("usuario_desmontagem")).asString() +
-                                  QStringLiteral("! "),
-                              18);
-    const QStringList caixas =
-        q.field(QStringLiteral("caixas")).asString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (caixas.isEmpty()) return recusaDespacho(tr("A Gancheira não possui etiquetas!"), 20);
-
-    // The rack's transaction: each label is checked and confirmed inside it (the recording of each works in a
-    // savepoint), and one label refused undoes them all.
-    TransacaoLote transacao(n_.banco, n_.operador, e.lote, LoteEmCurso::Tipo::Gancheira);
-    bool recusada = false;
-    try {
-        for (const QString& caixa : caixas) {
-            e.CodBarra = caixa;
-            t.etiqueta.texto = caixa;
-            const Desfecho d = validaEstoque();
-            // A label whose confirmation did not record it (its lot is still the station's) holds the rack too.
-            if (recusado(d) || e.id_lote_entrada != 0) {
-                if (!recusado(d))
-                    n_.operador.mostraMensagem(
-                        tr("A etiqueta ") + caixa + tr(" da Gancheira não foi gravada! Nenhuma etiqueta foi gravada."),
-                        20);
-                recusada = true;
-                break;
-            }
-        }
-    } catch (const vemra::Error& erro) {
-        transacao.rollback();
-        n_.operador.caixaErro(erro.message() + QLatin1Char('\r') +
-                              tr("Problemas ao confirmar processo. Processo cancelado!"));
-        listas_.desfeito();
-        return Desfecho::Recusado;
-    }
-    if (recusada) {
-        transacao.rollback();
-        listas_.desfeito();
-        listas_.limpa();
-        return Desfecho::Recusado;
-    }
-    transacao.commit();
-    listas_.atualiza();
-    return Desfecho::Aceito;
-}
 
 // ---------------------------------------------------------------------------------------------- carcass sides
 

@@ -32,7 +32,15 @@ bool comBalanca(int modo) {
 
 LeituraEtiquetas::LeituraEtiquetas(NucleoEstacao& n, ModosPesagem& modos, SessaoBalanca& balanca,
                                    SelecaoMateriaPrima& materia, ListaPesagens& listas, ConfirmacaoPesagem& confirmacao)
-    : n_(n), modos_(modos), balanca_(balanca), materia_(materia), listas_(listas), confirmacao_(confirmacao) {}
+    : n_(n),
+      modos_(modos),
+      balanca_(balanca),
+      materia_(materia),
+      listas_(listas),
+      confirmacao_(confirmacao),
+      gancheira_(n.banco, n.operador, n.estado, listas,
+                 {[this] { return validaEstoque(); },
+                  [this](const QString& mensagem, int fonte) { return recusaDespacho(mensagem, fonte); }}) {}
 
 bool LeituraEtiquetas::leitorSerial() const {
     return n_.estado.parametroPeriferico.TipoLeitor == QLatin1String("S");
@@ -116,7 +124,7 @@ Desfecho LeituraEtiquetas::processa() {
     Desfecho desfecho = Desfecho::Aceito;
     switch (d.acao) {
         case Despacho::Acao::Gancheira:
-            desfecho = leGancheira();
+            desfecho = gancheira_.le(e.CodBarra);
             break;
         case Despacho::Acao::Pallet:
             if (pallet) desfecho = pallet(tipo);

@@ -2,6 +2,7 @@
 
 #include "station/desfecho.h"
 #include "station/etiquetas/codigobarras.h"
+#include "station/etiquetas/leituragancheira.h"
 #include "station/etiquetas/loteestoque.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,6 @@ private:
     // Each step of the reading says what it came to; a refusal has told the operator already.
     Desfecho processa();
     Desfecho leEtiqueta(Tipo tipo);
-    Desfecho leGancheira();
     Desfecho validaEstoque(std::optional<FatosLote> lido = std::nullopt, bool iniciaPesagem = true);
     Desfecho validaCarcaca(const FatosLote& lote);
     Desfecho quarteio(const EtiquetaCarcaca& etiqueta);
@@ -86,6 +86,8 @@ private:
     SelecaoMateriaPrima& materia_;
     ListaPesagens& listas_;
     ConfirmacaoPesagem& confirmacao_;
+    // A hook rack's code: its boxes walked through this reading in the rack's transaction.
+    LeituraGancheira gancheira_;
     std::optional<ParametrosCodigo> parametros_;
 
 public:
