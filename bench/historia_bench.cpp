@@ -117,6 +117,9 @@ int mede() {
     if (!dispositivos.prepara()) return 1;
     const QString log = ambiente("VEMRA_BENCH_SERVER_LOG");
     const int repeticoes = inteiro("VEMRA_BENCH_REPETICOES", 5);
+    // VEMRA_BENCH_SOMENTE=turno: only the long shift, on the history (to look into it without the rest's quarter
+    // of an hour).
+    const bool soTurno = qEnvironmentVariable("VEMRA_BENCH_SOMENTE") == QLatin1String("turno");
 
     BancoBench demo(ambiente("VEMRA_TEST_TEMPLATE"));
     demo.desativa();
@@ -128,6 +131,10 @@ int mede() {
     for (BancoBench* b : {&demo, &historia}) {
         for (int serie = 0; serie < 3; ++serie) bench::preparaPlanta(*b, serie);
         bench::preparaRelatorios(*b);
+    }
+    if (soTurno) {
+        historia.ativa();
+        return bench::medeTurno(historia, dispositivos, inteiro("VEMRA_BENCH_TURNO", 10000));
     }
     std::printf(
         "history: %s weighings, %s lots, %s stock movements, %s quartering rows\n",
