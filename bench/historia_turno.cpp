@@ -182,12 +182,18 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
     ControladorEstacao& c = estacao.controlador();
     QStringList& mensagens = estacao.mensagens;
 
-    Janela inicio, fim;
+    // Around the hundredth box the list shown still grows to its 200 rows; around the thousandth it is full, so
+    // the thousandth against the last is what the history alone adds.
+    Janela inicio, mil, fim;
+    const bool comMil = pesagens >= 2000;
     long memoriaMil = 0;
     QElapsedTimer turno;
     turno.start();
     for (int i = 1; i <= pesagens && mensagens.isEmpty(); ++i) {
-        Janela* janela = (i > 90 && i <= 110) ? &inicio : (i > pesagens - 20 ? &fim : nullptr);
+        Janela* janela = (i > 90 && i <= 110)               ? &inicio
+                         : (comMil && i > 990 && i <= 1010) ? &mil
+                         : (i > pesagens - 20)              ? &fim
+                                                            : nullptr;
         if (rastreio.ligado() && (i == 91 || i == pesagens - 19)) rastreio.abre(*janela);
         db.resetTraffic();
         QElapsedTimer relogio;
@@ -231,6 +237,12 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
     std::printf("long shift reading time (%d/100): %.2f\n", pesagens, mediana(fim.leituras) / mediana(inicio.leituras));
     std::printf("long shift redraw time (%d/100): %.2f\n", pesagens, mediana(fim.desenhos) / mediana(inicio.desenhos));
     std::printf("long shift reading round trips (%d/100): %.2f\n", pesagens, double(fim.idas) / double(inicio.idas));
+    if (comMil) {
+        std::printf("long shift reading around 1000: %.2f ms, %llu round trips\n", mediana(mil.leituras),
+                    static_cast<unsigned long long>(mil.idas));
+        std::printf("long shift reading time (%d/1000): %.2f\n", pesagens,
+                    mediana(fim.leituras) / mediana(mil.leituras));
+    }
     return 0;
 }
 
