@@ -110,6 +110,19 @@ int planos(BancoBench& historia, DispositivosEstacaoBench& dispositivos, const Q
     return ruins > 0 || todos == 0 ? 1 : 0;
 }
 
+int terminais(BancoBench& historia) {
+    const int terminais = inteiro("VEMRA_BENCH_TERMINAIS", 40);
+    bench::preparaTerminais(historia, terminais);
+    // VEMRA_BENCH_SEM_TOTAL_ORDEM=1: the orders' running totals left behind (their triggers off), to see what
+    // keeping them costs terminals that record on the same orders.
+    if (qEnvironmentVariableIsSet("VEMRA_BENCH_SEM_TOTAL_ORDEM"))
+        historia.admin(
+            QStringLiteral("ALTER TABLE vemra_pec.pesagem_desossa DISABLE TRIGGER z_total_ordem_inclui,"
+                           " DISABLE TRIGGER z_total_ordem_exclui, DISABLE TRIGGER z_total_ordem_altera"));
+    return bench::medeTerminais(historia, terminais, std::chrono::milliseconds(inteiro("VEMRA_BENCH_RITMO_MS", 1000)),
+                                std::chrono::seconds(inteiro("VEMRA_BENCH_TERMINAIS_SEGUNDOS", 30)));
+}
+
 int mede() {
     // Whole lines as they are printed, also when the output is a file shared with the messages.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -117,6 +130,9 @@ int mede() {
     if (!dispositivos.prepara()) return 1;
     const QString log = ambiente("VEMRA_BENCH_SERVER_LOG");
     const int repeticoes = inteiro("VEMRA_BENCH_REPETICOES", 5);
+    // VEMRA_BENCH_SOMENTE=turno or =terminais: only the long shift or only the forty terminals, on the history (to
+    // look into one of them without the rest).
+    const QString somente = qEnvironmentVariable("VEMRA_BENCH_SOMENTE");
 
     BancoBench demo(ambiente("VEMRA_TEST_TEMPLATE"));
     demo.desativa();
@@ -128,6 +144,14 @@ int mede() {
     for (BancoBench* b : {&demo, &historia}) {
         for (int serie = 0; serie < 3; ++serie) bench::preparaPlanta(*b, serie);
         bench::preparaRelatorios(*b);
+    }
+    if (somente == QLatin1String("turno")) {
+        historia.ativa();
+        return bench::medeTurno(historia, dispositivos, inteiro("VEMRA_BENCH_TURNO", 10000));
+    }
+    if (somente == QLatin1String("terminais")) {
+        historia.ativa();
+        return terminais(historia);
     }
     std::printf(
         "history: %s weighings, %s lots, %s stock movements, %s quartering rows\n",
@@ -172,11 +196,7 @@ int mede() {
     historia.ativa();
     int falhou = planos(historia, dispositivos, log);
 
-    const int terminais = inteiro("VEMRA_BENCH_TERMINAIS", 40);
-    bench::preparaTerminais(historia, terminais);
-    falhou |=
-        bench::medeTerminais(historia, terminais, std::chrono::milliseconds(inteiro("VEMRA_BENCH_RITMO_MS", 1000)),
-                             std::chrono::seconds(inteiro("VEMRA_BENCH_TERMINAIS_SEGUNDOS", 30)));
+    falhou |= terminais(historia);
 
     falhou |= bench::medeTurno(historia, dispositivos, inteiro("VEMRA_BENCH_TURNO", 10000));
     return falhou;

@@ -22,8 +22,10 @@ void percorre(const QJsonObject& no, Plano& plano) {
     for (const QJsonValue& filho : no.value(QStringLiteral("Plans")).toArray()) percorre(filho.toObject(), plano);
 }
 
+}  // namespace
+
 // The JSON object that starts at `inicio` (a '{'), up to its closing brace; empty when the text ends first.
-QByteArray objeto(const QByteArray& texto, qsizetype inicio) {
+QByteArray objetoJson(const QByteArray& texto, qsizetype inicio) {
     int nivel = 0;
     bool emTexto = false;
     for (qsizetype i = inicio; i < texto.size(); ++i) {
@@ -43,8 +45,6 @@ QByteArray objeto(const QByteArray& texto, qsizetype inicio) {
     }
     return {};
 }
-
-}  // namespace
 
 void registraPlanos(BancoBench& banco, bool ligado) {
     if (ligado)
@@ -72,7 +72,7 @@ std::vector<Plano> lePlanos(const QString& log, qint64 inicio, qint64 fim) {
     for (qsizetype at = texto.indexOf("plan:"); at >= 0; at = texto.indexOf("plan:", at + 5)) {
         const qsizetype chave = texto.indexOf('{', at);
         if (chave < 0) break;
-        const QJsonObject json = QJsonDocument::fromJson(objeto(texto, chave)).object();
+        const QJsonObject json = QJsonDocument::fromJson(objetoJson(texto, chave)).object();
         if (json.isEmpty()) continue;
         Plano plano;
         plano.consulta = json.value(QStringLiteral("Query Text")).toString().simplified();

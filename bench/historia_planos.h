@@ -21,6 +21,9 @@ struct Plano {
 // where no other work is timed meanwhile.
 void registraPlanos(BancoBench& banco, bool ligado);
 
+// The JSON object of `texto` that starts at `inicio` (a '{'), up to its closing brace; empty when the text ends first.
+QByteArray objetoJson(const QByteArray& texto, qsizetype inicio);
+
 // The plans logged in `log` between the two offsets, one per distinct statement and plan.
 std::vector<Plano> lePlanos(const QString& log, qint64 inicio, qint64 fim);
 

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "estacaonatela.h"
+#include "historia_planos.h"
 #include "orders/entradaproducao.h"
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
@@ -12,12 +13,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,7 +49,103 @@ double mediana(std::vector<double> v) {
 struct Janela {
     std::vector<double> leituras, desenhos;
     std::uint64_t idas = 0;
+    qint64 logDe = 0, logAte = 0;  // the server log's part written while the window ran (when traced)
 };
+
+// VEMRA_BENCH_TURNO_RASTREIO=1: the server's own time of every statement the station sends around the hundredth box
+// and around the last (also those run inside the module's server functions), as the plan logger measures them.
+// It costs the traced boxes their own time: the shift's figures of a traced run are not the headline ones.
+class Rastreio {
+public:
+    // Only on a shift long enough for its two windows to stay apart.
+    Rastreio(BancoBench& banco, bool longo)
+        : banco_(banco),
+          log_(qEnvironmentVariable("VEMRA_BENCH_SERVER_LOG")),
+          ligado_(longo && !log_.isEmpty() && qEnvironmentVariableIsSet("VEMRA_BENCH_TURNO_RASTREIO")) {}
+    bool ligado() const { return ligado_; }
+
+    // The plan logger loaded, silent, in the station's session from now on.
+    void prepara() {
+        banco_.sistema({QStringLiteral("LOAD 'auto_explain'"),
+                        QStringLiteral("ALTER SYSTEM SET session_preload_libraries = 'auto_explain'"),
+                        QStringLiteral("ALTER SYSTEM SET auto_explain.log_min_duration = -1"),
+                        QStringLiteral("ALTER SYSTEM SET auto_explain.log_analyze = on"),
+                        QStringLiteral("ALTER SYSTEM SET auto_explain.log_buffers = on"),
+                        QStringLiteral("ALTER SYSTEM SET auto_explain.log_timing = off"),
+                        QStringLiteral("ALTER SYSTEM SET auto_explain.log_format = 'json'"),
+                        QStringLiteral("ALTER SYSTEM SET auto_explain.log_nested_statements = on"),
+                        QStringLiteral("SELECT pg_reload_conf()")});
+        banco_.main().detach();
+        banco_.main().attach(banco_.conecta());
+    }
+    void abre(Janela& j) {
+        liga(0);
+        j.logDe = QFileInfo(log_).size();
+    }
+    void fecha(Janela& j) {
+        liga(-1);
+        j.logAte = QFileInfo(log_).size();
+    }
+    void termina() {
+        banco_.sistema({QStringLiteral("LOAD 'auto_explain'"),
+                        QStringLiteral("ALTER SYSTEM RESET session_preload_libraries"),
+                        QStringLiteral("ALTER SYSTEM RESET auto_explain.log_min_duration"),
+                        QStringLiteral("ALTER SYSTEM RESET auto_explain.log_analyze"),
+                        QStringLiteral("ALTER SYSTEM RESET auto_explain.log_buffers"),
+                        QStringLiteral("ALTER SYSTEM RESET auto_explain.log_timing"),
+                        QStringLiteral("ALTER SYSTEM RESET auto_explain.log_format"),
+                        QStringLiteral("ALTER SYSTEM RESET auto_explain.log_nested_statements"),
+                        QStringLiteral("SELECT pg_reload_conf()")});
+    }
+
+    // Milliseconds per box of each statement (its first 100 characters) in a window.
+    std::map<QString, double> porCaixa(const Janela& j, int caixas) const {
+        QFile arquivo(log_);
+        std::map<QString, double> ms;
+        if (!arquivo.open(QIODevice::ReadOnly)) return ms;
+        arquivo.seek(j.logDe);
+        const QByteArray texto = arquivo.read(j.logAte - j.logDe);
+        for (qsizetype at = texto.indexOf("duration: "); at >= 0; at = texto.indexOf("duration: ", at + 10)) {
+            const qsizetype fim = texto.indexOf(" ms", at);
+            const qsizetype plano = texto.indexOf("plan:", at);
+            const qsizetype chave = texto.indexOf('{', at);
+            if (fim < 0 || plano < 0 || chave < 0 || plano > fim + 8) continue;
+            const QJsonObject json = QJsonDocument::fromJson(objetoJson(texto, chave)).object();
+            const QString consulta = json.value(QStringLiteral("Query Text")).toString().simplified().left(100);
+            ms[consulta] += texto.mid(at + 10, fim - at - 10).toDouble() / caixas;
+        }
+        return ms;
+    }
+
+private:
+    void liga(int duracaoMinima) {
+        banco_.sistema({QStringLiteral("LOAD 'auto_explain'"),
+                        QStringLiteral("ALTER SYSTEM SET auto_explain.log_min_duration = %1").arg(duracaoMinima),
+                        QStringLiteral("SELECT pg_reload_conf()")});
+        // The station's session takes the setting before its next statement; the log catches up meanwhile.
+        QTest::qWait(200);
+    }
+    BancoBench& banco_;
+    QString log_;
+    bool ligado_;
+};
+
+void imprimeRastreio(const Rastreio& rastreio, const Janela& inicio, const Janela& fim, int caixas, int pesagens) {
+    const auto antes = rastreio.porCaixa(inicio, caixas);
+    const auto depois = rastreio.porCaixa(fim, caixas);
+    std::vector<std::pair<double, QString>> linhas;
+    for (const auto& [consulta, ms] : depois) {
+        const auto a = antes.find(consulta);
+        linhas.push_back({ms - (a == antes.end() ? 0 : a->second), consulta});
+    }
+    std::sort(linhas.rbegin(), linhas.rend());
+    for (const auto& [crescimento, consulta] : linhas) {
+        const auto a = antes.find(consulta);
+        const double ms = depois.at(consulta), ms100 = a == antes.end() ? 0 : a->second;
+        std::printf("long shift statement: %.3f ms per box around 100, %.3f ms around %d (%+.3f): %s\n", ms100, ms,
+                    pesagens, crescimento, qPrintable(consulta));
+    }
+}
 
 }  // namespace
 
@@ -70,6 +171,8 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
     ini.write("[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=turno.prn\r\n");
     ini.close();
 
+    Rastreio rastreio(banco, pesagens >= 130);
+    if (rastreio.ligado()) rastreio.prepara();
     db::Database& db = banco.main();
     EstacaoNaTela estacao(db);
     if (!estacao.abre(1001, 50)) {
@@ -79,12 +182,19 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
     ControladorEstacao& c = estacao.controlador();
     QStringList& mensagens = estacao.mensagens;
 
-    Janela inicio, fim;
+    // Around the hundredth box the list shown still grows to its 200 rows; around the thousandth it is full, so
+    // the thousandth against the last is what the history alone adds.
+    Janela inicio, mil, fim;
+    const bool comMil = pesagens >= 2000;
     long memoriaMil = 0;
     QElapsedTimer turno;
     turno.start();
     for (int i = 1; i <= pesagens && mensagens.isEmpty(); ++i) {
-        Janela* janela = (i > 90 && i <= 110) ? &inicio : (i > pesagens - 20 ? &fim : nullptr);
+        Janela* janela = (i > 90 && i <= 110)               ? &inicio
+                         : (comMil && i > 990 && i <= 1010) ? &mil
+                         : (i > pesagens - 20)              ? &fim
+                                                            : nullptr;
+        if (rastreio.ligado() && (i == 91 || i == pesagens - 19)) rastreio.abre(*janela);
         db.resetTraffic();
         QElapsedTimer relogio;
         relogio.start();
@@ -97,8 +207,10 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
             estacao.tela->repaint();
             janela->desenhos.push_back(double(relogio.nsecsElapsed()) / 1e6);
         }
+        if (rastreio.ligado() && (i == 110 || i == pesagens)) rastreio.fecha(*janela);
         if (i == std::min(1000, pesagens)) memoriaMil = rss();
     }
+    if (rastreio.ligado()) rastreio.termina();
     QTest::qWait(300);
     const long memoriaFim = rss();
     const double segundos = double(turno.nsecsElapsed()) / 1e9;
@@ -120,10 +232,17 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
     std::printf("long shift reading around 100: %.2f ms, %llu round trips; around %d: %.2f ms, %llu round trips\n",
                 mediana(inicio.leituras), static_cast<unsigned long long>(inicio.idas), pesagens, mediana(fim.leituras),
                 static_cast<unsigned long long>(fim.idas));
+    if (rastreio.ligado()) imprimeRastreio(rastreio, inicio, fim, 20, pesagens);
     std::printf("long shift memory (%d/1000): %.3f\n", pesagens, double(memoriaFim) / double(memoriaMil));
     std::printf("long shift reading time (%d/100): %.2f\n", pesagens, mediana(fim.leituras) / mediana(inicio.leituras));
     std::printf("long shift redraw time (%d/100): %.2f\n", pesagens, mediana(fim.desenhos) / mediana(inicio.desenhos));
     std::printf("long shift reading round trips (%d/100): %.2f\n", pesagens, double(fim.idas) / double(inicio.idas));
+    if (comMil) {
+        std::printf("long shift reading around 1000: %.2f ms, %llu round trips\n", mediana(mil.leituras),
+                    static_cast<unsigned long long>(mil.idas));
+        std::printf("long shift reading time (%d/1000): %.2f\n", pesagens,
+                    mediana(fim.leituras) / mediana(mil.leituras));
+    }
     return 0;
 }
 

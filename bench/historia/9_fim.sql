@@ -28,3 +28,6 @@ BEGIN
 END
 $$;
 DROP TABLE public.vemra_historia_indice;
+
+-- The weighings went in with the triggers off: each order's running total is made from them.
+SELECT vemra_pec.refaz_total_pesagem_ordem();

@@ -72,7 +72,9 @@ const QStringList kPrincipal{
 // production replace it, the main product's table orders) and the day's planned tables. An order's target weight is its
 // quantity in kilograms, or the quantity times the product's gross weight; its target count the quantity in pieces, or
 // the kilograms over that weight. Only orders with a positive target count in a group: the registered
-// quantity over the orders with a quantity target, the registered weight over those with a weight target.
+// quantity over the orders with a quantity target, the registered weight over those with a weight target. Each order's
+// registered count and weight are its running total (vemra_pec.total_pesagem_ordem, kept by its weighings' own
+// writes), so the totals cost the same late in a long shift as at its start.
 const QStringList kTotais{
     QStringLiteral("SELECT * FROM vemra_pec.totais_estacao(:ID_TABELA_PCP::numeric, :ID_ORDEM_PRODUCAO::numeric,"),
     QStringLiteral("       :CODIGO_PRODUTO::numeric, :CODIGO_PRODUTO_PRINCIPAL::numeric, :TIPO_LINHA::varchar,"),
