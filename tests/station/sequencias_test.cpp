@@ -339,6 +339,39 @@ TEST_F(Sequencias, AScaleThatFallsSilentIsNeverRecordedAndComesBackWithItsReadin
     EXPECT_EQ(pesagens(), antes + 1) << mensagens();
 }
 
+TEST_F(Sequencias, ARequestAnswerScaleThatDoesNotAnswerIsNotAnsweringUntilItsAnswerComes) {
+    admin(QStringLiteral(
+        "UPDATE vemra_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
+        " WHERE id_parametro_balanca IN (SELECT id_parametro_balanca FROM vemra_pcp.parametro_balanca"
+        " WHERE estacao = 'TESTE')"));
+    balanca();
+    ASSERT_EQ(e().parametroPeriferico.protocoloBalancaPrix, 1);
+    ASSERT_TRUE(t().aberta) << mensagens();
+    const int antes = pesagens();
+    vemra::ManualClock relogio;
+    // No request, no answer awaited: however long the scale is quiet, it is not silent.
+    relogio.advance(10000);
+    c->vigiaBalanca();
+    EXPECT_FALSE(t().balancaSemComunicacao);
+
+    // F5 asks for a weight; within the scale's limit its answer may still come, past it the scale is not answering.
+    c->confirmaPressionado();
+    relogio.advance(1500);
+    c->vigiaBalanca();
+    EXPECT_FALSE(t().balancaSemComunicacao);
+    relogio.advance(1500);
+    c->vigiaBalanca();
+    EXPECT_TRUE(t().balancaSemComunicacao);
+    EXPECT_TRUE(t().confirmaHabilitado);  // F5 asks again
+    EXPECT_EQ(pesagens(), antes);
+
+    // Asked again, its answer brings it back, and the weight it answers is recorded once.
+    c->confirmaPressionado();
+    pesa(45.0);
+    EXPECT_FALSE(t().balancaSemComunicacao);
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+}
+
 TEST_F(Sequencias, ANetworkScaleThatClosesIsNotAnsweringUntilItIsConnectedAgain) {
     // The workstation's network scale is the default one, listening here.
     QTcpServer servidor;

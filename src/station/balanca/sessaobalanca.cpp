@@ -33,6 +33,7 @@ void SessaoBalanca::escolhe(bool abrir) {
     ControlesEstacao& t = e.tela;
     n_.dispositivos.desligaPacote();
     e.parametroPeriferico = parametros();
+    pedido_.reset();
     const TParametrizacaoPeriferico& p = e.parametroPeriferico;
     if (p.TerminalSemPortaSerial != 0) return;
     e.leitura.selecionar(p);
@@ -70,20 +71,39 @@ bool SessaoBalanca::esperaLeituras() const {
            e.parametroPeriferico.protocoloBalancaPrix != 1 && !e.tela.pesagemManual.marcada;
 }
 
+bool SessaoBalanca::esperaRespostas() const {
+    const EstadoEstacao& e = n_.estado;
+    return comBalanca(e.tela.modo) && e.parametroPeriferico.TerminalSemPortaSerial == 0 &&
+           e.parametroPeriferico.protocoloBalancaPrix == 1 && !e.tela.pesagemManual.marcada;
+}
+
 void SessaoBalanca::chegou() {
     if (ultimaNoticia_ || esperaLeituras()) ultimaNoticia_ = vemra::monotonicNow();
+    pedido_.reset();
     if (n_.estado.tela.balancaSemComunicacao) voltou();
+}
+
+void SessaoBalanca::pediu() {
+    // The first request since the last answer is the one the answer is awaited from.
+    if (!pedido_) pedido_ = vemra::monotonicNow();
 }
 
 void SessaoBalanca::voltou() {
     n_.estado.tela.balancaSemComunicacao = false;
     ultimaTentativa_ = 0;
+    pedido_.reset();
 }
 
 SessaoBalanca::Vigilia SessaoBalanca::vigilia() const {
     const EstadoEstacao& e = n_.estado;
-    if (!esperaLeituras() || !ultimaNoticia_) return e.tela.balancaSemComunicacao ? Vigilia::Voltou : Vigilia::Nada;
     const qint64 agora = vemra::monotonicNow();
+    if (esperaRespostas()) {
+        // Silent until it answers: only an answer (or another mode) brings it back.
+        if (!pedido_ || agora - *pedido_ <= limiteSilencio(e.parametroPeriferico)) return Vigilia::Nada;
+        if (!e.tela.balancaSemComunicacao) return Vigilia::Calou;
+        return agora - ultimaTentativa_ >= 5000 ? Vigilia::Reconecta : Vigilia::Nada;
+    }
+    if (!esperaLeituras() || !ultimaNoticia_) return e.tela.balancaSemComunicacao ? Vigilia::Voltou : Vigilia::Nada;
     if (agora - *ultimaNoticia_ <= limiteSilencio(e.parametroPeriferico)) return Vigilia::Nada;
     if (!e.tela.balancaSemComunicacao) return Vigilia::Calou;
     return agora - ultimaTentativa_ >= 5000 ? Vigilia::Reconecta : Vigilia::Nada;

@@ -52,8 +52,11 @@ public:
     // Whether the scale still answers. A packet arrived (`chegou`, at its arrival, before it waits its turn);
     // `vigia` runs on the station's timer: a continuous scale silent for longer than its limit is not answering.
     // Its last weight is then no longer current: it cannot be confirmed, F5 is off, and the connection is opened
-    // again every few seconds until readings come back.
+    // again every few seconds until readings come back. A request/answer scale asked for a weight (`pediu`) is not
+    // answering when its answer takes longer than that limit; F5 stays on to ask again, and its answer brings it
+    // back.
     void chegou();
+    void pediu();
     void vigia();
     // `vigia` has something to do now (most ticks have not: the screen is then left alone).
     bool vigiaPendente() const;
@@ -72,6 +75,8 @@ private:
     ModosPesagem& modos_;
     // The scale sends by itself (not on request, not weighed by hand) in this mode.
     bool esperaLeituras() const;
+    // The scale weighs on request in this mode (not weighed by hand).
+    bool esperaRespostas() const;
     // What the watch has to do now: nothing, mark the scale silent, open its connection again, or forget a silence
     // that no longer applies (another mode, weighing by hand).
     enum class Vigilia { Nada, Calou, Reconecta, Voltou };
@@ -82,4 +87,5 @@ private:
     TParametrizacaoPeriferico parametros_;
     std::optional<qint64> ultimaNoticia_;  // ms of the last packet, or of the opening that awaits the first
     qint64 ultimaTentativa_ = 0;           // ms of the last reconnection while silent
+    std::optional<qint64> pedido_;         // ms of the request a request/answer scale has not answered yet
 };

@@ -205,9 +205,12 @@ Desfecho ConfirmacaoPesagem::confirma(Origem origem) {
     // A request/answer scale weighs on request: the button asks, the answer confirms.
     if (pedidoResposta && origem != Origem::Balanca) {
         if (t.aberta) {
+            // The weighing stays open for the answer: a closed weighing drops the scale's packets, and the answer
+            // is the weight to record.
             e.pesagem.Nova_Pesagem = true;
-            e.pesagem.Pesando = false;
+            e.pesagem.Pesando = true;
             n_.dispositivos.pedePeso(e.parametroPeriferico.ComandoLeituraPrix);
+            balanca_.pediu();
         } else {
             n_.operador.tocaSom(1);
             n_.operador.mostraMensagem(tr("É Necessário abrir a pesagem! "), 27);
