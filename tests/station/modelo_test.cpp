@@ -342,7 +342,7 @@ struct F10 : Comando {
 struct Codigo : Comando {
     std::string codigo;
     Codigo()
-        : codigo(*rc::gen::element<std::string>("400001", "400002", "400003", "999999", "G1", "G2", "P1", "P2",
+        : codigo(*rc::gen::element<std::string>("400001", "400002", "400003", "999999", "G1", "G2", "P1", "P2", "P3",
                                                 "G000000000000001", "4\x01\x7f")) {}
     explicit Codigo(std::string c) : codigo(std::move(c)) {}
     void run(const Modelo&, Estacao& s) const override {
@@ -508,6 +508,8 @@ TEST(ModeloEstacao, SequencesThatOnceBrokeAnInvariant) {
         {"hook rack", {2, 1003}, p(Codigo("G2"), Codigo("G000000000000001"))},
         // A pallet of another order's product read in the reader mode.
         {"pallet of another product", {2, 1003}, p(Codigo("P2"))},
+        // A pallet whose product's order weighs on the scale left the reader mode's station in the scale mode.
+        {"pallet weighed on the scale", {2, 1003}, p(Codigo("P3"), Codigo("400001"), F5())},
         // A box reversed from a pallet already recorded, then the pallet's code read again.
         {"pallet read again after a reversal", {1, 1003}, p(Codigo("P1"), F10(true), Codigo("P1"))},
     };

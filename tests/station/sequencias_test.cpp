@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <iostream>
 #include <random>
 
 namespace {
@@ -501,6 +502,34 @@ TEST_F(Sequencias, ACodeLongerThanAnyLabelIsToldOnceAndItsEndIsNotReadAsACode) {
     // The next code is read as ever.
     leitor.escrever("400001\r");
     EXPECT_TRUE(testsupport::esperarAte([&] { return pesagens() == antes + 1; })) << mensagens();
+}
+
+TEST_F(Sequencias, APalletWhoseProductIsWeighedOnTheScaleIsRefusedAndTheReaderModeStays) {
+    // The demo's stock-control version: order 1003's boxes are read without a check weighing (reader mode); pallet 3
+    // holds boxes of product 1001, whose order weighs on the scale.
+    admin(QStringLiteral(
+        "UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1 WHERE id_ordem_producao = 1003"));
+    abreAtento(1003);
+    ASSERT_EQ(t().modo, mLeitor) << mensagens();
+    const QString numero = t().numero;
+    const int antes = pesagens();
+    atento.mensagens.clear();
+    c->codigoLido(QStringLiteral("P3"));
+    EXPECT_TRUE(c->recusado());
+    EXPECT_EQ(atento.mensagens,
+              QStringList{"É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! "});
+    EXPECT_EQ(pesagens(), antes);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE id_pallet = 3 AND cancelado = 1"))
+                  .toInt(),
+              0);
+    // The station is as it was: the reader mode, its order, its next number; a box of it is read and recorded.
+    EXPECT_EQ(t().modo, mLeitor);
+    EXPECT_EQ(c->ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1003);
+    EXPECT_EQ(t().numero, numero);
+    c->codigoLido(QStringLiteral("400001"));
+    EXPECT_TRUE(cancelado(90001)) << atento.mensagens.join(u'|').toStdString();
+    EXPECT_EQ(t().modo, mLeitor);
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
 }
 
 TEST_F(Sequencias, AHookRackLabelInItsFixedFormIsTheRackOfThatNumber) {

@@ -117,13 +117,11 @@ Desfecho PalletEstacao::lePallet() {
                 break;
         }
     }
-    if (t.modo != mLeitor)
-        return passos_.recusa(
-            e.versaoControleEstoque == 1
-                ? tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! ")
-                : tr("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de "
-                     "Pallet! "),
-            20);
+    const QString naoLeitor =
+        e.versaoControleEstoque == 1
+            ? tr("É Necessário informar a Forma de Entrada Leitor para a leitura de Pallet! ")
+            : tr("É Necessário Informar Ignorar Pesagem na Matéria-Prima da O.P, para a leitura de Pallet! ");
+    if (t.modo != mLeitor) return passos_.recusa(naoLeitor, 20);
     // The products outside the family weighed are named once each, before anything of the pallet is looked at.
     QStringList fora;
     for (const LotePallet& l : lotes)
@@ -136,6 +134,13 @@ Desfecho PalletEstacao::lePallet() {
         return passos_.recusa(
             tr("Não foi encontrado o Pallet ") + codigo.mid(1) + tr(", verifique se o mesmo foi desmontado!"), 16);
     if (!confirmaProdutos()) return Desfecho::Recusado;
+    // The order of the pallet's products may weigh them in another entry mode (its raw material's flags, second
+    // stock-control version): a pallet is read in the reader mode only, so it is refused there, before any of its
+    // lots is looked at, and the station goes back to the mode, order and product it was in.
+    if (t.modo != mLeitor) {
+        desfaz();
+        return passos_.recusa(naoLeitor, 20);
+    }
     const Desfecho desfecho = confirmaLotes(double(*id), lotes);
     if (recusado(desfecho)) desfaz();
     return desfecho;

@@ -62,14 +62,17 @@ LotePallet loteDa(const db::Query& q) {
     return l;
 }
 
-PassosPallet::Desfaz::Desfaz(NucleoEstacao& nucleo, ListaPesagens& l)
+PassosPallet::Desfaz::Desfaz(NucleoEstacao& nucleo, ModosPesagem& m, ListaPesagens& l)
     : n(nucleo),
+      modos(m),
       listas(l),
       produto(nucleo.tela().produto.texto),
       descricao(nucleo.tela().descricaoProduto),
-      ordem(nucleo.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))) {}
+      ordem(nucleo.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))),
+      modo(nucleo.tela().modo) {}
 
 void PassosPallet::Desfaz::operator()() {
+    if (n.tela().modo != modo) modos.seleciona(modo);
     n.tela().produto.texto = produto;
     n.tela().descricaoProduto = descricao;
     if (ordem.isNull() || n.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")) == ordem) return;
@@ -80,7 +83,7 @@ void PassosPallet::Desfaz::operator()() {
 }
 
 PassosPallet::Desfaz PassosPallet::guarda() {
-    return Desfaz(n_, listas_);
+    return Desfaz(n_, modos_, listas_);
 }
 
 // The order of the first box is selected, as when that box is read alone: for a pallet the order of its carcass's

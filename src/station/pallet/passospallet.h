@@ -68,16 +68,18 @@ private:
     ListaPesagens& listas_;
 };
 
-// What looking at a pallet changed on the station (the product field, the order the product chose), put back when
-// the pallet is refused.
+// What looking at a pallet changed on the station (the product field, the order the product chose, the entry mode
+// its order's raw-material flags asked for), put back when the pallet is refused.
 struct PassosPallet::Desfaz {
-    Desfaz(NucleoEstacao& nucleo, ListaPesagens& l);
+    Desfaz(NucleoEstacao& nucleo, ModosPesagem& m, ListaPesagens& l);
     void operator()();
 
     NucleoEstacao& n;
+    ModosPesagem& modos;
     ListaPesagens& listas;
     QString produto, descricao;
     QVariant ordem;
+    int modo = 0;
 };
 
 }  // namespace pallet
