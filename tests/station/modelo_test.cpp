@@ -14,6 +14,7 @@
 //   5. No transaction is open while the station waits for the operator, nor between steps.
 //   6. The number of the next weighing on the screen is the database's, and so are the totals on the screen (the
 //      order table's, the product's and the day's): the totals statement read afresh gives what the screen shows.
+//      The list and the totals are those of the order selected.
 //
 // `VEMRA_MODELO_SEQUENCIAS` sets how many sequences run (200 by default, many more in a soak run: see the
 // README), `VEMRA_MODELO_SEMENTE` replays a seed; a failure prints its seed and the shrunk sequence. Each sequence
@@ -228,6 +229,11 @@ void verifica(Estacao& s, Registro registro, std::optional<double> peso, const Q
                         .arg(ordem.toDouble()))
                 .toString();
         RC_ASSERT(s.c->estado().tela.numero == proximo);
+        // The list and the totals shown are the selected order's.
+        const db::Query& lista = s.c->dados().Q_Principal;
+        if (lista.isOpen()) RC_ASSERT(lista.param(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble() == ordem.toDouble());
+        const db::Query& q = s.c->dados().Q_Total;
+        if (q.isOpen()) RC_ASSERT(q.param(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble() == ordem.toDouble());
     }
     // The totals shown are the database's now: the station's own totals statement, read again on its binds.
     const db::Query& totais = s.c->dados().Q_Total;

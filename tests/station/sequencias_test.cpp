@@ -526,6 +526,9 @@ TEST_F(Sequencias, APalletWhoseProductIsWeighedOnTheScaleIsRefusedAndTheReaderMo
     EXPECT_EQ(t().modo, mLeitor);
     EXPECT_EQ(c->ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1003);
     EXPECT_EQ(t().numero, numero);
+    // Its list and its totals are the order's again, not those of the order the pallet's product chose.
+    EXPECT_EQ(c->dados().Q_Principal.param(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1003);
+    EXPECT_EQ(c->dados().Q_Total.param(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1003);
     c->codigoLido(QStringLiteral("400001"));
     EXPECT_TRUE(cancelado(90001)) << atento.mensagens.join(u'|').toStdString();
     EXPECT_EQ(t().modo, mLeitor);

@@ -75,11 +75,13 @@ void PassosPallet::Desfaz::operator()() {
     if (n.tela().modo != modo) modos.seleciona(modo);
     n.tela().produto.texto = produto;
     n.tela().descricaoProduto = descricao;
-    if (ordem.isNull() || n.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")) == ordem) return;
-    if (n.dados.Q_OrdemProducao.isOpen() &&
+    const bool outraOrdem = !ordem.isNull() && n.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")) != ordem;
+    if (outraOrdem && n.dados.Q_OrdemProducao.isOpen() &&
         n.dados.Q_OrdemProducao.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), {ordem}))
         n.levaOrdemAEntrada(numero(ordem));
-    listas.atualizaNumero();
+    // The totals are the product's put back, and the list and the next number its order's.
+    listas.atualiza(outraOrdem);
+    if (outraOrdem) listas.atualizaNumero();
 }
 
 PassosPallet::Desfaz PassosPallet::guarda() {
