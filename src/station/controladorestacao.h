@@ -49,8 +49,7 @@ public:
     ContextoEntrada& entrada() { return entrada_; }
     // What the last of the operator's or the devices' steps that identifies, weighs or confirms raw material came to
     // (a code, F5, a stable load, a product, a tare or a typed entry left). The rules never read it: each step
-    // decides its own; it is the station's record for whoever watches it.
-    Desfecho desfecho() const { return desfecho_; }
+    // decides its own; it is the station's record for whoever watches it: refused or not.
     bool recusado() const { return ::recusado(desfecho_); }
 
     // The station is busy in database work while one of these lives. Declare it before the transaction it

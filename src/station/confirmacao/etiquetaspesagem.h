@@ -3,7 +3,6 @@
 #include "labels/etiquetatexto.h"
 #include "station/confirmacao/fatosbanco.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -37,8 +36,6 @@ struct EtiquetaLinha {
 // written undoes the weighing. The lots of a batch have theirs rendered once all are recorded and written together
 // just before the commit. A label without a usable layout is told once its weighing is recorded.
 class EtiquetasPesagem {
-    Q_DECLARE_TR_FUNCTIONS(EtiquetasPesagem)
-
 public:
     // The entry screen (its line's label and dates), the database, the operator told of unusable labels and the
     // station's data (the order selected).

@@ -438,7 +438,6 @@ Desfecho LeituraEtiquetas::recusa(const Recusa& r) {
     EstadoEstacao& e = n_.estado;
     switch (r.passos) {
         case Recusa::Passos::Etiqueta:
-        case Recusa::Passos::EtiquetaSemLote:
             return recusaEtiqueta(r.mensagem, r.fonte);
         case Recusa::Passos::Lote:
             return recusaLote(r.mensagem, r.fonte);

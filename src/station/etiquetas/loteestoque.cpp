@@ -290,8 +290,8 @@ std::optional<Recusa> verificaLote(const FatosLote& f, const ContextoVerificacao
     if (f.encontrado && !f.usavel)  // reserved for an order item
         return Recusa{LoteEstoque::tr("Etiqueta Inexistente!"), 24, P::Etiqueta};
     if (completa && f.encontrado && f.bloqueiaVencida && f.dataValidade.isValid() && f.hoje > f.dataValidade)
-        return Recusa{mensagemVencida(f), 20, P::EtiquetaSemLote};
-    if (completa && f.encontrado && f.bloqueado == 1) return Recusa{mensagemBloqueio(f), 20, P::EtiquetaSemLote};
+        return Recusa{mensagemVencida(f), 20, P::Etiqueta};
+    if (completa && f.encontrado && f.bloqueado == 1) return Recusa{mensagemBloqueio(f), 20, P::Etiqueta};
     if (completa && f.encontrado && c.recepcaoOrdem != 0 && c.recepcaoOrdem != f.idRecepcaoProduto) {
         const QString ordem = formatNumber(c.recepcaoOrdem, QStringLiteral("0"));
         if (f.idRecepcaoProduto != 0)

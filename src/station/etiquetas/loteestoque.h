@@ -120,10 +120,9 @@ struct ContextoVerificacao {
 // A refusal of the checks: its message and font, and which steps follow it.
 struct Recusa {
     enum class Passos {
-        Etiqueta,         // the steps of a refused label (sound, manual entry, the hook rack's flag)
-        EtiquetaSemLote,  // the same without the hook rack's flag
-        Lote,             // the lot cannot be used at all: the weighing fields are cleared too
-        Sif,              // the error sound, the manual entry re-armed
+        Etiqueta,  // the steps of a refused label (sound, manual entry)
+        Lote,      // the lot cannot be used at all: the weighing fields are cleared too
+        Sif,       // the error sound, the manual entry re-armed
     };
     QString mensagem;
     int fonte = 24;

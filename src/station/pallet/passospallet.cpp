@@ -73,9 +73,12 @@ PassosPallet::Desfaz::Desfaz(NucleoEstacao& nucleo, ModosPesagem& m, ListaPesage
 
 void PassosPallet::Desfaz::operator()() {
     if (n.tela().modo != modo) modos.seleciona(modo);
+    const bool outroProduto = n.tela().produto.texto != produto;
     n.tela().produto.texto = produto;
     n.tela().descricaoProduto = descricao;
     const bool outraOrdem = !ordem.isNull() && n.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")) != ordem;
+    // Nothing moved: what the screen shows is still the station's.
+    if (!outroProduto && !outraOrdem) return;
     if (outraOrdem && n.dados.Q_OrdemProducao.isOpen() &&
         n.dados.Q_OrdemProducao.locate(QStringLiteral("ID_ORDEM_PRODUCAO"), {ordem}))
         n.levaOrdemAEntrada(numero(ordem));

@@ -233,7 +233,7 @@ TEST(LoteEstoque, TheChecksRefuseInTheirOrderWithTheirSteps) {
              f.hoje = QDate(2026, 5, 2);
              f.dataValidade = QDate(2026, 5, 1);
          },
-         "Operação não permitida! Produto com data validade vencida (01/05/2026)! Verifique!", P::EtiquetaSemLote},
+         "Operação não permitida! Produto com data validade vencida (01/05/2026)! Verifique!", P::Etiqueta},
         {"expired elsewhere",
          [](FatosLote& f, ContextoVerificacao&) {
              f.hoje = QDate(2026, 5, 2);
@@ -249,7 +249,7 @@ TEST(LoteEstoque, TheChecksRefuseInTheirOrderWithTheirSteps) {
              f.descricaoMotivo = QStringLiteral("Temperatura");
          },
          "Operação não permitida! Esse produto foi bloqueado pelo Setor: CQ-Qualidade! Pelo motivo: 12-Temperatura!",
-         P::EtiquetaSemLote},
+         P::Etiqueta},
         {"reception",
          [](FatosLote& f, ContextoVerificacao& c) {
              c.recepcaoOrdem = 40;
