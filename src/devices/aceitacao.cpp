@@ -44,7 +44,15 @@ ResultadoLeitura generica(const LeituraDecodificada& leitura, EstadoPesagem& est
         const double liquido = bruto - std::fabs(contexto.taraMostrada);
         r.liquido = liquido;
         r.cor = liquido < 0 ? CorPeso::Vermelho : CorPeso::Verde;
-        if (bruto <= 0) return r;
+        if (bruto <= 0) {
+            // The platform is empty: the next stable load is a new one, even when the scale went from the load to
+            // nothing without a moving reading in between (at a line's pace the readings of the unloading can all
+            // be missed), and the weight of the load taken off is no longer there to record.
+            estado.Nova_Pesagem = true;
+            estado.Peso_Gravar = 0;
+            r.habilitaConfirma = confirmaHabilitado(contexto);
+            return r;
+        }
         estado.Peso_Gravar = liquido;
         if (estado.v_validar_nova_pesagem) {
             estado.Nova_Pesagem = centesimos(liquido) != centesimos(contexto.ultimoPesoGravado);

@@ -139,6 +139,7 @@ void ControladorEstacao::alteraCampo(CampoEstacao campo, const QVariant& valor) 
     };
     switch (campo) {
         case CampoEstacao::Produto:
+            if (t.produto.texto != valor.toString()) estado_.produtoConferido = false;
             t.produto.texto = valor.toString();
             return;
         case CampoEstacao::Lote:
@@ -147,13 +148,15 @@ void ControladorEstacao::alteraCampo(CampoEstacao campo, const QVariant& valor) 
         case CampoEstacao::Etiqueta:
             t.etiqueta.texto = valor.toString();
             return;
+        // A new weight or quantity is an entry to confirm; the same value written again (the field putting its
+        // text in form when it takes the focus) is not: only keys typed in the field make it one again.
         case CampoEstacao::Peso:
+            if (v != taras_.edit2) estado_.operacao.entradaManualPendente = true;
             taras_.edit2 = v;
-            estado_.operacao.entradaManualPendente = true;
             return;
         case CampoEstacao::Quantidade:
+            if (v != t.quantidade) estado_.operacao.entradaManualPendente = true;
             t.quantidade = v;
-            estado_.operacao.entradaManualPendente = true;
             return;
         case CampoEstacao::Pecas:
             taras_.pecas = int(v);
@@ -349,6 +352,11 @@ void ControladorEstacao::confirmaPressionado() {
 }
 void ControladorEstacao::pesoSaiu() {
     evento([this] { desfecho_ = confirmacao_.pesoSaiu(); });
+}
+void ControladorEstacao::entradaDigitada() {
+    // Only a mark, set as the key goes in: no event of its own, so that nothing is drawn over the field while it
+    // takes the key (its new value follows as the field's edit).
+    estado_.operacao.entradaManualPendente = true;
 }
 void ControladorEstacao::quantidadeSaiu() {
     evento([this] { desfecho_ = confirmacao_.quantidadeSaiu(); });

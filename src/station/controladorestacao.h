@@ -129,6 +129,7 @@ public:
     void confirmaPressionado();                // "F5 - &Confirma" (also F5)
     void pesoSaiu();                           // leaving the typed weight
     void quantidadeSaiu();                     // leaving the typed quantity (manual mode)
+    void entradaDigitada();                    // a key typed in the weight or quantity field
     void etiquetaManualClicada(bool marcada);  // "F12 - Manual "
     void etiquetaSaiu();                       // leaving the label field
     void resumoGancheiraCancelado();           // the hook rack's label summary is cancelled

@@ -193,6 +193,9 @@ struct EstadoEstacao {
     double PesoMinimo = 0;
     double PesoMedioProduto = 0;
     double PesoMinimoBalanca = 0;
+    // The product field holds what a rule put there or the product its exit accepted. Typed and not checked yet
+    // (the keys never left the field), or refused there, it is checked again before anything is recorded.
+    bool produtoConferido = true;
 
     // The weighing in progress, and the names the rules know its parts by.
     OperacaoPesagem operacao;

@@ -162,6 +162,9 @@ Taras::Campo Taras::SpeedButton4Click(const QString& codigoProduto, bool doBotao
             gancheira = 0;
         }
         balancim = p.existe ? p.balancim : 0;
+        // The rocker's tare counts from here on: the screen shows it as used, with its value, so that the tare on
+        // the display is every tare taken off.
+        balancimMarcado = balancimVisivel = balancim > 0;
     }
     // The box's handling runs once more (the displays and the piece count); a tare fixed above stays.
     cbGancheiraClick(leituraEtiquetasAberta);

@@ -255,6 +255,126 @@ TEST_F(Sequencias, OnePressOfF5InTheQuantityFieldRecordsOnce) {
     EXPECT_EQ(pesagens(), antes + 3) << mensagens();
 }
 
+// A product the order does not take, typed over the one accepted, is refused at its field and never recorded by
+// the F5 that follows, neither with the weight typed for it nor with a stable load; typed and confirmed without
+// leaving the field, it is checked all the same.
+TEST_F(Sequencias, AProductRefusedAtItsFieldIsNeverRecorded) {
+    const auto doProduto = [&](const char* produto) {
+        return valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa pd JOIN vemra_ven.produto p"
+                                    " ON p.sequencial_produto = pd.sequencial_produto WHERE p.codigo_produto = %1")
+                         .arg(QLatin1String(produto)))
+            .toInt();
+    };
+    const int antes1003 = doProduto("1003");
+    versaoUm();
+    abreAtento(1001);
+    c->modoEscolhido(mManual);
+    ASSERT_EQ(t().modo, mManual) << mensagens();
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    c->campoEditado(CampoEstacao::Peso, 50.0);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1003"));
+    c->produtoSaiu();
+    ASSERT_TRUE(
+        atento.mensagens.join('|').contains(QStringLiteral("O Produto 1003 não está cadastrado como "
+                                                           "Matéria-Prima na OP")))
+        << mensagens();
+    EXPECT_TRUE(t().descricaoProduto.isEmpty()) << t().descricaoProduto.toStdString();
+    c->confirmaPressionado();
+    c->confirmaPressionado();
+    EXPECT_EQ(doProduto("1003"), antes1003) << mensagens();
+    // Typed again and confirmed with the keys still in the field: checked, refused, not recorded.
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1003"));
+    c->campoEditado(CampoEstacao::Peso, 50.0);
+    c->confirmaPressionado();
+    EXPECT_EQ(doProduto("1003"), antes1003) << mensagens();
+    // The order's own product is recorded with the weight typed for it.
+    const int antes1001 = doProduto("1001");
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    c->campoEditado(CampoEstacao::Peso, 50.0);
+    c->confirmaPressionado();
+    EXPECT_EQ(doProduto("1001"), antes1001 + 1) << mensagens();
+
+    // On the scale: a stable load shown for the product before is not recorded for the refused one.
+    c->modoEscolhido(mBalanca);
+    c->automaticaClicada(false);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    if (!t().aberta) c->abreEncerra();
+    pesa(0, false);
+    pesa(50.0);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1003"));
+    c->produtoSaiu();
+    EXPECT_EQ(e().pesagem.Peso_Gravar, 0.0);
+    c->confirmaPressionado();
+    c->confirmaPressionado();
+    EXPECT_EQ(doProduto("1003"), antes1003) << mensagens();
+}
+
+// The tares on the screen are the tares recorded: the hook rack turned off and on again with F8 takes the
+// product's rocker tare, and the screen then shows the rocker as used, with its value.
+TEST_F(Sequencias, TheTaresOnTheScreenAreTheTaresRecorded) {
+    balanca();
+    ASSERT_TRUE(t().aberta) << mensagens();
+    for (int vez = 0; vez < 2; ++vez) {
+        c->gancheira();
+        if (taras().gancheiraMarcada) break;
+    }
+    ASSERT_TRUE(taras().gancheiraMarcada);
+    EXPECT_EQ(taras().balancimMarcado, taras().balancim > 0);
+    EXPECT_EQ(taras().balancimVisivel, taras().balancim > 0);
+    const double taraMostrada = std::fabs(parseLocaleFreeNumber(taras().label19));
+    EXPECT_NEAR(taraMostrada,
+                taras().carretilha + taras().gancheira + taras().vTaraTotalRecipiente +
+                    (taras().balancimMarcado ? taras().balancim : 0),
+                0.0005);
+    if (!t().aberta) c->abreEncerra();
+    pesa(0, false);
+    pesa(80.0);
+    const QString antes = valor(QStringLiteral("SELECT coalesce(string_agg(id_pesagem_desossa::text, ','), '0')"
+                                               " FROM vemra_pec.pesagem_desossa"))
+                              .toString();
+    c->confirmaPressionado();
+    // The rows of that confirmation (one per piece of the rack): their weights add up to the load less the tare
+    // shown, and each carries the rocker's tare the screen showed.
+    const QStringList linha = coluna(
+        QStringLiteral(
+            "SELECT to_char(sum(peso), 'FM9990.000') || '|' || to_char(max(coalesce(tara_balancim, 0)), 'FM9990.000')"
+            " || '|' || to_char(min(coalesce(tara_balancim, 0)), 'FM9990.000') FROM vemra_pec.pesagem_desossa"
+            " WHERE id_pesagem_desossa NOT IN (%1)")
+            .arg(antes));
+    ASSERT_EQ(linha.size(), 1);
+    const QStringList campos = linha.front().split('|');
+    ASSERT_EQ(campos.size(), 3) << linha.front().toStdString() << mensagens();
+    EXPECT_NEAR(campos[0].toDouble() + taraMostrada, 80.0, 0.0015) << mensagens();
+    EXPECT_NEAR(campos[1].toDouble(), taras().balancimMarcado ? taras().balancim : 0.0, 0.0005);
+    EXPECT_EQ(campos[1], campos[2]);
+}
+
+// Automatic weighing at a line's pace: each load settles and is taken off, and the scale shows the empty platform
+// without any moving reading in between. Every load is recorded once.
+TEST_F(Sequencias, AutomaticWeighingRecordsEveryLoadOnceWhenTheScaleGoesStraightToEmpty) {
+    versaoUm();
+    abreAtento(1001);
+    c->modoEscolhido(mBalanca);
+    c->automaticaClicada(true);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    ASSERT_TRUE(t().aberta) << mensagens();
+    const int antes = pesagens();
+    const double cargas[] = {60.0, 61.5, 60.0, 75.0, 75.0};
+    for (const double kg : cargas) {
+        pesa(kg, false);  // settling: heavier than anything that counts as unloaded
+        pesa(kg);
+        pesa(kg);  // the load stays on the scale for several readings
+        pesa(0.0);
+    }
+    EXPECT_EQ(pesagens(), antes + int(std::size(cargas))) << mensagens();
+}
+
 TEST_F(Sequencias, F5AfterACancelledRefusalNeitherChecksZeroNorLogsIt) {
     balanca();
     ASSERT_TRUE(t().aberta) << mensagens();
@@ -370,6 +490,34 @@ TEST_F(Sequencias, ARequestAnswerScaleThatDoesNotAnswerIsNotAnsweringUntilItsAns
     c->confirmaPressionado();
     pesa(45.0);
     EXPECT_FALSE(t().balancaSemComunicacao);
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+}
+
+// A request/answer scale in the reader-and-scale mode, where such scales are used: a carcass side read, F5 asks,
+// and the answer is recorded once; the same side is not weighed twice by a second request.
+TEST_F(Sequencias, ARequestAnswerScaleRecordsItsAnswerInTheReaderAndScaleMode) {
+    admin(QStringLiteral(
+        "UPDATE vemra_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 5"
+        " WHERE id_parametro_balanca IN (SELECT id_parametro_balanca FROM vemra_pcp.parametro_balanca"
+        " WHERE estacao = 'TESTE')"));
+    leitorBalanca();
+    ASSERT_EQ(e().parametroPeriferico.protocoloBalancaPrix, 1);
+    const int antes = pesagens();
+    c->codigoLido(QStringLiteral("R0000000000501A1"));
+    ASSERT_TRUE(t().aberta) << mensagens();
+    c->confirmaPressionado();
+    pesa(45.0);
+    EXPECT_EQ(pesagens(), antes + 1) << mensagens();
+    // The side read, at the answer's weight less the tare shown.
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_registro_abate = 501"
+                                   " AND abs(peso + %1 - 45) < 0.0015")
+                        .arg(std::fabs(parseLocaleFreeNumber(taras().label19))))
+                  .toInt(),
+              1)
+        << mensagens();
+    // Asked again without another label, the side already weighed is not recorded again.
+    c->confirmaPressionado();
+    pesa(45.0);
     EXPECT_EQ(pesagens(), antes + 1) << mensagens();
 }
 

@@ -92,8 +92,9 @@ TEST_F(TarasTest, F8OnAnAcceptedProductAppliesTheHookRackTareItTellsAbout) {
             "A tara da Gancheira foi fixada nos parâmetros com o valor atual de acordo com o produto informado!")});
     // The product's hook-rack tare, not the trolley's.
     EXPECT_DOUBLE_EQ(taras.gancheira, 4.0);
-    // The hidden rocker field took the product's rocker tare and counts in the total.
-    EXPECT_FALSE(taras.balancimVisivel);
+    // The rocker took the product's rocker tare: it counts in the total, and the screen shows it as used.
+    EXPECT_TRUE(taras.balancimVisivel);
+    EXPECT_TRUE(taras.balancimMarcado);
     EXPECT_DOUBLE_EQ(taras.balancim, 0.8);
     EXPECT_EQ(taras.label19, "-8.100");
 }

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 using estacao::atual;
 using estacao::numero;
@@ -195,6 +196,9 @@ Desfecho ConfirmacaoPesagem::confirma(Origem origem) {
     if (origem == Origem::Botao && !t.confirmaHabilitado && !pedidoResposta) return Desfecho::Aceito;
     // A user who may only read records nothing (the station keeps F5 off for it; the database refuses too).
     if (!e.funcionario.pesagem) return Desfecho::Recusado;
+    // A product typed and never checked (the keys did not leave its field), or refused there, is checked now as
+    // leaving the field would: what the order does not take as raw material is never recorded.
+    if (!e.produtoConferido && recusado(materia_.confirmaProduto())) return Desfecho::Recusado;
     recusada_ = false;
     const auto desfecho = [this] { return recusada_ ? Desfecho::Recusado : Desfecho::Aceito; };
     // The typed entry is this confirmation's, whatever its outcome.
@@ -211,6 +215,7 @@ Desfecho ConfirmacaoPesagem::confirma(Origem origem) {
             e.pesagem.Pesando = true;
             n_.dispositivos.pedePeso(e.parametroPeriferico.ComandoLeituraPrix);
             balanca_.pediu();
+            aguardaResposta_ = true;
         } else {
             n_.operador.tocaSom(1);
             n_.operador.mostraMensagem(tr("É Necessário abrir a pesagem! "), 27);
@@ -450,7 +455,9 @@ void ConfirmacaoPesagem::saida() {
         t.etiqueta.habilitado = true;
         n_.foca(CampoEstacao::Etiqueta);
     }
-    balanca_.conecta(t.modo == mBalanca);
+    // The scale stays open only in the scale mode, except for an answer just asked for: in the reader-and-scale
+    // mode too it is the weight to record, and a closed weighing would drop it.
+    balanca_.conecta(t.modo == mBalanca || std::exchange(aguardaResposta_, false));
 }
 
 void ConfirmacaoPesagem::erroGravacao(const QString& mensagem) {

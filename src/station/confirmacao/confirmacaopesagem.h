@@ -124,9 +124,10 @@ private:
     ListaPesagens& listas_;
     SelecaoMateriaPrima& materia_;
     confirmacao::GravacaoPesagem gravacao_;
-    double idReservado_ = 0;  // the weighing id the checks reserved (the rejection log names it)
-    bool falhou_ = false;     // this confirmation was refused or rolled back: the error sound at its end
-    bool recusada_ = false;   // this confirmation was refused: what `confirma` returns
+    double idReservado_ = 0;        // the weighing id the checks reserved (the rejection log names it)
+    bool aguardaResposta_ = false;  // a request/answer scale was asked for its weight by this confirmation
+    bool falhou_ = false;           // this confirmation was refused or rolled back: the error sound at its end
+    bool recusada_ = false;         // this confirmation was refused: what `confirma` returns
     // The labels of this confirmation (or of the batch's lots).
     confirmacao::EtiquetasPesagem etiquetas_;
     bool ordemMarcadaNoPallet_ = false;  // the order was marked in production inside the pallet being read

@@ -222,6 +222,8 @@ Desfecho LeituraEtiquetas::leEtiqueta(Tipo tipo) {
 void LeituraEtiquetas::poeProduto(const QString& codigo, const QString& descricao) {
     ControlesEstacao& t = n_.tela();
     t.produto.texto = codigo;
+    // The label's product: its lot's checks hold it against the order.
+    n_.estado.produtoConferido = true;
     if (!descricao.isEmpty()) t.descricaoProduto = descricao;
 }
 

@@ -33,10 +33,13 @@ Desfecho SelecaoMateriaPrima::confirmaProduto() {
     ControlesEstacao& t = e.tela;
     const QString codigo = t.produto.texto.trimmed();
     if (codigo.isEmpty() || codigo == QLatin1String("0")) {
+        e.produtoConferido = true;
         n_.taras.guardaTarasProduto();
         listas_.atualiza();
         return Desfecho::Aceito;
     }
+    // Until the product is accepted below, nothing is recorded for it.
+    e.produtoConferido = false;
     bool ordemMudou = false;
     n_.taras.vTaraBalancim = 0;
 
@@ -99,6 +102,7 @@ Desfecho SelecaoMateriaPrima::confirmaProduto() {
         }
         t.descricaoProduto = QStringLiteral("-");
     }
+    e.produtoConferido = true;
 
     t.botaoOp = e.vFormaMovimentacao == QLatin1String("L");
     t.etiquetaManualEsquerda = t.botaoOp ? 281 : 265;
@@ -118,7 +122,11 @@ Desfecho SelecaoMateriaPrima::recusa(const QString& mensagem, bool reinicia) {
     t.etiqueta.texto.clear();
     e.CodBarra.clear();
     t.etiqueta.habilitado = true;
+    // The weighing fields are cleared: the weight shown or typed was for this product, and what the screen said of
+    // the product before is not this one's.
+    e.novaOperacao();
     listas_.limpa();
+    t.descricaoProduto.clear();
     if (t.produto.somenteLeitura) t.produto.texto.clear();
     if (reinicia) e.pesagem.Nova_Pesagem = true;
     return Desfecho::Recusado;

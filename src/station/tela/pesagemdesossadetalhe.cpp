@@ -224,6 +224,10 @@ void TF_PesagemDesossaDetalhe::ligaTaras() {
     };
     valor(Edit2, CampoEstacao::Peso);
     valor(nEdtQtdManual, CampoEstacao::Quantidade);
+    // The operator's own keys in the weight and quantity fields make an entry to confirm, whatever its value.
+    for (TNumEdit* campo : {Edit2, nEdtQtdManual})
+        vemra::on(campo, &QLineEdit::textEdited, this,
+                  [this] { comControlador([](auto& c) { c.entradaDigitada(); }); });
     valor(NumEdit1, CampoEstacao::Carretilha);
     valor(edtTaraGancheira, CampoEstacao::Gancheira);
     valor(edtVaras, CampoEstacao::Varas);

@@ -280,3 +280,60 @@ TEST_F(TelaTeclasTest, TheDisplayShowsThreeDecimalsAndATareOfNothingUnsigned) {
 }
 
 }  // namespace
+
+// One press of F5 makes one confirmation, wherever the keys are: typed again in the quantity field and confirmed
+// with the focus still there, the weighing is recorded once more, not twice.
+TEST_F(TelaTeclasTest, F5InTheQuantityFieldTypedAgainConfirmsOnce) {
+    QTemporaryDir spool;
+    qputenv("VEMRA_PASTA_IMPRESSAO", spool.path().toUtf8());
+    versaoUm();
+    abre(1001);
+    QComboBox* portas = tela->F_PesagemQuarteioImpressora->ComboBox1;
+    portas->addItem(QStringLiteral("etiqueta.prn"));
+    portas->setCurrentIndex(portas->count() - 1);
+    tela->modos[mManual]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t().modo, mManual);
+    tela->Edit3->setFocus();
+    QTest::keyClicks(tela->Edit3, QStringLiteral("1001"));
+    tecla(Qt::Key_Tab);
+    const auto pesagens = [&] {
+        return database.adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa")).toInt();
+    };
+    const int antes = pesagens();
+    tecla(Qt::Key_F7);
+    ASSERT_EQ(tela->focusWidget(), tela->Edit2);
+    tela->Edit2->selectAll();
+    QTest::keyClicks(tela->Edit2, QStringLiteral("7.5"));
+    QCoreApplication::processEvents();
+    // Any window on the way is closed and told.
+    QStringList janelas;
+    bool fechando = true;
+    std::function<void()> fecha = [&] {
+        testsupport::whenModal(
+            [&](QWidget* w) {
+                QStringList textos;
+                for (QLabel* l : w->findChildren<QLabel*>())
+                    if (!l->text().isEmpty()) textos << l->text();
+                janelas << textos.join(' ');
+                w->close();
+                if (fechando) fecha();
+            },
+            20000, false);
+    };
+    fecha();
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE(vez);
+        tela->nEdtQtdManual->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        tela->nEdtQtdManual->selectAll();
+        QTest::keyClicks(tela->nEdtQtdManual, QStringLiteral("2"));
+        QCoreApplication::processEvents();
+        tecla(Qt::Key_F5);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pesagens(), antes + 2 * vez) << janelas.join('|').toStdString();
+    }
+    fechando = false;
+    qunsetenv("VEMRA_PASTA_IMPRESSAO");
+}
