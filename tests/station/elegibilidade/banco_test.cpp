@@ -245,7 +245,8 @@ TEST_F(ElegibilidadeBancoTest, AnEuBatchHoldsOneSlaughterhouseAndOneDayAtTheStat
     const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
     EXPECT_TRUE(v->mensagem.contains(QStringLiteral("No lote: SIF 4507, abate de %1.").arg(ontem)))
         << v->mensagem.toStdString();
-    EXPECT_TRUE(v->mensagem.contains(QLatin1String("Esta matéria-prima: SIF 1234")));
+    EXPECT_TRUE(v->mensagem.contains(QString::fromUtf8("Esta matéria-prima: SIF 1234, abate de data não informada.")))
+        << v->mensagem.toStdString();
     try {
         grava(1003, 8001);
         ADD_FAILURE() << "the recording took a second slaughterhouse";
@@ -264,12 +265,11 @@ TEST_F(ElegibilidadeBancoTest, AnEuBatchHoldsOneSlaughterhouseAndOneDayAtTheStat
     EXPECT_THROW(grava(1003, 9), db::DatabaseError);
     EXPECT_EQ(pesagens(1003), antes + 1);
 
-    // A domestic order mixes freely.
+    // A domestic order mixes freely (a recorded box is consumed: 200003 goes there, 800001 stays in stock).
     const int domestica = pesagens(1004);
-    grava(1004, 7);
+    grava(1004, 9);
     EXPECT_FALSE(lote(1004, 8001));
-    grava(1004, 8001);
-    EXPECT_EQ(pesagens(1004), domestica + 2);
+    EXPECT_EQ(pesagens(1004), domestica + 1);
 
     // The batch's only weighing with a known origin reversed: the next decides.
     database.admin(
