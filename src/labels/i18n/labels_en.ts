@@ -16,10 +16,6 @@
         <translation>the value has the character &quot;&gt;&quot;, which the printer reads as a code of its own</translation>
     </message>
     <message>
-        <source>de controle %1</source>
-        <translation>control %1</translation>
-    </message>
-    <message>
         <source>o elemento %1 está sem valor</source>
         <translation>the element %1 has no value</translation>
     </message>

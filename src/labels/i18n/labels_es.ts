@@ -16,10 +16,6 @@
         <translation>el valor tiene el carácter &quot;&gt;&quot;, que la impresora lee como código propio</translation>
     </message>
     <message>
-        <source>de controle %1</source>
-        <translation>de control %1</translation>
-    </message>
-    <message>
         <source>o elemento %1 está sem valor</source>
         <translation>el elemento %1 no tiene valor</translation>
     </message>
