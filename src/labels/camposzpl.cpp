@@ -1,5 +1,6 @@
 #include "labels/camposzpl.h"
 
+#include "labels/gs1.h"
 #include "labels/zpl.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,13 @@ QString codigoDoCampo(QStringView campo) {
     return inicio < 0 ? QString() : QStringLiteral("B") + campo.at(inicio + 2).toUpper();
 }
 
+// A Code 128's mode from its command (^BCo,h,f,g,e,m: the sixth parameter), N when not given.
+QChar modoDoCodigo(QStringView comando) {
+    const QStringList partes = comando.mid(3).toString().split(QLatin1Char(','));
+    const QString modo = partes.size() >= 6 ? partes[5].trimmed().toUpper() : QString();
+    return modo.isEmpty() ? QLatin1Char('N') : modo.at(0);
+}
+
 bool comandoOuControle(QChar c) {
     return c == QLatin1Char('^') || c == QLatin1Char('~') || c.unicode() < 0x20 || c.unicode() == 0x7F;
 }
@@ -59,27 +67,11 @@ struct LimiteCodigo {
     bool digitos = false;
 };
 
-LimiteCodigo limiteDoCodigo(const QString& codigo, QStringView comando) {
+LimiteCodigo limiteDoCodigo(const QString& codigo) {
     if (codigo == QLatin1String("BE")) return {13, true};
     if (codigo == QLatin1String("B8")) return {8, true};
     if (codigo == QLatin1String("BU")) return {12, true};
-    if (codigo == QLatin1String("BC")) {
-        // ^BCo,h,f,g,e,m: the sixth parameter is the mode; D is the UCC/EAN (GS1) mode.
-        const QStringList partes = comando.mid(3).toString().split(QLatin1Char(','));
-        if (partes.size() >= 6 && partes[5].trimmed().toUpper() == QLatin1String("D")) return {48, false};
-    }
     return {};
-}
-
-// The characters a barcode encodes from its field data.
-qsizetype caracteresCodificados(const QString& dados, const QString& codigo, bool gs1) {
-    if (!gs1 || codigo != QLatin1String("BC")) return dados.size();
-    QString d = dados;
-    d.remove(QLatin1String(">8"));
-    d.remove(QLatin1Char('('));
-    d.remove(QLatin1Char(')'));
-    d.remove(QLatin1Char(' '));
-    return d.size();
 }
 
 // The placeholders a template field holds, for messages.
@@ -101,6 +93,10 @@ LugarValor lugarDoValor(const QString& texto, qsizetype posicao) {
     const qsizetype inicio = inicioDoCampo(texto, posicao);
     const QStringView campo = QStringView(texto).mid(inicio, posicao - inicio);
     lugar.codigo = codigoDoCampo(campo);
+    if (lugar.codigo == QLatin1String("BC")) {
+        const auto [c, tamanho] = comandoDoCodigo(campo);
+        lugar.modo = modoDoCodigo(campo.mid(c, tamanho));
+    }
     const qsizetype fh = campo.lastIndexOf(QLatin1String("^FH"), -1, Qt::CaseInsensitive);
     if (fh < 0) return lugar;
     const qsizetype depois = fh + 3;
@@ -115,8 +111,10 @@ LugarValor lugarDoValor(const QString& texto, qsizetype posicao) {
     return lugar;
 }
 
-// A value placed as it stands in a barcode: refused when the barcode cannot carry it, never changed.
-void verificaValorCodigo(const QString& valor, const QString& codigo, const QString& marcador) {
+// A value placed in a barcode as the bars carry it: refused when the barcode cannot carry it.
+QString valorNoCodigo(const QString& valor, const LugarValor& lugar, bool depoisDeIdentificador,
+                      const QString& marcador) {
+    const QString& codigo = lugar.codigo;
     for (const QChar c : valor) {
         if (comandoOuControle(c))
             throw ErroCodigoBarras(marcador, tr("o valor tem o caractere %1, que a impressora leria como comando")
@@ -128,6 +126,21 @@ void verificaValorCodigo(const QString& valor, const QString& codigo, const QStr
             throw ErroCodigoBarras(marcador,
                                    tr("o valor tem o caractere \"%1\", que o Code 128 não representa").arg(c));
     }
+    if (codigo != QLatin1String("BC")) return valor;
+    if (lugar.modo == QLatin1Char('D')) {
+        if (depoisDeIdentificador)
+            for (const QChar c : valor)
+                if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('>'))
+                    throw ErroCodigoBarras(marcador, tr("o valor tem o caractere \"%1\", que o código GS1-128 da "
+                                                        "impressora não representa como está")
+                                                         .arg(c));
+        return valor;
+    }
+    if (!valor.contains(QLatin1Char('>'))) return valor;
+    if (lugar.modo != QLatin1Char('N'))
+        throw ErroCodigoBarras(marcador, tr("o valor tem o caractere \">\", que a impressora lê como código seu"));
+    QString saida = valor;
+    return saida.replace(QLatin1Char('>'), QLatin1String(">0"));
 }
 
 // Goes over the barcode fields of the filled label beside those of its template (values never add or remove a
@@ -151,7 +164,9 @@ QString verificaCodigos(const QString& modelo, const QString& texto, QStringList
                 const QString codigo = codigoDoCampo(antes);
                 const QString dados = campo.mid(fd + 3);
                 const QString nomes = marcadoresDoCampo(camposModelo[i]);
-                const LimiteCodigo limite = limiteDoCodigo(codigo, antes.mid(inicio, tamanho));
+                const LimiteCodigo limite = limiteDoCodigo(codigo);
+                const bool gs1 =
+                    codigo == QLatin1String("BC") && modoDoCodigo(antes.mid(inicio, tamanho)) == QLatin1Char('D');
                 if (dados.trimmed().isEmpty()) {
                     if (!nomes.isEmpty()) {
                         if (vazios) *vazios << nomes;
@@ -159,7 +174,11 @@ QString verificaCodigos(const QString& modelo, const QString& texto, QStringList
                         mudou = true;
                     }
                 } else if (!nomes.isEmpty()) {
-                    const qsizetype n = caracteresCodificados(dados, codigo, limite.maximo == 48);
+                    if (gs1) {
+                        const gs1::Leitura leitura = gs1::leElementos(dados);
+                        if (!leitura.erro.isEmpty()) throw ErroCodigoBarras(nomes, leitura.erro);
+                    }
+                    const qsizetype n = dados.size();
                     if (limite.maximo >= 0 && n > limite.maximo)
                         throw ErroCodigoBarras(
                             nomes, tr("o código comporta %1 caracteres e o valor tem %2").arg(limite.maximo).arg(n));

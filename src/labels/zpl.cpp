@@ -33,8 +33,7 @@ QString substituiMarcador(const QString& texto, const QString& marcador, const Q
         resultado += QStringView(texto).mid(de, em - de);
         const LugarValor lugar = lugarDoValor(texto, em);
         if (!lugar.codigo.isEmpty() && lugar.indicador.isNull()) {
-            verificaValorCodigo(valor, lugar.codigo, marcador);
-            resultado += valor;
+            resultado += valorNoCodigo(valor, lugar, em > 0 && texto.at(em - 1) == QLatin1Char(')'), marcador);
         } else {
             resultado += NeutralizaValorZPL(valor, lugar.indicador);
         }
@@ -54,6 +53,10 @@ const char* const kSqlModelo =
     " WHERE l.id_layout_exp = :ID_LAYOUT_EXP AND l.novo_layout = 1";
 
 }  // namespace
+
+bool RecusaDosDados(const db::DatabaseError& erro) {
+    return erro.sqlState().startsWith(QLatin1String("VE"));
+}
 
 QString TextoValorColuna(const QVariant& valor) {
     if (valor.isNull()) return {};
@@ -189,9 +192,17 @@ QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiqueta
     BindParametrosLayout(
         dados, parametros, id,
         tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão"));
-    dados.open();
     const QString descricao = layout.field(QStringLiteral("DESCRICAO")).asString().trimmed();
-    return PreencheEtiquetas(modelo, dados, descricao.isEmpty() ? id : id + QStringLiteral(" - ") + descricao, avisos);
+    const QString nome = descricao.isEmpty() ? id : id + QStringLiteral(" - ") + descricao;
+    try {
+        dados.open();
+    } catch (const db::DatabaseError& e) {
+        if (!RecusaDosDados(e)) throw;
+        throw vemra::Error(tr("A etiqueta do Layout Etiqueta (%1) não pode ser impressa: %2. Nenhuma etiqueta foi "
+                              "impressa.")
+                               .arg(nome, e.message()));
+    }
+    return PreencheEtiquetas(modelo, dados, nome, avisos);
 }
 
 bool ImprimeEtiquetaZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, const QString& porta,

@@ -10,6 +10,7 @@
 
 namespace db {
 class Database;
+class DatabaseError;
 class Query;
 }  // namespace db
 
@@ -58,6 +59,10 @@ QString PreencheModeloZPL(const QString& modelo, const std::vector<ColunaEtiquet
 // A value made safe for a place of the label: inside a field with hexadecimal escapes introduced by
 // `indicador`, or (indicador null) in plain field data.
 QString NeutralizaValorZPL(const QString& valor, QChar indicador = QChar());
+
+// A layout's data query refused the label (the label functions of the database raise with SQLSTATE class VE: a
+// value the label must carry is missing, or does not fit its GS1 element string).
+bool RecusaDosDados(const db::DatabaseError& erro);
 
 // A column's value as a label prints it: null as empty, numbers with "." and no thousands separator, dates as
 // dd/mm/yyyy (with hh:nn:ss when the time is not midnight).

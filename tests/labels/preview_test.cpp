@@ -6,10 +6,12 @@
 #include "testdb.h"
 
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -67,17 +69,18 @@ protected:
 };
 
 // The element strings a box's GS1-128 symbols must carry, read from its rows in the database (zbarimg gives the
-// FNC1 between variable-length fields as the group separator).
+// FNC1 between variable-length fields as the group separator): the net weight with three decimals, cut.
 QStringList esperadosDaCaixa(testsupport::TestDatabase& banco, const QString& caixa) {
     const QString sql =
         QStringLiteral(
-            "SELECT '01' || vemra_ven.gtin14(p.gtin_sem_digito) || '3102' || lpad((round(le.peso, 2) * "
-            "100)::bigint::text, "
-            "6, '0') || '11' || to_char(le.data_producao, 'YYMMDD') || '17' || to_char(le.data_validade, 'YYMMDD') || "
-            "chr(10) || '10' || pl.numero_lote || chr(29) || '21' || le.numero_caixa || chr(10) || le.numero_caixa "
+            "SELECT '01' || vemra_ven.gtin14(p.gtin_sem_digito) || '3103' || lpad((trunc(le.peso, 3) * "
+            "1000)::bigint::text, 6, '0') || '11' || to_char(le.data_producao, 'YYMMDD') || '17' || "
+            "to_char(le.data_validade, 'YYMMDD') || chr(10) || '10' || pl.numero_lote || chr(29) || '21' || "
+            "le.numero_caixa || chr(10) || le.numero_caixa "
             "FROM vemra_pcp.lote_entrada le JOIN vemra_ven.produto p USING (sequencial_produto) "
             "LEFT JOIN vemra_pcp.parametro_lote pl ON pl.id_parametro_lote = le.id_parametro_lote "
-            "WHERE le.numero_caixa = '%1'")
+            "WHERE le.id_lote_entrada = (SELECT max(id_lote_entrada) FROM vemra_pcp.lote_entrada "
+            "WHERE numero_caixa = $c$%1$c$)")
             .arg(caixa);
     QStringList esperados = banco.adminValue(sql).toString().split(QLatin1Char('\n'));
     esperados.sort();
@@ -85,15 +88,15 @@ QStringList esperadosDaCaixa(testsupport::TestDatabase& banco, const QString& ca
 }
 
 TEST_F(PreviewEtiqueta, TheBoxLabelsGs1SymbolsCarryTheBoxAsStoredAtEachResolution) {
-    // The GTIN's check digit is the database's own: 1789835741003 gives 6.
+    // A variable-measure item (indicator 9); the GTIN's check digit is the database's own: 9789835741003 gives 2.
     EXPECT_EQ(banco
                   .adminValue(QStringLiteral("SELECT vemra_ven.gtin14(gtin_sem_digito) FROM vemra_ven.produto "
                                              "WHERE sequencial_produto = 3"))
                   .toString(),
-              QStringLiteral("17898357410036"));
+              QStringLiteral("97898357410032"));
     const QStringList esperados = esperadosDaCaixa(banco, QStringLiteral("100001"));
     ASSERT_EQ(esperados.size(), 3);
-    EXPECT_TRUE(esperados[0].startsWith(QLatin1String("01178983574100363102001245"))) << esperados[0].toStdString();
+    EXPECT_TRUE(esperados[0].startsWith(QLatin1String("01978983574100323103012450"))) << esperados[0].toStdString();
     for (const auto& [resolucao, dpi] :
          {std::pair{labels::ResolucaoZebra::Dpi203, 203}, std::pair{labels::ResolucaoZebra::Dpi300, 300}}) {
         QStringList lidos = codigos(QStringLiteral("100001"), resolucao, dpi);
@@ -111,29 +114,149 @@ TEST_F(PreviewEtiqueta, AProductWithoutGtinPrintsTheBoxBarcodeAloneAndSaysSoOnce
     EXPECT_TRUE(avisos[1].contains(QLatin1String("<<GS1_CAIXA>>"))) << avisos[1].toStdString();
 }
 
-TEST_F(PreviewEtiqueta, ABoxSoldToTheEuCarriesWhereItWasSlaughteredAndCut) {
-    // Box 100001 of table 101, whose sales order 7001 goes to the EU; its raw material from SIF 1234.
+// The EU lines of a box come from its own carcasses or lot and its own sales order: each line whole, "Origem" when
+// birth and rearing are one country, and a box whose data lacks a line is refused naming what is missing, never
+// printed with another number in its place.
+TEST_F(PreviewEtiqueta, ABoxSoldToTheEuSaysWhereItWasBornRearedSlaughteredAndCutOrIsRefused) {
+    // Box 100001 of item 2 of table 101, whose sales order 7001 goes to the EU.
     banco.admin(
-        QStringLiteral("UPDATE vemra_pcp.lote_entrada SET id_tabela_pcp = 101, codigo_sif = 1234 "
+        QStringLiteral("UPDATE vemra_pcp.lote_entrada SET id_tabela_pcp = 101, id_item_tabela_pcp = 2 "
                        "WHERE numero_caixa = '100001'"));
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        std::vector<const char*> linhas;  // empty: refused
+        const char* falta = "";           // what the refusal names
+    };
+    const std::vector<Caso> casos = {
+        {"no slaughterhouse known", "SELECT 1", {}, "falta o abatedouro da caixa 100001"},
+        {"a lot bought from SIF 1234, animals born and reared in Brazil",
+         "UPDATE vemra_pcp.lote_entrada SET codigo_sif = 1234, pais_nascimento = 'BR', pais_criacao = 'BR' "
+         "WHERE numero_caixa = '100001'",
+         {"^FDReferência: 1^FS", "^FDOrigem: Brasil^FS", "^FD^FS", "^FDAbatido em: Brasil - SIF 1234^FS",
+          "^FDDesossado em: Brasil - SIF 4507^FS"}},
+        {"a slaughterhouse whose country is not known",
+         "UPDATE vemra_pcp.lote_entrada SET codigo_sif = 777 WHERE numero_caixa = '100001'",
+         {},
+         "falta o país do abatedouro SIF 777"},
+        {"the birth country missing",
+         "UPDATE vemra_pcp.lote_entrada SET codigo_sif = 1234, pais_nascimento = NULL WHERE numero_caixa = '100001'",
+         {},
+         "falta o país de nascimento"},
+        {"a quartered carcass of our own slaughter, born in Paraguay and reared in Brazil",
+         "INSERT INTO vemra_pcp.quarteio (id_quarteio, numero_caixa, id_registro_abate, banda) "
+         "VALUES (90, '100001', 503, 2)",
+         {"^FDReferência: LA-2026-0412^FS", "^FDNascido em: Paraguai^FS", "^FDCriado em: Brasil^FS",
+          "^FDAbatido em: Brasil - SIF 4507^FS", "^FDDesossado em: Brasil - SIF 4507^FS"}},
+        {"the cutting plant without its inspection number",
+         "DELETE FROM vemra_pcp.quarteio WHERE id_quarteio = 90; "
+         "UPDATE vemra_pcp.lote_entrada SET pais_nascimento = 'BR' WHERE numero_caixa = '100001'; "
+         "UPDATE vemra_fis.empresa SET registro_inspecao = NULL WHERE codigo_empresa = 1",
+         {},
+         "falta o número de inspeção (SIF) da empresa"},
+    };
     labels::TParametrosEtiquetaList lista;
     lista.Add({QStringLiteral("NUMERO_CAIXA"), QStringLiteral("100001"), labels::TipoTexto});
-    const QStringList ue = labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"));
-    ASSERT_EQ(ue.size(), 1);
-    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDAbatido em: Brasil - SIF 1234^FS"))) << ue[0].toStdString();
-    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDDesossado em: Brasil - SIF 4507^FS")));
-    EXPECT_TRUE(ue[0].contains(QStringLiteral("^FDReferência: LA-2026-0412^FS")));
+    for (const Caso& c : casos) {
+        banco.admin(QString::fromUtf8(c.preparo));
+        try {
+            const QStringList ue = labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"));
+            ASSERT_EQ(ue.size(), 1) << c.nome;
+            EXPECT_FALSE(c.linhas.empty()) << c.nome << ": printed " << ue[0].toStdString();
+            qsizetype de = ue[0].indexOf(QLatin1String("^FO30,404"));
+            for (const char* linha : c.linhas) {
+                const qsizetype em = ue[0].indexOf(QString::fromUtf8(linha), de);
+                EXPECT_GT(em, de) << c.nome << ": " << linha << " in " << ue[0].toStdString();
+                de = em;
+            }
+        } catch (const vemra::Error& e) {
+            EXPECT_TRUE(c.linhas.empty()) << c.nome << ": refused, " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.falta)))
+                << c.nome << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QLatin1String("(900 - CAIXA"))) << e.message().toStdString();
+        }
+    }
     // Accents travel as UTF-8 under ^CI28, which comes before any field.
-    const QByteArray bytes = ue[0].toUtf8();
+    banco.admin(QStringLiteral("UPDATE vemra_fis.empresa SET registro_inspecao = '4507' WHERE codigo_empresa = 1"));
+    const QByteArray bytes =
+        labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"))[0].toUtf8();
     EXPECT_TRUE(bytes.contains("^FDPeso l\xC3\xADquido: 12.450 kg^FS"));
     EXPECT_TRUE(bytes.contains("^FDProdu\xC3\xA7\xC3\xA3o: "));
     EXPECT_LT(bytes.indexOf("^CI28"), bytes.indexOf("^FD"));
-    // The same box without that sales order prints none of it.
-    banco.admin(QStringLiteral("UPDATE vemra_pec.destino_abate SET rotulagem_ue = 0"));
+    // The same box of the item without a sales order prints none of it, whatever its table sells to the EU.
+    banco.admin(
+        QStringLiteral("UPDATE vemra_pcp.lote_entrada SET id_item_tabela_pcp = 1 WHERE numero_caixa = '100001'"));
     const QStringList mi = labels::RenderizaEtiquetasZPL(banco.main(), lista, 900, QStringLiteral("TESTE"));
     ASSERT_EQ(mi.size(), 1);
-    EXPECT_FALSE(mi[0].contains(QStringLiteral("SIF 1234")));
-    EXPECT_TRUE(mi[0].contains(QStringLiteral("^FD^FS")));
+    EXPECT_FALSE(mi[0].contains(QStringLiteral("Abatido")));
+    EXPECT_FALSE(mi[0].contains(QStringLiteral("Desossado")));
+}
+
+// Whatever lot number, box number and weight a box has, its label either is refused or its barcodes, drawn and read
+// back by zbarimg, carry exactly the rows' values: the weight cut to grams and equal to the weight the label's text
+// declares, the lot and the box number byte for byte, the plain Code 128 the station reads the box number itself.
+// A label is refused exactly when a value breaks GS1's rules (character set 82 without the printer's "(", ")" and
+// ">", 20 characters for (10) and (21), 48 for the symbol with its FNC1).
+TEST_F(PreviewEtiqueta, EveryPrintedElementStringDecodesToTheRowsValues) {
+    // Each case draws a picture: a dozen of them.
+    if (qEnvironmentVariableIsEmpty("RC_PARAMS")) qputenv("RC_PARAMS", "max_success=12");
+    int proxima = 0;
+    const bool ok = rc::check("a box label's barcodes are its rows", [&] {
+        const std::string sinais = "0123456789AZaz!\"%&'*+,-./:;<=?_ ()>|#";
+        const auto texto = [&](int minimo, int maximo) {
+            const int n = *rc::gen::inRange(minimo, maximo + 1);
+            std::string t;
+            for (int i = 0; i < n; ++i) t += sinais[size_t(*rc::gen::inRange<int>(0, int(sinais.size())))];
+            return QString::fromStdString(t);
+        };
+        // Mostly valid values, now and then one that breaks a rule.
+        const QString caixa =
+            *rc::gen::inRange(0, 4) == 0 ? texto(1, 24) : QString::number(*rc::gen::inRange(1, 99999999));
+        const int id = 95000 + proxima++;
+        // A lot number of the plant's own: 21 digits now and then, one more than (10) carries.
+        const QString lote = QString::number(id) + (*rc::gen::inRange(0, 4) == 0 ? QString(16, u'0') : QString());
+        const int decimos = *rc::gen::inRange(1, 9999999);  // tenths of a gram: a fourth decimal now and then
+        const QString peso = QStringLiteral("%1.%2").arg(decimos / 10000).arg(decimos % 10000, 4, 10, QLatin1Char('0'));
+        banco.admin(
+            QStringLiteral("INSERT INTO vemra_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, "
+                           "descricao) VALUES (%1, 1, %2, 'LOTE')")
+                .arg(id)
+                .arg(lote));
+        banco.admin(
+            QStringLiteral("INSERT INTO vemra_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+                           "peso, data_producao, data_validade, tara_total, id_parametro_lote) "
+                           "VALUES (%1, $c$%2$c$, 3, %3, current_date, current_date + 30, 1.3, %1)")
+                .arg(id)
+                .arg(caixa, peso));
+        const QRegularExpression permitido(QStringLiteral("^[0-9A-Za-z!\"%&'*+,\\-./:;<=?_]{1,20}$"));
+        const bool valida =
+            permitido.match(caixa).hasMatch() && lote.size() <= 20 && 4 + lote.size() + 1 + 4 + caixa.size() <= 48;
+        labels::TParametrosEtiquetaList lista;
+        lista.Add({QStringLiteral("NUMERO_CAIXA"), caixa, labels::TipoTexto});
+        QStringList etiquetas;
+        try {
+            etiquetas = labels::RenderizaEtiquetasZPL(
+                banco.main(), lista, 900, QStringLiteral("TESTE"),
+                proxima % 2 ? labels::ResolucaoZebra::Dpi300 : labels::ResolucaoZebra::Dpi203);
+        } catch (const vemra::Error& e) {
+            RC_ASSERT(!valida);
+            RC_ASSERT(e.message().contains(QLatin1String("900 - CAIXA")));
+            return;
+        }
+        RC_ASSERT(valida);
+        RC_ASSERT(etiquetas.size() == 1);
+        QStringList lidosAgora = lidos(etiquetas[0], proxima % 2 ? 300 : 203);
+        lidosAgora.sort();
+        const QStringList esperados = esperadosDaCaixa(banco, caixa);
+        RC_ASSERT(lidosAgora == esperados);
+        // The weight the text declares is the barcode's.
+        const QString gs1 = esperados.filter(QRegularExpression(QStringLiteral("^01\\d{14}3103"))).value(0);
+        const int gramas = gs1.mid(20, 6).toInt();
+        RC_ASSERT(etiquetas[0].contains(QStringLiteral("Peso líquido: %1.%2 kg^FS")
+                                            .arg(gramas / 1000)
+                                            .arg(gramas % 1000, 3, 10, QLatin1Char('0'))));
+    });
+    EXPECT_TRUE(ok);
 }
 
 // A text layout's bytes drawn as the text printer prints them: one monospace cell per character, so the picture is
@@ -230,8 +353,18 @@ TEST(DigitoGs1, ChecksThePublishedExamples) {
               QStringLiteral("07898357410015"));
     EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT coalesce(vemra_ven.gtin14('  '), 'nulo')")).toString(),
               QStringLiteral("nulo"));
-    EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT vemra_ven.gs1_peso_liquido(20.005)")).toString(),
-              QStringLiteral("002001"));
+    // Weights are cut, never rounded up: a label never declares more than was weighed.
+    for (const auto& [sql, esperado] :
+         std::vector<std::pair<const char*, const char*>>{{"vemra_ven.gs1_peso_liquido(20.005)", "002000"},
+                                                          {"vemra_ven.gs1_peso_liquido(99.999)", "009999"},
+                                                          {"vemra_ven.gs1_elemento_peso(12.345)", "(3103)012345"},
+                                                          {"vemra_ven.gs1_elemento_peso(99.9999)", "(3103)099999"},
+                                                          {"vemra_ven.gs1_elemento_peso(1234.567)", "(3102)123456"},
+                                                          {"vemra_ven.peso_declarado_texto(12.3456)", "12.345"},
+                                                          {"vemra_ven.peso_declarado_texto(1234.567)", "1234.56"}})
+        EXPECT_EQ(banco.adminValue(QStringLiteral("SELECT %1").arg(QLatin1String(sql))).toString(),
+                  QLatin1String(esperado))
+            << sql;
 }
 
 TEST_F(PreviewEtiqueta, ALabelEndInsideAProductNameNeverEndsTheLabelEarly) {

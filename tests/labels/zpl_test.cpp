@@ -88,10 +88,10 @@ TEST(ModeloZpl, BarcodesRefuseWhatTheyCannotCarryAndDropWhenEmpty) {
         QString vazio;     // the placeholder reported as an empty barcode
     };
     const std::vector<Caso> casos = {
-        {"a plain value goes into the barcode unchanged",
+        {"a plain Code 128 carries \">\" as the printer's code for it, never as FNC1",
          QStringLiteral("^BY2^BCN,80^FD<<V>>^FS"),
          QStringLiteral("L-12>8"),
-         QStringLiteral("^BY2^BCN,80^FDL-12>8^FS"),
+         QStringLiteral("^BY2^BCN,80^FDL-12>08^FS"),
          {}},
         {"a caret in a barcode is refused", QStringLiteral("^FO1,1^BCN,80^FD<<V>>^FS"), QStringLiteral("1^XZ"), {}, {}},
         {"a tilde in a QR code is refused", QStringLiteral("^BQN,2,4^FDQA,<<V>>^FS"), QStringLiteral("~JA"), {}, {}},
@@ -117,15 +117,20 @@ TEST(ModeloZpl, BarcodesRefuseWhatTheyCannotCarryAndDropWhenEmpty) {
          QStringLiteral("x^y"),
          QStringLiteral("^BCN,80^FD1^FS^FO1,1^A0N^FDx y^FS"),
          {}},
-        {"GS1-128 carries 48 characters, parentheses and FNC1 aside",
+        {"GS1-128 carries 48 characters, parentheses aside",
          QStringLiteral("^BCN,80,Y,N,N,D^FD<<V>>^FS"),
-         QStringLiteral("(01)17898357410036(3102)001245(11)261231(17)270130(10)123456"),
+         QStringLiteral("(01)97898357410032(3103)012450(11)261231(17)270130(10)123456"),
          {},
          {}},
         {"GS1-128 within its 48 characters",
          QStringLiteral("^BCN,80,Y,N,N,D^FD<<V>>^FS"),
-         QStringLiteral("(01)17898357410036(3102)001245(11)261231(10)12345>8(21)1"),
-         QStringLiteral("^BCN,80,Y,N,N,D^FD(01)17898357410036(3102)001245(11)261231(10)12345>8(21)1^FS"),
+         QStringLiteral("(01)97898357410032(3103)012450(11)261231(10)12345>8(21)1"),
+         QStringLiteral("^BCN,80,Y,N,N,D^FD(01)97898357410032(3103)012450(11)261231(10)12345>8(21)1^FS"),
+         {}},
+        {"a GS1-128 symbol that breaks GS1's rules is refused",
+         QStringLiteral("^BCN,80,Y,N,N,D^FD<<V>>^FS"),
+         QStringLiteral("(01)17898357410036(3102)001245"),
+         {},
          {}},
         {"EAN-13 takes 13 digits at most",
          QStringLiteral("^BEN,80^FD<<V>>^FS"),
@@ -168,7 +173,9 @@ RC_GTEST_PROP(ModeloZplPropriedade, AValueNeverBecomesAPrinterCommand, ()) {
         const QString etiqueta = PreencheModeloZPL(modelo, {{"V", valor}});
         RC_ASSERT(comandos(etiqueta) == comandos(modelo));
         RC_ASSERT(etiqueta.endsWith(QStringLiteral("^FDfim^FS^XZ")));
-        if (codigo) RC_ASSERT(etiqueta.contains(valor));
+        // A plain Code 128 carries ">" as the printer's code for it (">0").
+        if (codigo)
+            RC_ASSERT(etiqueta.contains(qual == 3 ? QString(valor).replace(u'>', QStringLiteral(">0")) : valor));
     } catch (const labels::ErroCodigoBarras&) {
         RC_ASSERT(codigo);
     }

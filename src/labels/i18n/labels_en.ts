@@ -4,6 +4,98 @@
 <context>
     <name>labels</name>
     <message>
+        <source>A etiqueta do Layout Etiqueta (%1) não pode ser impressa: %2. Nenhuma etiqueta foi impressa.</source>
+        <translation>The label of Label Layout (%1) cannot be printed: %2. No label was printed.</translation>
+    </message>
+    <message>
+        <source>o valor tem o caractere &quot;%1&quot;, que o código GS1-128 da impressora não representa como está</source>
+        <translation>the value has the character &quot;%1&quot;, which the printer's GS1-128 code does not carry as it is</translation>
+    </message>
+    <message>
+        <source>o valor tem o caractere &quot;&gt;&quot;, que a impressora lê como código seu</source>
+        <translation>the value has the character &quot;&gt;&quot;, which the printer reads as a code of its own</translation>
+    </message>
+    <message>
+        <source>o elemento %1 está sem valor</source>
+        <translation>the element %1 has no value</translation>
+    </message>
+    <message>
+        <source>o elemento %1 tem %2 caracteres e o GS1 fixa %3</source>
+        <translation>the element %1 has %2 characters and GS1 fixes %3</translation>
+    </message>
+    <message>
+        <source>o elemento %1 tem %2 caracteres e o GS1 admite de %3 a %4</source>
+        <translation>the element %1 has %2 characters and GS1 allows %3 to %4</translation>
+    </message>
+    <message>
+        <source>o elemento %1 leva apenas dígitos e tem o caractere %2</source>
+        <translation>the element %1 takes digits only and has the character %2</translation>
+    </message>
+    <message>
+        <source>o elemento %1 tem o caractere %2, fora do conjunto de caracteres 82 do GS1</source>
+        <translation>the element %1 has the character %2, outside GS1's character set 82</translation>
+    </message>
+    <message>
+        <source>o elemento %1 tem a data %2, que não existe (AAMMDD)</source>
+        <translation>the element %1 has the date %2, which does not exist (YYMMDD)</translation>
+    </message>
+    <message>
+        <source>o dígito verificador de %1 %2 está errado (seria %3)</source>
+        <translation>the check digit of %1 %2 is wrong (it would be %3)</translation>
+    </message>
+    <message>
+        <source>os dados devem começar por um identificador de aplicação entre parênteses</source>
+        <translation>the data must start with an application identifier in parentheses</translation>
+    </message>
+    <message>
+        <source>depois de %1 os dados devem seguir com um identificador entre parênteses</source>
+        <translation>after %1 the data must go on with an identifier in parentheses</translation>
+    </message>
+    <message>
+        <source>um identificador de aplicação não fecha o parêntese</source>
+        <translation>an application identifier does not close its parenthesis</translation>
+    </message>
+    <message>
+        <source>o identificador de aplicação (%1) não é conhecido</source>
+        <translation>the application identifier (%1) is not known</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) aparece duas vezes</source>
+        <translation>the element (%1) appears twice</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) tem o caractere &quot;)&quot;, que a impressora não leva ao código</source>
+        <translation>the element (%1) has the character &quot;)&quot;, which the printer leaves out of the code</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) tem o caractere &quot;&gt;&quot;, que a impressora lê como código seu</source>
+        <translation>the element (%1) has the character &quot;&gt;&quot;, which the printer reads as a code of its own</translation>
+    </message>
+    <message>
+        <source>o separador FNC1 (&gt;8) depois de (%1) não separa nada: é o fim dos dados</source>
+        <translation>the FNC1 separator (&gt;8) after (%1) separates nothing: it is the end of the data</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) tem tamanho variável e precisa do separador FNC1 (&gt;8) antes do seguinte</source>
+        <translation>the element (%1) has a variable length and needs the FNC1 separator (&gt;8) before the next</translation>
+    </message>
+    <message>
+        <source>os dados estão vazios</source>
+        <translation>the data is empty</translation>
+    </message>
+    <message>
+        <source>o símbolo GS1-128 comporta 48 caracteres (identificadores e separadores contados) e os dados têm %1</source>
+        <translation>a GS1-128 symbol carries 48 characters (identifiers and separators counted) and the data has %1</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) mede um item comercial e precisa do seu GTIN em (01)</source>
+        <translation>the element (%1) measures a trade item and needs its GTIN in (01)</translation>
+    </message>
+    <message>
+        <source>o GTIN (%1) %2 é de medida fixa (indicador %3), mas o elemento (%4) dá a medida da caixa: um item de medida variável tem o indicador 9</source>
+        <translation>the GTIN (%1) %2 is of fixed measure (indicator %3), but the element (%4) gives the box's measure: a variable-measure item has indicator 9</translation>
+    </message>
+    <message>
         <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
         <translation>Label Layout (%1) has no SQL command. Please check.</translation>
     </message>

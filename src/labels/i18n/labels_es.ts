@@ -4,6 +4,98 @@
 <context>
     <name>labels</name>
     <message>
+        <source>A etiqueta do Layout Etiqueta (%1) não pode ser impressa: %2. Nenhuma etiqueta foi impressa.</source>
+        <translation>La etiqueta del Layout Etiqueta (%1) no puede imprimirse: %2. No se imprimió ninguna etiqueta.</translation>
+    </message>
+    <message>
+        <source>o valor tem o caractere &quot;%1&quot;, que o código GS1-128 da impressora não representa como está</source>
+        <translation>el valor tiene el carácter &quot;%1&quot;, que el código GS1-128 de la impresora no representa tal cual</translation>
+    </message>
+    <message>
+        <source>o valor tem o caractere &quot;&gt;&quot;, que a impressora lê como código seu</source>
+        <translation>el valor tiene el carácter &quot;&gt;&quot;, que la impresora lee como código propio</translation>
+    </message>
+    <message>
+        <source>o elemento %1 está sem valor</source>
+        <translation>el elemento %1 no tiene valor</translation>
+    </message>
+    <message>
+        <source>o elemento %1 tem %2 caracteres e o GS1 fixa %3</source>
+        <translation>el elemento %1 tiene %2 caracteres y el GS1 fija %3</translation>
+    </message>
+    <message>
+        <source>o elemento %1 tem %2 caracteres e o GS1 admite de %3 a %4</source>
+        <translation>el elemento %1 tiene %2 caracteres y el GS1 admite de %3 a %4</translation>
+    </message>
+    <message>
+        <source>o elemento %1 leva apenas dígitos e tem o caractere %2</source>
+        <translation>el elemento %1 lleva solo dígitos y tiene el carácter %2</translation>
+    </message>
+    <message>
+        <source>o elemento %1 tem o caractere %2, fora do conjunto de caracteres 82 do GS1</source>
+        <translation>el elemento %1 tiene el carácter %2, fuera del conjunto de caracteres 82 del GS1</translation>
+    </message>
+    <message>
+        <source>o elemento %1 tem a data %2, que não existe (AAMMDD)</source>
+        <translation>el elemento %1 tiene la fecha %2, que no existe (AAMMDD)</translation>
+    </message>
+    <message>
+        <source>o dígito verificador de %1 %2 está errado (seria %3)</source>
+        <translation>el dígito verificador de %1 %2 está errado (sería %3)</translation>
+    </message>
+    <message>
+        <source>os dados devem começar por um identificador de aplicação entre parênteses</source>
+        <translation>los datos deben empezar por un identificador de aplicación entre paréntesis</translation>
+    </message>
+    <message>
+        <source>depois de %1 os dados devem seguir com um identificador entre parênteses</source>
+        <translation>después de %1 los datos deben seguir con un identificador entre paréntesis</translation>
+    </message>
+    <message>
+        <source>um identificador de aplicação não fecha o parêntese</source>
+        <translation>un identificador de aplicación no cierra el paréntesis</translation>
+    </message>
+    <message>
+        <source>o identificador de aplicação (%1) não é conhecido</source>
+        <translation>el identificador de aplicación (%1) no es conocido</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) aparece duas vezes</source>
+        <translation>el elemento (%1) aparece dos veces</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) tem o caractere &quot;)&quot;, que a impressora não leva ao código</source>
+        <translation>el elemento (%1) tiene el carácter &quot;)&quot;, que la impresora no lleva al código</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) tem o caractere &quot;&gt;&quot;, que a impressora lê como código seu</source>
+        <translation>el elemento (%1) tiene el carácter &quot;&gt;&quot;, que la impresora lee como código propio</translation>
+    </message>
+    <message>
+        <source>o separador FNC1 (&gt;8) depois de (%1) não separa nada: é o fim dos dados</source>
+        <translation>el separador FNC1 (&gt;8) después de (%1) no separa nada: es el fin de los datos</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) tem tamanho variável e precisa do separador FNC1 (&gt;8) antes do seguinte</source>
+        <translation>el elemento (%1) tiene tamaño variable y necesita el separador FNC1 (&gt;8) antes del siguiente</translation>
+    </message>
+    <message>
+        <source>os dados estão vazios</source>
+        <translation>los datos están vacíos</translation>
+    </message>
+    <message>
+        <source>o símbolo GS1-128 comporta 48 caracteres (identificadores e separadores contados) e os dados têm %1</source>
+        <translation>el símbolo GS1-128 lleva 48 caracteres (identificadores y separadores contados) y los datos tienen %1</translation>
+    </message>
+    <message>
+        <source>o elemento (%1) mede um item comercial e precisa do seu GTIN em (01)</source>
+        <translation>el elemento (%1) mide un ítem comercial y necesita su GTIN en (01)</translation>
+    </message>
+    <message>
+        <source>o GTIN (%1) %2 é de medida fixa (indicador %3), mas o elemento (%4) dá a medida da caixa: um item de medida variável tem o indicador 9</source>
+        <translation>el GTIN (%1) %2 es de medida fija (indicador %3), pero el elemento (%4) da la medida de la caja: un ítem de medida variable tiene el indicador 9</translation>
+    </message>
+    <message>
         <source>O Layout de Etiqueta (%1) não tem comando SQL. Por favor, verifique.</source>
         <translation>El Layout de Etiqueta (%1) no tiene comando SQL. Por favor, verifique.</translation>
     </message>

@@ -13,7 +13,8 @@ namespace {
 
 // Everything the market destination rules read, in one row: the order's requirements, the stock lot and its
 // quartering, the slaughter record (the label's, else the quartering's when the destinations need a carcass), the
-// lot's disqualification, and as JSON arrays the procedência rows, the pH records and the disqualifying anomalies.
+// lot's disqualification, and as JSON arrays the procedência rows, the pH records and the disqualifying anomalies;
+// the EU batch's slaughterhouse and day against the piece's when they differ (an object).
 const char* const kFatosDestino = R"SQL(
 WITH req AS (SELECT * FROM vemra_pec.exigencias_destino_ordem(CAST(:ordem AS numeric))),
      lote AS (
@@ -84,7 +85,12 @@ SELECT r.*, l.numero_caixa, l.de_ordem, l.id_quarteio, l.id_lote_entrada,
           JOIN vemra_pec.destino_abate_motivo dm ON dm.id_motivo_anomalia = ha.id_motivo_anomalia AND dm.desclassifica = 1
           JOIN vemra_pec.motivo_anomalia ma ON ma.id_motivo_anomalia = ha.id_motivo_anomalia
          WHERE ha.id_registro_abate = g.id_registro_abate AND ha.banda IN ('AB', CAST(:banda AS varchar))
-           AND dm.id_destino_abate IN (SELECT id_destino_abate FROM destinos)) AS motivos
+           AND dm.id_destino_abate IN (SELECT id_destino_abate FROM destinos)) AS motivos,
+       (SELECT json_build_object('el', c.estabelecimento_lote, 'dl', c.data_abate_lote, 'e', c.estabelecimento,
+                                 'd', c.data_abate)
+          FROM vemra_pec.lote_ue_confronto(CAST(:ordem AS numeric),
+                                           coalesce(g.id_registro_abate, nullif(CAST(:registro AS numeric), 0)),
+                                           CAST(:lote AS numeric)) c) AS lote_ue
   FROM req r
   LEFT JOIN lote l ON true
   LEFT JOIN reg g ON true
@@ -229,6 +235,14 @@ FatosDestino Elegibilidade::fatosDestino(const db::Query& q, const Leitura& l) {
         f.medidasPh.push_back(m);
     }
     f.dataAbateOrdem = campo("data_abate_ordem").asDate();
+    const QJsonObject ue = QJsonDocument::fromJson(campo("lote_ue").asString().toUtf8()).object();
+    if (!ue.isEmpty()) {
+        const auto dia = [&ue](const char* k) {
+            return QDate::fromString(ue[QLatin1String(k)].toString(), Qt::ISODate);
+        };
+        f.loteUE = ConfrontoLoteUE{QString::number(l.idOrdemProducao, 'f', 0), ue[QLatin1String("el")].toString(),
+                                   dia("dl"), ue[QLatin1String("e")].toString(), dia("d")};
+    }
     return f;
 }
 

@@ -39,8 +39,9 @@ class Elegibilidade {
 public:
     explicit Elegibilidade(db::Database& database) : database_(database) {}
 
-    // The market destination rules for a piece. 1 statement; none for reprocessing and movement form "S", which
-    // the rules let through unchecked.
+    // The market destination rules for a piece, the EU batch rule first. 1 statement; none for reprocessing and
+    // movement form "S", which the rules let through unchecked (the weighing table still refuses a second
+    // slaughterhouse or day in an EU batch, with the same message).
     FatosDestino fatosDestino(const Leitura& leitura);
     Veredito verificaDestinoMercado(const Leitura& leitura) {
         if (!destinoVerificado(leitura)) return std::nullopt;

@@ -132,6 +132,19 @@ QString letraBanda(const QString& banda) {
 Veredito verificaDestinoMercado(const FatosDestino& f) {
     const Exigencias& e = f.exigencias;
     if (f.reprocessamento || f.formaMovimentacao == QLatin1String("S")) return std::nullopt;
+    if (f.loteUE) {
+        const ConfrontoLoteUE& c = *f.loteUE;
+        const auto dia = [](const QDate& d) {
+            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : tr("data não informada");
+        };
+        return rejeita(15,
+                       tr("Operação não permitida! A O.P. %1 vai para um destino com rotulagem UE: o seu lote só pode "
+                          "ter carcaças de um abatedouro e de um dia de abate.\nNo lote: SIF %2, abate de %3.\nEsta "
+                          "matéria-prima: SIF %4, abate de %5.")
+                           .arg(c.idOrdemProducao, c.estabelecimentoLote, dia(c.dataAbateLote), c.estabelecimento,
+                                dia(c.dataAbate)),
+                       18, true);
+    }
     // Material from a production order or a reception that was never quartered carries no carcass of its own.
     if (f.lote.existe && f.lote.deOrdemOuRecepcao && !f.lote.numeroCaixa.startsWith(QLatin1Char('R')) &&
         !f.lote.quarteado) {

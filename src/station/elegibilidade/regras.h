@@ -14,7 +14,7 @@
 namespace elegibilidade {
 
 struct Rejeicao {
-    int regra = 0;  // which rule refused (for logs and tests); the rules of the market check are 0 to 14
+    int regra = 0;  // which rule refused (for logs and tests); the rules of the market check are 0 to 15
     QString mensagem;
     int fonte = 18;
     bool som = false;
@@ -79,6 +79,17 @@ struct Lote {
     bool quarteado = false;          // the box number has a quartering
 };
 
+// An order whose sales orders go to a destination under the EU beef labelling rules is one batch for labelling,
+// and a batch holds carcasses of one slaughterhouse and one slaughter day only: the batch's (its first weighing
+// whose origin is known) and the material's, given only when they differ.
+struct ConfrontoLoteUE {
+    QString idOrdemProducao;
+    QString estabelecimentoLote;  // the slaughterhouse's approval number (SIF)
+    QDate dataAbateLote;
+    QString estabelecimento;
+    QDate dataAbate;
+};
+
 struct FatosDestino {
     QString banda;                 // "1" side A, "2" side B, anything else as given
     bool habilitadoUE = false;     // the plant is qualified for the EU market
@@ -91,13 +102,16 @@ struct FatosDestino {
     Carcaca carcaca;
     std::vector<ProcedenciaDestino> procedencias;
     std::vector<MedidaPh> medidasPh;
+    std::optional<ConfrontoLoteUE> loteUE;  // the material would bring a second slaughterhouse or day into the batch
 };
 
 // The side letter of a band: "1" -> "A", "2" -> "B", anything else as given.
 QString letraBanda(const QString& banda);
 
-// The market destination rules in their order; the first that fails decides. Rule 2 (procedências not set up for
-// the destination) is the one that also marks a hook-rack label as refused while a hook rack is read.
+// The market destination rules in their order; the first that fails decides. The EU batch rule (15) comes first,
+// before the exemption of material from a production order or a reception, as the weighing table's own rule. Rule 2
+// (procedências not set up for the destination) is the one that also marks a hook-rack label as refused while a hook
+// rack is read.
 Veredito verificaDestinoMercado(const FatosDestino& fatos);
 
 // Whether the order's destinations ask that the carcass's slaughter date equal the order's.

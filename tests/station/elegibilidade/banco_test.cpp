@@ -1,6 +1,8 @@
 #include "station/elegibilidade/banco.h"
 
 #include "db/database.h"
+#include "db/error.h"
+#include "db/query.h"
 #include "db/transaction.h"
 #include "testdb.h"
 
@@ -195,6 +197,88 @@ TEST_F(ElegibilidadeBancoTest, ReceptionKeyListIsPrivateAndNeverStale) {
     outra.attach(database.connectAs());
     EXPECT_EQ(outra.exec(QStringLiteral("SELECT count(*) FROM vemra.clausula_in")).value(0, 0).toInt(), 0);
     outra.detach();
+}
+
+// One batch, one slaughterhouse and day: order 1003 (table 101, sold to the EU) takes box 200001 (record 501 of our
+// own slaughter, SIF 4507, yesterday); then the station refuses box 800001 (bought from SIF 1234) and a carcass of
+// another day, naming both, and the recording routine refuses them too, whatever the station said; a domestic
+// order takes them; once the batch's weighing is reversed the batch is free again. The weighings are counted in
+// the database after every step.
+TEST_F(ElegibilidadeBancoTest, AnEuBatchHoldsOneSlaughterhouseAndOneDayAtTheStationAndInTheRecording) {
+    const auto pesagens = [&](int ordem) {
+        return database
+            .adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                            .arg(ordem))
+            .toInt();
+    };
+    // The weighing role records through the recording routine, as the station does.
+    const auto grava = [&](int ordem, int lote) {
+        db::Query q(database.main());
+        q.setSql(QStringLiteral(
+            "SELECT vemra_pec.pkg_pesagem_desossa__grava_confirmacao(jsonb_build_object('chave', gen_random_uuid(), "
+            "'id_ordem_producao', CAST(:ordem AS numeric), 'pecas', jsonb_build_array(jsonb_build_object('peso', "
+            "'10.000', 'colunas', jsonb_build_object('sequencial_produto', 1, 'id_lote_entrada', CAST(:lote AS "
+            "numeric), 'nome_terminal', 'TESTE')))))"));
+        q.bind(QStringLiteral("ordem"), ordem);
+        q.bind(QStringLiteral("lote"), lote);
+        q.open();
+    };
+    const auto lote = [&](int ordem, int id) {
+        Leitura l = leitura(id);
+        l.idOrdemProducao = ordem;
+        return checagens.fatosDestino(l).loteUE;
+    };
+    const int antes = pesagens(1003);
+    EXPECT_FALSE(lote(1003, 8001)) << "an empty batch takes any slaughterhouse";
+    grava(1003, 7);
+    ASSERT_EQ(pesagens(1003), antes + 1);
+
+    const std::optional<ConfrontoLoteUE> outro = lote(1003, 8001);
+    ASSERT_TRUE(outro);
+    EXPECT_EQ(outro->estabelecimentoLote, QStringLiteral("4507"));
+    EXPECT_EQ(outro->estabelecimento, QStringLiteral("1234"));
+    Leitura l = leitura(8001);
+    l.idOrdemProducao = 1003;
+    const Veredito v = checagens.verificaDestinoMercado(l);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->regra, 15);
+    const QString ontem = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(v->mensagem.contains(QStringLiteral("No lote: SIF 4507, abate de %1.").arg(ontem)))
+        << v->mensagem.toStdString();
+    EXPECT_TRUE(v->mensagem.contains(QString::fromUtf8("Esta matéria-prima: SIF 1234, abate de data não informada.")))
+        << v->mensagem.toStdString();
+    try {
+        grava(1003, 8001);
+        ADD_FAILURE() << "the recording took a second slaughterhouse";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("VE003"));
+        EXPECT_EQ(e.message(), v->mensagem) << "the same words at the station and in the database";
+    }
+    EXPECT_EQ(pesagens(1003), antes + 1);
+
+    // The same slaughterhouse on another day.
+    EXPECT_FALSE(lote(1003, 9)) << "box 200003: SIF 4507, yesterday";
+    database.admin(
+        QStringLiteral("UPDATE vemra_pec.registro_abate SET data_abate = current_date - 2 "
+                       "WHERE id_registro_abate = 503"));
+    ASSERT_TRUE(lote(1003, 9));
+    EXPECT_THROW(grava(1003, 9), db::DatabaseError);
+    EXPECT_EQ(pesagens(1003), antes + 1);
+
+    // A domestic order mixes freely (a recorded box is consumed: 200003 goes there, 800001 stays in stock).
+    const int domestica = pesagens(1004);
+    grava(1004, 9);
+    EXPECT_FALSE(lote(1004, 8001));
+    EXPECT_EQ(pesagens(1004), domestica + 1);
+
+    // The batch's only weighing with a known origin reversed: the next decides.
+    database.admin(
+        QStringLiteral("DELETE FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1003 "
+                       "AND id_lote_entrada = 7"));
+    EXPECT_FALSE(lote(1003, 8001));
+    grava(1003, 8001);
+    EXPECT_TRUE(lote(1003, 7));
+    EXPECT_EQ(pesagens(1003), antes + 1);
 }
 
 }  // namespace

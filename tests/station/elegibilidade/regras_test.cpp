@@ -63,6 +63,17 @@ TEST(VerificaDestinoMercado, RulesInOrderFirstFailureWins) {
              f.carcaca.loteDesclassificadoPara = QStringLiteral("UE");
          },
          -1},
+        {"a second slaughterhouse in an EU batch is refused first, even for a lot of an order",
+         [](FatosDestino& f) {
+             f.lote.deOrdemOuRecepcao = true, f.lote.quarteado = false, f.registroAbate = false;
+             f.loteUE = ConfrontoLoteUE{QStringLiteral("1003"), QStringLiteral("4507"), QDate(2026, 12, 14),
+                                        QStringLiteral("1234"), QDate()};
+         },
+         15,
+         "Operação não permitida! A O.P. 1003 vai para um destino com rotulagem UE: o seu lote só pode ter carcaças "
+         "de um abatedouro e de um dia de abate.\nNo lote: SIF 4507, abate de 14/12/2026.\nEsta matéria-prima: SIF "
+         "1234, abate de data não informada.",
+         18, true},
         {"the same lot with an R box number is checked",
          [](FatosDestino& f) {
              f.lote.deOrdemOuRecepcao = true, f.lote.quarteado = false, f.registroAbate = false;

@@ -4,6 +4,18 @@
 <context>
     <name>Elegibilidade</name>
     <message>
+        <source>Operação não permitida! A O.P. %1 vai para um destino com rotulagem UE: o seu lote só pode ter carcaças de um abatedouro e de um dia de abate.
+No lote: SIF %2, abate de %3.
+Esta matéria-prima: SIF %4, abate de %5.</source>
+        <translation>Operation not allowed! Production order %1 goes to a destination with EU labelling: its batch may only hold carcasses of one slaughterhouse and one slaughter day.
+In the batch: SIF %2, slaughtered on %3.
+This raw material: SIF %4, slaughtered on %5.</translation>
+    </message>
+    <message>
+        <source>data não informada</source>
+        <translation>date not given</translation>
+    </message>
+    <message>
         <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.
 Acesse o cadastro de "Destino Abate" e informe as procedências permitidas!!!</source>
         <translation>The procedências of the Destination Market given in the Items of this Production Order are not set up.

@@ -4,6 +4,18 @@
 <context>
     <name>Elegibilidade</name>
     <message>
+        <source>Operação não permitida! A O.P. %1 vai para um destino com rotulagem UE: o seu lote só pode ter carcaças de um abatedouro e de um dia de abate.
+No lote: SIF %2, abate de %3.
+Esta matéria-prima: SIF %4, abate de %5.</source>
+        <translation>¡Operación no permitida! La O.P. %1 va a un destino con rotulado UE: su lote solo puede tener canales de un matadero y de un día de faena.
+En el lote: SIF %2, faena del %3.
+Esta materia prima: SIF %4, faena del %5.</translation>
+    </message>
+    <message>
+        <source>data não informada</source>
+        <translation>fecha no informada</translation>
+    </message>
+    <message>
         <source>Não está parametrizado as procedências do Mercado Destino Informado nos Itens desta Ordem de Produção.
 Acesse o cadastro de "Destino Abate" e informe as procedências permitidas!!!</source>
         <translation>No están parametrizadas las procedencias del Mercado Destino Informado en los Ítems de esta Orden de Producción.
