@@ -77,6 +77,9 @@ void ControladorEstacao::evento(std::function<void()> trabalho, FilaEventos::Tip
             }
         } redesenho{vista_};
         trabalho();
+        // Whatever the event did to the order (a label that belongs to another one, a refusal after the move), the
+        // screen shows the selected order's list, totals and next number.
+        if (!nucleo_.banco.inTransaction()) listas_.confereOrdem();
         desligaGravacao();
     });
 }

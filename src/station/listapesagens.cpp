@@ -79,6 +79,18 @@ void ListaPesagens::atualizaNumero() {
     else
         e.numero_carcaca = n_.dados.maiorNumero(ordem) + 1;
     e.tela.numero = formatNumber(e.numero_carcaca, QStringLiteral("0"));
+    ordemDoNumero_ = ordem;
+}
+
+void ListaPesagens::confereOrdem() {
+    if (!n_.dados.temOrdem()) return;
+    const double ordem = numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO")));
+    const db::Query& lista = n_.dados.Q_Principal;
+    const db::Query& totais = n_.dados.Q_Total;
+    const bool listaDeOutra = lista.isOpen() && numero(lista.param(QStringLiteral("ID_ORDEM_PRODUCAO"))) != ordem;
+    const bool totaisDeOutra = totais.isOpen() && numero(totais.param(QStringLiteral("ID_ORDEM_PRODUCAO"))) != ordem;
+    if (listaDeOutra || totaisDeOutra) atualiza(listaDeOutra);
+    if (ordemDoNumero_ != ordem) atualizaNumero();
 }
 
 void ListaPesagens::desfeito() {

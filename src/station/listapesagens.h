@@ -20,6 +20,9 @@ public:
     void atualiza(bool lista = true);
     // The number of the next weighing of the selected order.
     void atualizaNumero();
+    // After any event: the list, totals and next number shown are the selected order's, whatever moved the order
+    // (read again only when they are another order's).
+    void confereOrdem();
     // A batch was rolled back: the list, the next number and the weight as the database has them again, and no
     // "Peso Confirmado!" for what was undone.
     void desfeito();
@@ -31,6 +34,7 @@ public:
     void carrega(const std::vector<db::Result>& respostas);
 
 private:
+    double ordemDoNumero_ = -1;  // the order the next number shown was counted in
     DadosEstacao::FiltroTotais filtroTotais() const;
     double ordem() const;
 

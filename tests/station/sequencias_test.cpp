@@ -751,3 +751,36 @@ TEST_F(SequenciasConsulta, AUserWhoMayOnlyReadIsToldOnceAndTheStationRecordsNoth
 }
 
 }  // namespace
+
+namespace {
+// A carcass side of another order's product read at the station: the station moves to that order, and the next
+// number shown is that order's.
+TEST_F(Sequencias, ALabelThatMovesTheStationToAnotherOrderShowsThatOrdersNextNumber) {
+    admin(
+        QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1"
+                       " WHERE id_ordem_producao = 1003"));
+    abreAtento(1003);
+    c->codigoLido(QStringLiteral("R0000000000501A1"));
+    const QVariant ordem = c->ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"));
+    const QString proximo = valor(QStringLiteral("SELECT (coalesce(max(numero), 0) + 1)::text FROM"
+                                                 " vemra_pec.pesagem_desossa WHERE id_ordem_producao = %1")
+                                      .arg(ordem.toDouble()))
+                                .toString();
+    EXPECT_EQ(t().numero, proximo) << ordem.toDouble() << " " << mensagens();
+}
+}  // namespace
+
+namespace {
+// A box read twice after its product was refused for the order the station is on: refused both times, never
+// recorded into an order whose raw material it is not.
+TEST_F(Sequencias, ABoxOfAProductRefusedForTheOrderIsRefusedEachTimeItIsRead) {
+    modoLeitor();
+    const QString outroProduto = QStringLiteral(
+        "SELECT count(*) FROM vemra_pec.pesagem_desossa pd JOIN vemra_pcp.ordem_producao op"
+        " ON op.id_ordem_producao = pd.id_ordem_producao WHERE pd.sequencial_produto <> op.sequencial_produto");
+    const int antes = valor(outroProduto).toInt();
+    for (const char* codigo : {"P1", "R0000000000501B1", "400002", "400002"})
+        c->codigoLido(QString::fromLatin1(codigo));
+    EXPECT_EQ(valor(outroProduto).toInt(), antes) << mensagens();
+}
+}  // namespace

@@ -190,7 +190,10 @@ void ConfirmacaoPesagem::loteConsumido() {
 Desfecho ConfirmacaoPesagem::confirma(Origem origem) {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
-    const bool pedidoResposta = e.parametroPeriferico.protocoloBalancaPrix == 1;
+    // A request/answer scale is asked for the weight only where the scale weighs: in the reader mode a box is
+    // recorded with its label's weight, and a weight typed by hand is the one recorded.
+    const bool pedidoResposta = e.parametroPeriferico.protocoloBalancaPrix == 1 &&
+                                (t.modo == mBalanca || t.modo == mLeitorBalanca) && !t.pesagemManual.marcada;
     // "F5 - Confirma" is off while there is nothing to confirm (the weighing closed, no load accepted since the last
     // recording or refusal): pressing it then changes nothing, not even the scale's connection.
     if (origem == Origem::Botao && !t.confirmaHabilitado && !pedidoResposta) return Desfecho::Aceito;
