@@ -103,20 +103,22 @@ ALTER FUNCTION vemra_pcp.lote_entrada_expedido_cancelado()
     SECURITY DEFINER SET search_path = pg_catalog, pg_temp;
 
 -- These run with their owner's rights: only the weighing role calls them.
-REVOKE ALL ON FUNCTION vemra_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(numeric, text),
-    vemra_pcp.pkg_pallet__desmontar_pallet(numeric, numeric),
-    vemra_pcp.pkg_pallet__reagrupa_lotes(character varying, numeric[], numeric, numeric[]),
-    vemra_pec.pkg_pesagem_desossa__estornar_etiquetas(jsonb),
-    vemra_pcp.pkg_historico_horas_tabela_pcp__ativa_desativa(numeric, character varying, character varying),
-    vemra_ven.pkg_layout_exp__setar_data_utilizacao(numeric)
-    FROM PUBLIC, vemra_consulta;
-GRANT EXECUTE ON FUNCTION vemra_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(numeric, text),
-    vemra_pcp.pkg_pallet__desmontar_pallet(numeric, numeric),
-    vemra_pcp.pkg_pallet__reagrupa_lotes(character varying, numeric[], numeric, numeric[]),
-    vemra_pec.pkg_pesagem_desossa__estornar_etiquetas(jsonb),
-    vemra_pcp.pkg_historico_horas_tabela_pcp__ativa_desativa(numeric, character varying, character varying),
-    vemra_ven.pkg_layout_exp__setar_data_utilizacao(numeric)
-    TO vemra_user;
+DO $$
+DECLARE
+    f regprocedure;
+BEGIN
+    FOREACH f IN ARRAY ARRAY[
+        'vemra_pcp.pkg_parametro_balanca_item__setar_porta_serial_balanca(numeric, text)',
+        'vemra_pcp.pkg_pallet__desmontar_pallet(numeric, numeric)',
+        'vemra_pcp.pkg_pallet__reagrupa_lotes(character varying, numeric[], numeric, numeric[])',
+        'vemra_pec.pkg_pesagem_desossa__estornar_etiquetas(jsonb)',
+        'vemra_pcp.pkg_historico_horas_tabela_pcp__ativa_desativa(numeric, character varying, character varying)',
+        'vemra_ven.pkg_layout_exp__setar_data_utilizacao(numeric)']::regprocedure[] LOOP
+        EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC, vemra_consulta', f);
+        EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO vemra_user', f);
+    END LOOP;
+END
+$$;
 
 -- The user text of a routine the user may not run (a read-only user calling the recording).
 INSERT INTO vemra.erro_mensagem (chave, mensagem)

@@ -197,8 +197,7 @@ DECLARE
     v_chave uuid := (p->>'chave')::uuid;
     v_ordem numeric := (p->>'id_ordem_producao')::numeric;
     v_reservado numeric := (p->>'id_pesagem_reservado')::numeric;
-    v_sessao text := vemra.sessao_atual();
-    v_empresa numeric;
+    v_sessao text;
     v_rendimento boolean;
     v_hora_inicio varchar;
     v_minimo numeric;
@@ -224,6 +223,7 @@ BEGIN
     END IF;
 
     IF v_reservado IS NOT NULL THEN
+        v_sessao := vemra.sessao_atual();
         DELETE FROM vemra_pec.pesagem_reservada WHERE id_pesagem_desossa = v_reservado AND sessao = v_sessao;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'O código de pesagem % não foi reservado por esta sessão.', v_reservado
@@ -231,15 +231,17 @@ BEGIN
         END IF;
     END IF;
 
-    SELECT l.codigo_empresa INTO v_empresa
+    -- The company of the order's line: its day start and weight limits.
+    SELECT (SELECT coalesce(c.utiliza_rendimento, 0) = 1 FROM vemra.config_vemra c LIMIT 1),
+           par.hora_inicio_dia, coalesce(par.limite_peso_minimo, 0), coalesce(par.limite_peso_maximo, 0)
+      INTO v_rendimento, v_hora_inicio, v_minimo, v_maximo
       FROM vemra_pcp.ordem_producao o
       JOIN vemra_pcp.tabela_pcp t ON t.id_tabela_pcp = o.id_tabela_pcp
       JOIN vemra_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao
+      LEFT JOIN vemra_pcp.parametros par ON par.codigo_empresa = l.codigo_empresa
      WHERE o.id_ordem_producao = v_ordem;
-    SELECT coalesce(c.utiliza_rendimento, 0) = 1 INTO v_rendimento FROM vemra.config_vemra c LIMIT 1;
-    SELECT par.hora_inicio_dia, coalesce(par.limite_peso_minimo, 0), coalesce(par.limite_peso_maximo, 0)
-      INTO v_hora_inicio, v_minimo, v_maximo
-      FROM vemra_pcp.parametros par WHERE par.codigo_empresa = v_empresa;
+    v_minimo := coalesce(v_minimo, 0);
+    v_maximo := coalesce(v_maximo, 0);
     p := p || jsonb_build_object('rendimento', coalesce(v_rendimento, false),
                                  'hora_inicio_dia', nullif(trim(v_hora_inicio), ''));
 
@@ -266,6 +268,7 @@ BEGIN
           FROM vemra_ven.produto pr WHERE pr.sequencial_produto = (v_colunas->>'sequencial_produto')::numeric;
         v_medio := coalesce(v_medio, 0);
         CONTINUE WHEN v_peso BETWEEN v_minimo * v_medio / 100 AND v_medio + v_maximo * v_medio / 100;
+        v_sessao := coalesce(v_sessao, vemra.sessao_atual());
         SELECT g.id_pesagem_desossa_log INTO v_liberacao
           FROM vemra_pec.pesagem_desossa_log g
          WHERE g.sessao = v_sessao AND g.id_ordem_producao = v_ordem AND g.id_pesagem_liberada IS NULL

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/pipeline.h"
 #include "db/transaction.h"
+#include "resposta.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +20,8 @@ namespace {
 
 using testsupport::TestDatabase;
 
-struct Resposta {
-    bool ok = false;
-    QString estado, mensagem;
-};
-
-Resposta executa(pg_conn* conn, const QString& sql) {
-    PGresult* r = PQexec(conn, sql.toUtf8().constData());
-    const auto status = PQresultStatus(r);
-    Resposta resposta;
-    resposta.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-    if (!resposta.ok) {
-        resposta.estado = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        resposta.mensagem = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return resposta;
-}
+using testsupport::executa;
+using testsupport::Resposta;
 
 struct Escrita {
     const char* nome;

@@ -1,3 +1,4 @@
+#include "resposta.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +17,13 @@ namespace {
 
 using testsupport::TestDatabase;
 
-// Everything a weighing user (OPERADOR, SUPERVISOR) may write, and the routines it may run that work with their
-// owner's rights. A new table or routine the station must write goes here, with the grant in its migration:
-//   "schema.table:INSERT" (or UPDATE, DELETE, TRUNCATE) for a whole table, "schema.table(column):UPDATE" for one
-//   column, and a routine as PostgreSQL names it with its argument types ("schema.name(numeric,text)").
+// Everything a weighing user (OPERADOR, SUPERVISOR) may write beyond what every user may (kTodos below), and the
+// routines it may run that work with their owner's rights. A new table or routine the station must write goes
+// here, with the grant in its migration: "schema.table:INSERT" (or UPDATE, DELETE, TRUNCATE) for a whole table,
+// "schema.table(column):UPDATE" for one column, and a routine as PostgreSQL names it with its argument types
+// ("schema.name(numeric,text)").
 // Routines that run with the caller's rights are not listed: they can write only what the caller can.
 const QStringList kPesagem{
-    // The session's own scratch rows.
-    QStringLiteral("vemra.clausula_in:DELETE"),
-    QStringLiteral("vemra.clausula_in:INSERT"),
-    QStringLiteral("vemra.clausula_in:UPDATE"),
-    QStringLiteral("vemra.vemra_session:DELETE"),
-    QStringLiteral("vemra.vemra_session:INSERT"),
-    QStringLiteral("vemra.vemra_session:UPDATE"),
-    QStringLiteral("vemra_fis.inconsistencia_contabilizacao:DELETE"),
-    QStringLiteral("vemra_fis.inconsistencia_contabilizacao:INSERT"),
-    QStringLiteral("vemra_fis.inconsistencia_contabilizacao:UPDATE"),
-    QStringLiteral("vemra_fis.inconsistencia_pendente:DELETE"),
-    QStringLiteral("vemra_fis.inconsistencia_pendente:INSERT"),
-    QStringLiteral("vemra_fis.inconsistencia_pendente:UPDATE"),
     // Production rows, each table with its rights check and the connected user's name.
     QStringLiteral("vemra_pec.pesagem_desossa_log:INSERT"),
     QStringLiteral("vemra_pec.entrada_desossa_retorno:DELETE"),
@@ -134,25 +123,8 @@ TEST(Privilegios, EachUserReachesOnlyTheReviewedTablesAndRoutines) {
     }
 }
 
-struct Resposta {
-    bool ok = false;
-    QString estado, mensagem, valor;
-};
-
-Resposta executa(pg_conn* conn, const QString& sql) {
-    PGresult* r = PQexec(conn, sql.toUtf8().constData());
-    const auto status = PQresultStatus(r);
-    Resposta resposta;
-    resposta.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-    if (!resposta.ok) {
-        resposta.estado = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        resposta.mensagem = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    } else if (PQntuples(r) > 0 && PQnfields(r) > 0) {
-        resposta.valor = QString::fromUtf8(PQgetvalue(r, 0, 0));
-    }
-    PQclear(r);
-    return resposta;
-}
+using testsupport::executa;
+using testsupport::Resposta;
 
 TEST(Privilegios, MasterDataRightsAndConfigurationAreTheAdministrations) {
     TestDatabase base;

@@ -1,3 +1,4 @@
+#include "resposta.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +14,8 @@ namespace {
 
 using testsupport::TestDatabase;
 
-struct Resposta {
-    bool ok = false;
-    QString estado, mensagem, valor;
-};
-
-Resposta executa(pg_conn* conn, const QString& sql) {
-    PGresult* r = PQexec(conn, sql.toUtf8().constData());
-    const auto status = PQresultStatus(r);
-    Resposta resposta;
-    resposta.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-    if (!resposta.ok) {
-        resposta.estado = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        resposta.mensagem = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    } else if (PQntuples(r) > 0 && PQnfields(r) > 0) {
-        resposta.valor = QString::fromUtf8(PQgetvalue(r, 0, 0));
-    }
-    PQclear(r);
-    return resposta;
-}
+using testsupport::executa;
+using testsupport::Resposta;
 
 // The station's payload for one piece of product 1 (order 1001 weighs it between 30 and 150 kg), in an entry
 // mode, with a reserved id when given.
