@@ -20,6 +20,12 @@ bool comparacaoDePadrao(const QString& comparacao) {
            comparacao == QLatin1String("Finalizado");
 }
 
+// The typed word inside a pattern matches itself: its backslash, "%" and "_" are escaped (ESCAPE '\' below).
+QString padraoLiteral(const QString& valor) {
+    return QStringLiteral("replace(replace(replace(") + valor +
+           QStringLiteral(R"(, '\', '\\'), '%', '\%'), '_', '\_'))");
+}
+
 }  // namespace
 
 QString IdentificadorSql(const QString& nome) {
@@ -51,10 +57,13 @@ const QStringList& ComparacoesPesquisa() {
 }
 
 QString Predicado(const QString& comparacao, const QString& valor) {
+    const QString escape = QStringLiteral(R"( ESCAPE '\')");
     if (comparacao == QLatin1String("Contendo"))
-        return QStringLiteral("LIKE '%' || ") + valor + QStringLiteral(" || '%'");
-    if (comparacao == QLatin1String("Iniciado")) return QStringLiteral("LIKE ") + valor + QStringLiteral(" || '%'");
-    if (comparacao == QLatin1String("Finalizado")) return QStringLiteral("LIKE '%' || ") + valor;
+        return QStringLiteral("LIKE '%' || ") + padraoLiteral(valor) + QStringLiteral(" || '%'") + escape;
+    if (comparacao == QLatin1String("Iniciado"))
+        return QStringLiteral("LIKE ") + padraoLiteral(valor) + QStringLiteral(" || '%'") + escape;
+    if (comparacao == QLatin1String("Finalizado"))
+        return QStringLiteral("LIKE '%' || ") + padraoLiteral(valor) + escape;
     if (!ComparacoesPesquisa().contains(comparacao))
         throw vemra::Error(QStringLiteral("Comparação de pesquisa inválida: %1").arg(comparacao));
     return comparacao + QLatin1Char(' ') + valor;

@@ -64,6 +64,21 @@ bool TConexaoVerificacao::membroDe(const QString& papel) noexcept {
     }
 }
 
+bool TConexaoVerificacao::concedeLiberacao() noexcept {
+    if (!conectada()) return false;
+    try {
+        const db::Database* principal = db::Database::find(db::kMainDatabase);
+        if (!principal || !principal->handle()) return false;
+        db::Query q(banco_);
+        q.setSql(QStringLiteral("SELECT vemra_pec.pkg_pesagem_desossa__concede_liberacao(CAST(:SESSAO AS integer))"));
+        q.bind(QStringLiteral("SESSAO"), PQbackendPID(principal->handle()));
+        q.open();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 QString papelLiberacao() {
     const QString papel = qEnvironmentVariable("VEMRA_PAPEL_LIBERACAO").trimmed();
     return papel.isEmpty() ? QStringLiteral("vemra_liberacao") : papel;

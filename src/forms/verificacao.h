@@ -19,6 +19,10 @@ public:
     // True when the user who logged in is a member of the database role (false without a login, for an
     // unknown role, or on any failure).
     bool membroDe(const QString& papel) noexcept;
+    // The release, given on this connection (the releaser's own) to the session of the shared connection: the
+    // database takes the releaser's name on that session's next log row, once, within two minutes. False when the
+    // database refuses it or on any failure.
+    bool concedeLiberacao() noexcept;
     bool conectada() const { return banco_.connected(); }
     void fecha() noexcept;
     db::Database& banco() { return banco_; }

@@ -201,8 +201,10 @@ void TF_LoginLiberacaoPesagemDesossa::SpeedButton2Click() {
     Username.clear();
     UserCode = 0;
     const QString usuario = Edit1->text();
-    // A right password is not enough: only a holder of the release right may release.
-    if (Database_Login.autentica(usuario, Edit2->text()) && Database_Login.membroDe(papelLiberacao())) {
+    // A right password is not enough: only a holder of the release right may release, and the release is the
+    // grant the releaser's own connection gives the station's session.
+    if (Database_Login.autentica(usuario, Edit2->text()) && Database_Login.membroDe(papelLiberacao()) &&
+        Database_Login.concedeLiberacao()) {
         db::Query q(db::Database::named(db::kMainDatabase));
         q.setSql(QStringLiteral(" SELECT USER_ID AS ID FROM VEMRA.ALL_USERS WHERE USERNAME = :USUARIO "));
         q.bind(QStringLiteral("USUARIO"), usuario);

@@ -27,6 +27,8 @@ void exec(pg_conn* conn, const char* sql) {
 
 TEST(BloqueioOrdem, ARecordingOnAHeldOrderEndsAtTheLimitAndTheRetryRecordsOnce) {
     testsupport::ModuleDatabase base;
+    // 12.5 kg on a scale is below the product's minimum: here the company weighs anything above zero.
+    base.admin(QStringLiteral("UPDATE vemra_pcp.parametros SET limite_peso_minimo = 0, limite_peso_maximo = 1000000"));
     db::Database& banco = base.main();
     banco.setLockTimeout(300ms);
     pg_conn* outra = base.connectAs(QStringLiteral("SUPERVISOR"));

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/pipeline.h"
 #include "db/transaction.h"
+#include "resposta.h"
 #include "testdb.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +20,8 @@ namespace {
 
 using testsupport::TestDatabase;
 
-struct Resposta {
-    bool ok = false;
-    QString estado, mensagem;
-};
-
-Resposta executa(pg_conn* conn, const QString& sql) {
-    PGresult* r = PQexec(conn, sql.toUtf8().constData());
-    const auto status = PQresultStatus(r);
-    Resposta resposta;
-    resposta.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-    if (!resposta.ok) {
-        resposta.estado = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        resposta.mensagem = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return resposta;
-}
+using testsupport::executa;
+using testsupport::Resposta;
 
 struct Escrita {
     const char* nome;
@@ -99,6 +85,7 @@ TEST(Direitos, EveryWritePathRefusesWhoMayNotWriteAndRecordsTheConnectedUser) {
     TestDatabase base;
     pg_conn* consulta = base.connectAs(QStringLiteral("CONSULTA"));
     pg_conn* operador = base.connectAs(QStringLiteral("OPERADOR"));
+    pg_conn* supervisor = base.connectAs(QStringLiteral("SUPERVISOR"));
     // The order to reverse on must hold a weighing before the first reversal is tried.
     base.admin(QString::fromLatin1(kEscritas[0].sql));
     const auto conta = [&](const Escrita& e) { return base.adminValue(QString::fromLatin1(e.conta)).toString(); };
@@ -132,6 +119,13 @@ TEST(Direitos, EveryWritePathRefusesWhoMayNotWriteAndRecordsTheConnectedUser) {
             EXPECT_EQ(conta(e), antes) << "nothing of a refused write stays";
         }
         flags(0);
+        // A releaser is named only against the releaser's own grant to the station's session.
+        if (QString::fromLatin1(e.nome) == QLatin1String("released refusal's log")) {
+            ASSERT_TRUE(
+                executa(supervisor, QStringLiteral("SELECT vemra_pec.pkg_pesagem_desossa__concede_liberacao(%1)")
+                                        .arg(PQbackendPID(operador)))
+                    .ok);
+        }
         const Resposta resposta = executa(operador, QString::fromLatin1(e.sql));
         ASSERT_TRUE(resposta.ok) << resposta.mensagem.toStdString();
         EXPECT_NE(conta(e), antes);
@@ -144,6 +138,7 @@ TEST(Direitos, EveryWritePathRefusesWhoMayNotWriteAndRecordsTheConnectedUser) {
 TEST(Direitos, TheReleaserOfALogMustHoldTheReleaseRight) {
     TestDatabase base;
     pg_conn* operador = base.connectAs(QStringLiteral("OPERADOR"));
+    pg_conn* supervisor = base.connectAs(QStringLiteral("SUPERVISOR"));
     const auto log = [&](const char* liberador) {
         return executa(operador, QStringLiteral("INSERT INTO vemra_pec.pesagem_desossa_log (id_pesagem_desossa_log,"
                                                 " data, username, liberacao, id_ordem_producao, usuario_liberacao)"
@@ -162,6 +157,10 @@ TEST(Direitos, TheReleaserOfALogMustHoldTheReleaseRight) {
     for (const Caso& c : {Caso{"'OPERADOR'", false}, Caso{"'NINGUEM'", false}, Caso{"'vemra_liberacao'", false},
                           Caso{"'SUPERVISOR'", true}, Caso{"NULL", true}, Caso{"''", true}}) {
         SCOPED_TRACE(c.liberador);
+        // A grant to this session stands ready: the releaser's right alone decides.
+        ASSERT_TRUE(executa(supervisor, QStringLiteral("SELECT vemra_pec.pkg_pesagem_desossa__concede_liberacao(%1)")
+                                            .arg(PQbackendPID(operador)))
+                        .ok);
         const int agora = logs();
         const Resposta r = log(c.liberador);
         EXPECT_EQ(r.ok, c.aceito) << r.mensagem.toStdString();
@@ -173,9 +172,8 @@ TEST(Direitos, TheReleaserOfALogMustHoldTheReleaseRight) {
     EXPECT_EQ(logs(), antes + 3);
 }
 
-TEST(Direitos, WithGrantsRequiredAReleaseIsTakenOnlyAgainstTheReleasersOwnGrantToThisSession) {
+TEST(Direitos, AReleaseIsTakenOnlyAgainstTheReleasersOwnGrantToThisSession) {
     TestDatabase base;
-    base.admin(QStringLiteral("UPDATE vemra.config_vemra SET exige_concessao_liberacao = 1"));
     pg_conn* operador = base.connectAs(QStringLiteral("OPERADOR"));
     pg_conn* supervisor = base.connectAs(QStringLiteral("SUPERVISOR"));
     pg_conn* outraEstacao = base.connectAs(QStringLiteral("OPERADOR"));

@@ -7,6 +7,7 @@
 #include "testdb.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -184,22 +185,42 @@ TEST_F(LoginTest, AReleaseNeedsTheRightPasswordAndTheReleaseRight) {
     }
 }
 
+// The setting may name a narrower release role; the database's own release role still decides, and an accepted
+// release is one grant, given by the releaser's connection to the station's session.
 TEST_F(LoginTest, TheReleaseRoleIsASettingAndEscGivesUp) {
     qputenv("VEMRA_PAPEL_LIBERACAO", QByteArray("vemra_user"));
-    TF_LoginLiberacaoPesagemDesossa login;
-    apoio::quandoAtiva([&](QWidget*) {
-        QTest::keyClicks(login.Edit2, senha("OPERADOR"));
-        QTest::keyClick(login.Edit2, Qt::Key_Escape);
-    });
-    EXPECT_EQ(login.exec(), mrCancel);
-    EXPECT_FALSE(login.Conected);
-    apoio::quandoAtiva([&](QWidget*) {
-        QTest::keyClicks(login.Edit2, senha("OPERADOR"));
-        login.SpeedButton2->click();
-    });
-    EXPECT_EQ(login.exec(), mrOk);
-    EXPECT_TRUE(login.Conected);
-    EXPECT_EQ(login.Username, "OPERADOR");
+    const auto concessoes = [&] {
+        return banco
+            .adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.liberacao_concedida WHERE pid_sessao = %1"
+                                       " AND usada_em IS NULL")
+                            .arg(PQbackendPID(banco.main().handle())))
+            .toInt();
+    };
+    const struct {
+        const char* usuario;
+        bool esc;
+        bool aceito;
+    } casos[] = {{"OPERADOR", true, false}, {"OPERADOR", false, false}, {"SUPERVISOR", false, true}};
+    int esperadas = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.usuario) + (c.esc ? " Esc" : " OK"));
+        TF_LoginLiberacaoPesagemDesossa login;
+        apoio::quandoAtiva([&](QWidget*) {
+            login.Edit1->setText(QString::fromLatin1(c.usuario));
+            QTest::keyClicks(login.Edit2, senha(c.usuario));
+            if (c.esc)
+                QTest::keyClick(login.Edit2, Qt::Key_Escape);
+            else
+                login.SpeedButton2->click();
+        });
+        EXPECT_EQ(login.exec(), c.aceito ? mrOk : mrCancel);
+        EXPECT_EQ(login.Conected, c.aceito);
+        if (c.aceito) {
+            EXPECT_EQ(login.Username, QString::fromLatin1(c.usuario));
+            ++esperadas;
+        }
+        EXPECT_EQ(concessoes(), esperadas);
+    }
 }
 
 // The weighing station as the rejection window sees it.

@@ -87,6 +87,33 @@ TEST_F(PesquisaTest, QuotesAndSqlInTheWordAreSearchedForNotRun) {
     }
 }
 
+// A pattern's wildcards typed in the word are the characters themselves: "%" lists the names that hold a "%",
+// not every name, and a name that starts with what was typed is found only when it does.
+TEST_F(PesquisaTest, WildcardsInTheWordAreSearchedForThemselves) {
+    banco.admin(QStringLiteral(
+        R"(INSERT INTO vemra.teste_busca VALUES (106, '50% Gordura'), (107, 'Cupim_A'), (108, 'Aba\Filé'))"));
+    const struct {
+        const char* palavra;
+        int operador;   // 3 "Contendo", 1 "Iniciado"
+        int escolhido;  // 0: no row
+    } casos[] = {
+        {"%", 3, 106}, {"_", 3, 107}, {"\\", 3, 108}, {"0%", 3, 106}, {"%", 1, 0}, {"_", 1, 0}, {"cupim_", 1, 107},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.palavra) + " / " + std::to_string(caso.operador));
+        int vistas = -1;
+        apoio::quandoAtiva([&](QWidget*) {
+            procura(QString::fromUtf8(caso.palavra));
+            vistas = dialogo.isVisible() ? linhas() : 1;
+            if (dialogo.isVisible()) apoio::tecla(Qt::Key_Escape);
+        });
+        const QVariant escolhido = dialogo.Open(kProdutos, 1, 2, caso.operador, pgWordSearch);
+        EXPECT_EQ(vistas, caso.escolhido ? 1 : 0);
+        EXPECT_EQ(escolhido.isNull() ? 0 : escolhido.toInt(), caso.escolhido);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(PesquisaTest, SeveralRowsWaitForTheOperatorAndASecondSearchReplacesTheFirst) {
     apoio::quandoAtiva([&](QWidget*) {
         procura(QStringLiteral("picanha"));

@@ -51,9 +51,9 @@ TEST(Predicado, EachComparisonOfTheList) {
         const char* comparacao;
         const char* condicao;
     } casos[] = {
-        {"Contendo", "LIKE '%' || V || '%'"},
-        {"Iniciado", "LIKE V || '%'"},
-        {"Finalizado", "LIKE '%' || V"},
+        {"Contendo", R"(LIKE '%' || replace(replace(replace(V, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\')"},
+        {"Iniciado", R"(LIKE replace(replace(replace(V, '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\')"},
+        {"Finalizado", R"(LIKE '%' || replace(replace(replace(V, '\', '\\'), '%', '\%'), '_', '\_') ESCAPE '\')"},
         {"=", "= V"},
         {"<", "< V"},
         {"<=", "<= V"},
@@ -79,10 +79,11 @@ TEST(AplicaPesquisa, TheCaseOptionChoosesHowColumnAndWordMeet) {
         const char* condicao;
     } casos[] = {
         {CaixaPesquisa::Maiusculas, "Contendo",
-         "WHERE UPPER(CAST(\"Descrição\" AS text)) LIKE '%' || UPPER(CAST(:P AS text)) || '%'"},
+         R"(WHERE UPPER(CAST("Descrição" AS text)) LIKE '%' || replace(replace(replace(UPPER(CAST(:P AS text)), '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\')"},
         {CaixaPesquisa::Minusculas, "Iniciado",
-         "WHERE LOWER(CAST(\"Descrição\" AS text)) LIKE LOWER(CAST(:P AS text)) || '%'"},
-        {CaixaPesquisa::Identico, "Finalizado", "WHERE CAST(\"Descrição\" AS text) LIKE '%' || CAST(:P AS text)"},
+         R"(WHERE LOWER(CAST("Descrição" AS text)) LIKE replace(replace(replace(LOWER(CAST(:P AS text)), '\', '\\'), '%', '\%'), '_', '\_') || '%' ESCAPE '\')"},
+        {CaixaPesquisa::Identico, "Finalizado",
+         R"(WHERE CAST("Descrição" AS text) LIKE '%' || replace(replace(replace(CAST(:P AS text), '\', '\\'), '%', '\%'), '_', '\_') ESCAPE '\')"},
         // Plain comparisons of the exact option keep the column's own type (numbers compare as numbers).
         {CaixaPesquisa::Identico, ">=", "WHERE \"Descrição\" >= :P"},
     };

@@ -6,6 +6,7 @@
 #include "texto.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <QDateTime>
 
 namespace {
@@ -241,16 +242,24 @@ TEST_F(EntradaTest, ClosingAnOrderLogsItsPreviousStateAndWhoReleasedIt) {
     vemra::setLocalClock([] { return QDateTime(QDate(2026, 4, 13), QTime(9, 30, 15, 700)); });
     mostra();
     ASSERT_TRUE(entrada.localizaOrdem(1004));
+    // The release login's grant: the supervisor's own connection releases to the station's session.
+    PGresult* concessao = PQexec(database.connectAs(QStringLiteral("SUPERVISOR")),
+                                 QStringLiteral("SELECT vemra_pec.pkg_pesagem_desossa__concede_liberacao(%1)")
+                                     .arg(PQbackendPID(database.main().handle()))
+                                     .toUtf8()
+                                     .constData());
+    ASSERT_EQ(PQresultStatus(concessao), PGRES_TUPLES_OK);
+    PQclear(concessao);
     EXPECT_EQ(entrada.encerraOrdem(QStringLiteral("SUPERVISOR")), EntradaProducao::Encerramento::Encerrada);
     EXPECT_EQ(database.adminValue(QStringLiteral("SELECT situacao FROM vemra_pcp.ordem_producao"
                                                  " WHERE id_ordem_producao = 1004")),
               "A");
-    EXPECT_EQ(
-        database.adminColumn(QStringLiteral(
-            "SELECT concat_ws('|', id_pesagem_desossa, username, descricao, liberacao, id_ordem_producao,"
-            " usuario_liberacao, data)"
-            " FROM vemra_pec.pesagem_desossa_log")),
-        QStringList{"0|OPERADOR|ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0|1004|SUPERVISOR|2026-04-13 09:30:15"});
+    // Dated by the server's clock, not the workstation's.
+    EXPECT_EQ(database.adminColumn(QStringLiteral(
+                  "SELECT concat_ws('|', id_pesagem_desossa, username, descricao, liberacao, id_ordem_producao,"
+                  " usuario_liberacao, abs(extract(epoch FROM data - localtimestamp(0))) < 60)"
+                  " FROM vemra_pec.pesagem_desossa_log")),
+              QStringList{"0|OPERADOR|ENCERRAMENTO MANUAL - SITUACAO ANTERIOR: P |0|1004|SUPERVISOR|t"});
     vemra::setLocalClock({});
 }
 

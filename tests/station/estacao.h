@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/query.h"
 #include "devices/avisos.h"
 #include "devices/tela/seletorbalanca.h"
 #include "dispositivos.h"
@@ -9,6 +10,7 @@
 #include "testdb.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
@@ -21,6 +23,27 @@ namespace testsupport {
 inline QByteArray leitura(double kg, bool estavel = true) {
     return QByteArray("\x02") + (estavel ? "E" : "M") + QByteArray::number(qRound64(kg * 1000)).rightJustified(7, '0') +
            "\r";
+}
+
+// The release as the release login gives it: the releaser logs in with its own password on a connection of its
+// own and grants the release to the station's session (the shared connection "Data_Base").
+inline bool concedeLiberacao(const QString& liberador) {
+    const db::Database* estacao = db::Database::find(db::kMainDatabase);
+    if (!estacao || !estacao->handle()) return false;
+    const QByteArray host = PQhost(estacao->handle()), porta = PQport(estacao->handle()),
+                     base = PQdb(estacao->handle());
+    const QByteArray usuario = liberador.toUtf8(), senha = passwordOf(liberador).toUtf8();
+    const char* chaves[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const char* valores[] = {host.constData(),    porta.constData(), base.constData(),
+                             usuario.constData(), senha.constData(), nullptr};
+    pg_conn* conexao = PQconnectdbParams(chaves, valores, 0);
+    const QByteArray sql = "SELECT vemra_pec.pkg_pesagem_desossa__concede_liberacao(" +
+                           QByteArray::number(PQbackendPID(estacao->handle())) + ")";
+    PGresult* r = PQstatus(conexao) == CONNECTION_OK ? PQexec(conexao, sql.constData()) : nullptr;
+    const bool concedida = r && PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    PQfinish(conexao);
+    return concedida;
 }
 
 // The station's operator as the tests see it: what was shown, answered by the test.
@@ -52,7 +75,8 @@ struct OperadorGravado : OperadorEstacao {
                   const std::function<void(const QString&)>& gravaLog) override {
         mensagens << texto;
         liberaveis << liberavel;
-        const QString quem = liberavel ? liberador : QString();
+        QString quem = liberavel ? liberador : QString();
+        if (!quem.isEmpty() && !concedeLiberacao(quem)) quem.clear();
         gravaLog(quem);
         return !quem.isEmpty();
     }

@@ -66,6 +66,12 @@ TestDatabase::TestDatabase() {
         throw;
     }
     PQfinish(server);
+    // The scratch tables a test creates in the ERP's schema to try the data layer on (vemra.teste_...) are the
+    // test's own: the weighing role writes them, as it writes no table of the ERP that the migrations did not
+    // open to it.
+    admin(
+        QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA vemra GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES"
+                       " TO vemra_user"));
 }
 
 TestDatabase::~TestDatabase() {

@@ -17,7 +17,6 @@
 #include "station/materia/selecaomateria.h"
 #include "station/nucleoestacao.h"
 
-#include <QDateTime>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -487,13 +486,13 @@ void ConfirmacaoPesagem::gravaLog(const QString& liberador, const QString& descr
     const EstadoEstacao& e = n_.estado;
     const bool liberacao = !liberador.isEmpty();
     n_.banco.execute(
-        QStringLiteral("INSERT INTO vemra_pec.pesagem_desossa_log (id_pesagem_desossa_log, id_pesagem_desossa, data,"
-                       " username, descricao, liberacao, id_ordem_producao, usuario_liberacao)"
-                       " VALUES (nextval('vemra_pec.sq_pesagem_desossa_log'), :ID_PESAGEM::numeric,"
-                       " :DATA::timestamp, :USERNAME, :DESCRICAO, :LIBERACAO::numeric, :ID_ORDEM::numeric,"
-                       " :LIBERADOR)"),
+        QStringLiteral(
+            "INSERT INTO vemra_pec.pesagem_desossa_log (id_pesagem_desossa_log, id_pesagem_desossa, data,"
+            " username, descricao, liberacao, id_ordem_producao, usuario_liberacao)"
+            " VALUES (nextval('vemra_pec.sq_pesagem_desossa_log'), :ID_PESAGEM::numeric,"
+            " clock_timestamp()::timestamp(0), :USERNAME, :DESCRICAO, :LIBERACAO::numeric, :ID_ORDEM::numeric,"
+            " :LIBERADOR)"),
         {{QStringLiteral("ID_PESAGEM"), idReservado != 0 ? QVariant(idReservado) : QVariant()},
-         {QStringLiteral("DATA"), QDateTime::currentDateTime()},
          {QStringLiteral("USERNAME"), e.Usuario_conectado},
          {QStringLiteral("DESCRICAO"), descricao},
          {QStringLiteral("LIBERACAO"), liberacao ? 1 : 0},

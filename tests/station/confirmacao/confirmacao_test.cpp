@@ -138,6 +138,27 @@ TEST_F(ConfirmacaoTest, AWeightBelowTheLimitIsRefusedLoggedWithTheReservedIdAndR
     ASSERT_EQ(liberada.size(), 4);
     EXPECT_EQ(liberada[2], "1");
     EXPECT_EQ(liberada[3], "SUPERVISOR");
+    // The release served that weighing and no other: the log names it twice over (its reserved id and the
+    // weighing it released), and the database took the weight below the minimum against it alone.
+    const QString liberadas = QStringLiteral(
+        "SELECT count(*) FROM vemra_pec.pesagem_desossa_log g JOIN vemra_pec.pesagem_desossa p"
+        "    ON p.id_pesagem_desossa = g.id_pesagem_liberada AND p.id_pesagem_desossa = g.id_pesagem_desossa"
+        " WHERE p.peso < 30 AND g.usuario_liberacao = 'SUPERVISOR'");
+    EXPECT_EQ(valor(liberadas).toInt(), 1);
+
+    // The next weight below the minimum finds no release left: without a supervisor nothing more is recorded.
+    operador.liberador.clear();
+    c->abreEncerra();
+    e().PesoMinimoBalanca = 0;
+    assenta(0.0);
+    assenta(21.0);
+    c->confirmaPressionado();
+    EXPECT_EQ(coluna(QStringLiteral("numero")).size(), antes + 1);
+    EXPECT_EQ(valor(liberadas).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE peso < 30 AND"
+                                   " id_ordem_producao = 1001 AND chave_confirmacao IS NOT NULL"))
+                  .toInt(),
+              1);
 }
 
 TEST_F(ConfirmacaoTest, APrinterThatCannotBeReachedUndoesTheWeighing) {

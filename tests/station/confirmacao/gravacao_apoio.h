@@ -13,6 +13,10 @@
 class GravacaoBase : public ::testing::Test {
 protected:
     GravacaoBase() {
+        // The weights recorded here are not the product's limits' concern (tests/database/regras_gravacao_test.cpp
+        // tries those): the company weighs anything above zero.
+        base.admin(
+            QStringLiteral("UPDATE vemra_pcp.parametros SET limite_peso_minimo = 0, limite_peso_maximo = 1000000"));
         banco().afterConnect = [](db::Database& d) {
             d.exec(QStringLiteral("SELECT vemra.set_nls_parameters(), vemra.pkg_vemra__set_empresa(1)"));
         };
@@ -63,6 +67,15 @@ protected:
         q.taraTotal = QStringLiteral("1.300");
         q.taraCaixa = QStringLiteral("0.900");
         return q;
+    }
+
+    // Reserves `id` for the module's session, as the confirmation's facts reserve the weighing's id.
+    void reserva(double id) {
+        const QString sessao = banco().exec(QStringLiteral("SELECT vemra.sessao_atual()")).value(0, 0).toString();
+        base.admin(
+            QStringLiteral("INSERT INTO vemra_pec.pesagem_reservada (id_pesagem_desossa, sessao) VALUES (%1, '%2')")
+                .arg(id)
+                .arg(sessao));
     }
 
     QString chave(const confirmacao::Confirmacao& c) const { return c.chave.toString(QUuid::WithoutBraces); }

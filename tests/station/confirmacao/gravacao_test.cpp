@@ -39,6 +39,7 @@ TEST(DividePeso, SplitsHalfEvenWithTheRestOnTheLastPiece) {
 TEST_F(Gravacao, RecordsEveryColumnAsGivenOnePiecePerRowWithConsecutiveNumbers) {
     Confirmacao c = confirmacao(3, 10000, 7);
     c.idPesagemReservado = 5000;
+    reserva(5000);
     for (auto& p : c.pecas) {
         p.colunas.insert(QVariantMap{{QStringLiteral("id_especie_gado"), 1.0},
                                      {QStringLiteral("id_tipificacao_gado"), 2.0},
@@ -119,26 +120,39 @@ TEST_F(Gravacao, ColumnsTheWeighingDoesNotHaveAreRefused) {
 }
 
 TEST_F(Gravacao, OnlyTheStockRoutinesChangeWhetherALotIsCancelledOrShipped) {
-    try {
-        banco().exec(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 1"));
-        FAIL() << "a bare update cancelled the lot";
-    } catch (const db::DatabaseError& e) {
-        EXPECT_EQ(e.sqlState(), "VM002");
+    // The weighing user writes no lot's state or weight itself, not even with the routines' flag set.
+    for (const char* sql : {"UPDATE vemra_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 1",
+                            "UPDATE vemra_pcp.lote_entrada SET peso = 12.5 WHERE id_lote_entrada = 1",
+                            "SELECT vemra_pcp.pkg_lote_entrada__set_setando_expedido_cancelado(1);"
+                            " UPDATE vemra_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 2"}) {
+        SCOPED_TRACE(sql);
+        try {
+            db::Transaction t(banco());
+            for (const QString& comando : QString::fromLatin1(sql).split(u';', Qt::SkipEmptyParts))
+                banco().exec(comando);
+            t.commit();
+            FAIL() << "the weighing user changed a lot";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), "42501");
+        }
     }
-    banco().exec(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET peso = 12.5 WHERE id_lote_entrada = 1"));
-    {
-        db::Transaction t(banco());
-        banco().exec(QStringLiteral("SELECT vemra_pcp.pkg_lote_entrada__set_setando_expedido_cancelado(1)"));
-        banco().exec(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 2"));
-        t.commit();
-    }
-    // The flag lasted only for that transaction.
+    // Whoever may write the lots (the administration) changes the state only through the flag, for one
+    // transaction, and the change is logged.
     EXPECT_THROW(
-        banco().exec(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 3")),
-        db::DatabaseError);
-    EXPECT_EQ(admin(QStringLiteral("SELECT string_agg(concat_ws('|', tabela, chave, dados->>'expedido', usuario), ';')"
+        base.admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET cancelado = 1 WHERE id_lote_entrada = 1")),
+        std::exception);
+    base.admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET peso = 12.5 WHERE id_lote_entrada = 1"));
+    base.admin(
+        QStringLiteral("BEGIN; SELECT vemra_pcp.pkg_lote_entrada__set_setando_expedido_cancelado(1);"
+                       " UPDATE vemra_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 2; COMMIT"));
+    EXPECT_THROW(base.admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 3")),
+                 std::exception);
+    EXPECT_EQ(admin(QStringLiteral("SELECT string_agg(concat_ws('|', tabela, chave, dados->>'expedido'), ';')"
                                    "  FROM vemra.log_replicacao")),
-              "VEMRA_PCP.LOTE_ENTRADA|2|1|OPERADOR");
+              "VEMRA_PCP.LOTE_ENTRADA|2|1");
+    EXPECT_EQ(admin(QStringLiteral("SELECT cancelado || '|' || expedido || '|' || peso FROM vemra_pcp.lote_entrada"
+                                   " WHERE id_lote_entrada = 1")),
+              "0|0|12.5");
 }
 
 TEST_F(Gravacao, ALotConsumedAlreadyIsRefusedWithTheOperatorsText) {
@@ -206,11 +220,12 @@ TEST_F(Gravacao, AutomaticQuarteringMakesOneQaLotWithItsBoxNumber) {
                                    " WHERE id_registro_abate = 501")),
               "1|0");
 
-    // Reversed, the side's quartering takes its stock entries back and the side is no longer quartered.
-    banco().exec(
+    // Reversed (as the reversal routine does it, with the stock's rights), the side's quartering takes its stock
+    // entries back and the side is no longer quartered.
+    base.admin(
         QStringLiteral("UPDATE vemra_pcp.quarteio SET data_estorno = clock_timestamp()"
-                       " WHERE id_registro_abate = 501 AND origem = 'D'"));
-    banco().exec(QStringLiteral("SELECT vemra_pcp.pkg_quarteio__estornar_quarteio_automatico(501, 1)"));
+                       " WHERE id_registro_abate = 501 AND origem = 'D';"
+                       "SELECT vemra_pcp.pkg_quarteio__estornar_quarteio_automatico(501, 1)"));
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM vemra_ven.conta_corrente_produto WHERE operacao = 'E'")), 0);
     EXPECT_EQ(admin(QStringLiteral("SELECT quarteado_a FROM vemra_pec.registro_abate WHERE id_registro_abate = 501")),
               "0");
@@ -263,9 +278,15 @@ TEST_F(Gravacao, TheDayStartRuleComparesTheServerTimeOfTheConfirmation) {
                           {false, QStringLiteral("24:00"), 0}};
     GravacaoPesagem gravacao(banco());
     for (const Caso& caso : casos) {
+        // The company's parameters and the configuration decide; what the station sends is not asked.
+        base.admin(QStringLiteral("UPDATE vemra.config_vemra SET utiliza_rendimento = %1;"
+                                  "UPDATE vemra_pcp.parametros SET hora_inicio_dia = %2 WHERE codigo_empresa = 1")
+                       .arg(caso.rendimento ? 1 : 0)
+                       .arg(caso.horaInicioDia.isEmpty() ? QStringLiteral("NULL")
+                                                         : QStringLiteral("'") + caso.horaInicioDia + u'\''));
         Confirmacao c = confirmacao(1, 1000);
-        c.rendimento = caso.rendimento;
-        c.horaInicioDia = caso.horaInicioDia;
+        c.rendimento = !caso.rendimento;
+        c.horaInicioDia = caso.diasAntes ? QStringLiteral("00:00") : QStringLiteral("24:00");
         gravacao.grava(c);
         EXPECT_EQ(conta(QStringLiteral("SELECT round(extract(epoch FROM clock_timestamp()::timestamp - data_movimento)"
                                        " / 86400) FROM vemra_pec.pesagem_desossa WHERE chave_confirmacao = '%1'")
