@@ -77,30 +77,38 @@ SELECT NULL, NULL, ra.id_registro_abate, 0
     return {};
 }
 
-// From the starting rows to every key the sections read.
+// From the starting rows to every key the sections read. Each set is looked up key by key in its index (a lateral
+// subquery kept apart by OFFSET 0): a slaughter lot has a few thousand boxes and weighings, and a hash over a whole
+// table would read years of history for them.
 const QString kFechamento = QStringLiteral(R"SQL(
 , lotes_diretos AS (SELECT DISTINCT lote FROM semente WHERE lote IS NOT NULL)
 , pesagens_diretas AS (SELECT DISTINCT pesagem FROM semente WHERE pesagem IS NOT NULL)
 , caixas_diretas AS (
-    SELECT le.id_lote_entrada, le.numero_caixa FROM vemra_pcp.lote_entrada le
-     WHERE le.id_lote_entrada IN (SELECT lote FROM lotes_diretos))
+    SELECT le.id_lote_entrada, le.numero_caixa FROM lotes_diretos d
+      JOIN vemra_pcp.lote_entrada le ON le.id_lote_entrada = d.lote)
 , pesagens_lidas AS (
-    SELECT p.id_pesagem_desossa, p.id_lote_entrada, p.id_registro_abate, p.banda FROM vemra_pec.pesagem_desossa p
-     WHERE p.id_pesagem_desossa IN (SELECT pesagem FROM pesagens_diretas)
-        OR p.id_lote_entrada IN (SELECT lote FROM lotes_diretos)
-    UNION ALL
+    SELECT p.id_pesagem_desossa, p.id_lote_entrada, p.id_registro_abate, p.banda
+      FROM pesagens_diretas d JOIN vemra_pec.pesagem_desossa p ON p.id_pesagem_desossa = d.pesagem
+    UNION
+    SELECT p.* FROM lotes_diretos d CROSS JOIN LATERAL (
+        SELECT p.id_pesagem_desossa, p.id_lote_entrada, p.id_registro_abate, p.banda FROM vemra_pec.pesagem_desossa p
+         WHERE p.id_lote_entrada = d.lote OFFSET 0) p
+    UNION
     SELECT e.id_pesagem_desossa, e.id_lote_entrada, e.id_registro_abate, e.banda
-      FROM vemra_pec.pesagem_desossa_estornada e
-     WHERE e.id_pesagem_desossa IN (SELECT pesagem FROM pesagens_diretas)
-        OR e.id_lote_entrada IN (SELECT lote FROM lotes_diretos))
+      FROM pesagens_diretas d JOIN vemra_pec.pesagem_desossa_estornada e ON e.id_pesagem_desossa = d.pesagem
+    UNION
+    SELECT e.* FROM lotes_diretos d CROSS JOIN LATERAL (
+        SELECT e.id_pesagem_desossa, e.id_lote_entrada, e.id_registro_abate, e.banda
+          FROM vemra_pec.pesagem_desossa_estornada e WHERE e.id_lote_entrada = d.lote OFFSET 0) e)
 -- The carcass sides the boxes and weighings came from: their quartering (by lot or by box number), the side a
 -- carcass-side label names, the side a weighing recorded.
 , lados_origem AS (
-    SELECT q.id_registro_abate AS registro, coalesce(q.banda, 0) AS banda FROM vemra_pcp.quarteio q
-     WHERE q.id_lote_entrada IN (SELECT lote FROM lotes_diretos) AND q.id_registro_abate IS NOT NULL
+    SELECT q.id_registro_abate AS registro, coalesce(q.banda, 0) AS banda FROM lotes_diretos d
+      JOIN vemra_pcp.quarteio q ON q.id_lote_entrada = d.lote AND q.id_lote_entrada IS NOT NULL
+     WHERE q.id_registro_abate IS NOT NULL
     UNION
     SELECT q.id_registro_abate, coalesce(q.banda, 0) FROM caixas_diretas c
-      JOIN vemra_pcp.quarteio q ON q.numero_caixa = c.numero_caixa
+      JOIN vemra_pcp.quarteio q ON q.numero_caixa = c.numero_caixa AND q.numero_caixa IS NOT NULL
      WHERE q.id_registro_abate IS NOT NULL
     UNION
     SELECT rb.registro, coalesce(rb.banda, 0) FROM caixas_diretas c
@@ -112,49 +120,56 @@ const QString kFechamento = QStringLiteral(R"SQL(
     SELECT DISTINCT registro, coalesce(banda, 0) AS banda FROM semente WHERE registro IS NOT NULL
     UNION
     SELECT registro, banda FROM lados_origem WHERE :CADEIA::boolean)
--- A side's pieces: its quartering's boxes and the boxes numbered by its labels ("R", the record in 13 digits, the
+-- A side's pieces: its quartering's boxes, and the boxes numbered by its labels ("R", the record in 13 digits, the
 -- side as a letter or a digit, the piece type).
-, etiquetas_lados AS (
-    SELECT 'R' || lpad(l.registro::text, 13, '0') || b.letra || t.tipo AS etiqueta
-      FROM lados l
-     CROSS JOIN (VALUES (1, 'A'), (1, '1'), (2, 'B'), (2, '2')) b(banda, letra)
-     CROSS JOIN generate_series(0, 9) t(tipo)
-     WHERE l.banda = 0 OR l.banda = b.banda)
 , quarteios_lados AS (
-    SELECT q.id_lote_entrada, q.numero_caixa FROM lados l
-      JOIN vemra_pcp.quarteio q ON q.id_registro_abate = l.registro AND (l.banda = 0 OR q.banda = l.banda))
+    SELECT q.* FROM lados l CROSS JOIN LATERAL (
+        SELECT q.id_lote_entrada, q.numero_caixa FROM vemra_pcp.quarteio q
+         WHERE q.id_registro_abate = l.registro AND (l.banda = 0 OR q.banda = l.banda) OFFSET 0) q)
 , lotes AS (
     SELECT lote FROM lotes_diretos
     UNION SELECT id_lote_entrada FROM quarteios_lados WHERE id_lote_entrada IS NOT NULL
-    UNION SELECT le.id_lote_entrada FROM quarteios_lados q
-            JOIN vemra_pcp.lote_entrada le ON le.numero_caixa = q.numero_caixa
-    UNION SELECT le.id_lote_entrada FROM etiquetas_lados e
-            JOIN vemra_pcp.lote_entrada le ON le.numero_caixa = e.etiqueta
+    UNION SELECT le.id_lote_entrada FROM quarteios_lados q CROSS JOIN LATERAL (
+              SELECT le.id_lote_entrada FROM vemra_pcp.lote_entrada le WHERE le.numero_caixa = q.numero_caixa
+              OFFSET 0) le
+           WHERE q.numero_caixa IS NOT NULL
+    UNION SELECT le.id_lote_entrada FROM lados l CROSS JOIN LATERAL (
+              SELECT le.id_lote_entrada, le.numero_caixa FROM vemra_pcp.lote_entrada le
+               WHERE left(le.numero_caixa, 1) = 'R' AND substr(le.numero_caixa, 2, 13) = lpad(l.registro::text, 13, '0')
+              OFFSET 0) le
+           WHERE l.banda = 0
+              OR upper(substr(le.numero_caixa, 15, 1)) IN (CASE l.banda WHEN 1 THEN 'A' ELSE 'B' END, l.banda::text)
     UNION SELECT id_lote_entrada FROM pesagens_lidas WHERE id_lote_entrada IS NOT NULL)
 , pesagens AS (
     SELECT id_pesagem_desossa AS pesagem FROM pesagens_lidas
-    UNION SELECT p.id_pesagem_desossa FROM vemra_pec.pesagem_desossa p
-           WHERE p.id_lote_entrada IN (SELECT lote FROM lotes)
-    UNION SELECT e.id_pesagem_desossa FROM vemra_pec.pesagem_desossa_estornada e
-           WHERE e.id_lote_entrada IN (SELECT lote FROM lotes)
-    UNION SELECT p.id_pesagem_desossa FROM lados l
-            JOIN vemra_pec.pesagem_desossa p ON p.id_registro_abate = l.registro AND (l.banda = 0 OR p.banda = l.banda)
-    UNION SELECT e.id_pesagem_desossa FROM lados l
-            JOIN vemra_pec.pesagem_desossa_estornada e
-              ON e.id_registro_abate = l.registro AND (l.banda = 0 OR e.banda = l.banda))
+    UNION SELECT p.id_pesagem_desossa FROM lotes l CROSS JOIN LATERAL (
+              SELECT p.id_pesagem_desossa FROM vemra_pec.pesagem_desossa p WHERE p.id_lote_entrada = l.lote
+              OFFSET 0) p
+    UNION SELECT e.id_pesagem_desossa FROM lotes l CROSS JOIN LATERAL (
+              SELECT e.id_pesagem_desossa FROM vemra_pec.pesagem_desossa_estornada e WHERE e.id_lote_entrada = l.lote
+              OFFSET 0) e
+    UNION SELECT p.id_pesagem_desossa FROM lados l CROSS JOIN LATERAL (
+              SELECT p.id_pesagem_desossa FROM vemra_pec.pesagem_desossa p
+               WHERE p.id_registro_abate = l.registro AND (l.banda = 0 OR p.banda = l.banda) OFFSET 0) p
+    UNION SELECT e.id_pesagem_desossa FROM lados l CROSS JOIN LATERAL (
+              SELECT e.id_pesagem_desossa FROM vemra_pec.pesagem_desossa_estornada e
+               WHERE e.id_registro_abate = l.registro AND (l.banda = 0 OR e.banda = l.banda) OFFSET 0) e)
 -- One step forward of the boxes: the new boxes of their returns, the boxes their weighings' quartering made.
 , destino AS (
-    SELECT r.id_lote_entrada_retorno AS lote FROM vemra_pec.entrada_desossa_retorno r
-     WHERE r.id_lote_entrada_lido IN (SELECT lote FROM lotes)
-    UNION SELECT q.id_lote_entrada FROM vemra_pcp.quarteio q
-           WHERE q.id_pesagem_desossa IN (SELECT pesagem FROM pesagens) AND q.id_lote_entrada IS NOT NULL)
+    SELECT r.id_lote_entrada_retorno AS lote FROM lotes l CROSS JOIN LATERAL (
+        SELECT r.id_lote_entrada_retorno FROM vemra_pec.entrada_desossa_retorno r
+         WHERE r.id_lote_entrada_lido = l.lote OFFSET 0) r
+    UNION SELECT q.id_lote_entrada FROM pesagens w CROSS JOIN LATERAL (
+              SELECT q.id_lote_entrada FROM vemra_pcp.quarteio q WHERE q.id_pesagem_desossa = w.pesagem OFFSET 0) q
+           WHERE q.id_lote_entrada IS NOT NULL)
 -- One step back: the box a returned box was read from, the box whose weighing quartered a box.
 , origem AS (
-    SELECT r.id_lote_entrada_lido AS lote FROM vemra_pec.entrada_desossa_retorno r
-     WHERE r.id_lote_entrada_retorno IN (SELECT lote FROM lotes)
-    UNION SELECT p.id_lote_entrada FROM vemra_pcp.quarteio q
+    SELECT r.id_lote_entrada_lido AS lote FROM lotes l
+      JOIN vemra_pec.entrada_desossa_retorno r ON r.id_lote_entrada_retorno = l.lote
+    UNION SELECT p.id_lote_entrada FROM lotes l CROSS JOIN LATERAL (
+              SELECT q.id_pesagem_desossa FROM vemra_pcp.quarteio q WHERE q.id_lote_entrada = l.lote OFFSET 0) q
             JOIN vemra_pec.pesagem_desossa p ON p.id_pesagem_desossa = q.id_pesagem_desossa
-           WHERE q.id_lote_entrada IN (SELECT lote FROM lotes) AND p.id_lote_entrada IS NOT NULL)
+           WHERE p.id_lote_entrada IS NOT NULL)
 , todos_lados AS (SELECT registro, banda FROM lados UNION SELECT registro, banda FROM lados_origem)
 SELECT (SELECT coalesce(array_agg(lote ORDER BY lote), '{}') FROM lotes)::text AS lotes,
        (SELECT coalesce(array_agg(lote ORDER BY lote), '{}') FROM destino
@@ -289,12 +304,14 @@ SELECT q.id_quarteio, q.id_registro_abate, CASE q.banda WHEN 1 THEN 'A' WHEN 2 T
        q.data_movimentacao, q.id_pesagem_desossa, q.data_estorno, q.usuario_estorno
   FROM vemra_pcp.quarteio q
  WHERE q.id_quarteio IN (
-        SELECT q.id_quarteio FROM vemra_pcp.quarteio q WHERE q.id_lote_entrada = ANY )SQL") +
+        SELECT q.id_quarteio FROM vemra_pcp.quarteio q
+         WHERE q.id_lote_entrada IS NOT NULL AND q.id_lote_entrada = ANY )SQL") +
                            kTodasCaixas + QStringLiteral(R"SQL(
-        UNION SELECT q.id_quarteio FROM vemra_pcp.quarteio q WHERE q.id_pesagem_desossa = ANY (:PESAGENS::numeric[])
+        UNION SELECT q.id_quarteio FROM vemra_pcp.quarteio q
+               WHERE q.id_pesagem_desossa IS NOT NULL AND q.id_pesagem_desossa = ANY (:PESAGENS::numeric[])
         UNION SELECT q.id_quarteio FROM vemra_pcp.lote_entrada le
                 JOIN vemra_pcp.quarteio q ON q.numero_caixa = le.numero_caixa
-               WHERE le.id_lote_entrada = ANY )SQL") +
+               WHERE q.numero_caixa IS NOT NULL AND le.id_lote_entrada = ANY )SQL") +
                            kTodasCaixas + QStringLiteral(R"SQL()
  ORDER BY q.id_quarteio
 )SQL");
