@@ -4,13 +4,16 @@
 #include "common/guard.h"
 #include "common/numbers.h"
 #include "common/routines.h"
+#include "db/database.h"
 #include "db/error.h"
+#include "db/query.h"
 #include "devices/tela/avisocaixa.h"
 #include "entry/datamodule.h"
 #include "entry/erro.h"
 #include "forms/pesquisaglobal.h"
 #include "orders/entrada.h"
 #include "orders/pesagemdesossa.h"
+#include "rastreio/tela/telarastreio.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 
 #include <QApplication>
@@ -67,6 +70,10 @@ void ligaEstacao() {
         auto* entrada = qobject_cast<TF_PesagemDesossa*>(dono);
         if (!entrada) entrada = F_PesagemDesossa;
         return new TF_PesagemDesossaDetalhe(entrada->contexto(), dono);
+    };
+    // The trace reads on the module's shared connection.
+    TF_PesagemDesossa::criaRastreio = [](QWidget* dono) -> QDialog* {
+        return new TF_Rastreio(db::Database::named(db::kMainDatabase), dono);
     };
 }
 }  // namespace

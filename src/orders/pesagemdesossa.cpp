@@ -20,6 +20,7 @@
 
 TF_PesagemDesossa* F_PesagemDesossa = nullptr;
 std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaEstacao;
+std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaRastreio;
 // The weighing report of the order selected in the list that opens it.
 std::function<QDialog*(QWidget*)> TF_PesagemDesossa::criaRelatorio = [](QWidget* dono) -> QDialog* {
     auto* entrada = qobject_cast<TF_PesagemDesossa*>(dono);
@@ -104,6 +105,7 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TCF_PesagemDesossa(paren
     ToolButton1 = Panel_ToolBar->adicionaDivisor(QStringLiteral("ToolButton1"));
     ToolButton2 = Panel_ToolBar->adicionaDivisor(QStringLiteral("ToolButton2"));
     B_EncerrarOP = Panel_ToolBar->adicionaBotao(QStringLiteral("B_EncerrarOP"), Figura::Continua);
+    btnRastreio = Panel_ToolBar->adicionaBotao(QStringLiteral("btnRastreio"), Figura::Localiza);
     b_detalhe->hide();
     Divisor->hide();
     ordenaBarra();
@@ -207,6 +209,7 @@ TF_PesagemDesossa::TF_PesagemDesossa(QWidget* parent) : TCF_PesagemDesossa(paren
     vemra::on(btnParar, &QToolButton::clicked, this, [this] { btnPararClick(); });
     vemra::on(B_Encerra, &QToolButton::clicked, this, [this] { B_EncerraClick(); });
     vemra::on(B_EncerrarOP, &QToolButton::clicked, this, [this] { B_EncerrarOPClick(); });
+    vemra::on(btnRastreio, &QToolButton::clicked, this, [this] { btnRastreioClick(); });
     vemra::on(cxGrid1, &GradeOrdens::duploClique, this, [this] { b_detalheClick(); });
     vemra::on(DBLookupComboBox2, &QComboBox::activated, this, [this](int i) { DBLookupComboBox2CloseUp(i); });
     vemra::on(cmbProcessos, &QComboBox::activated, this, [this](int i) { cmbProcessosCloseUp(i); });
@@ -272,6 +275,7 @@ void TF_PesagemDesossa::retraduz() {
     btnParar->setText(tr("&Parar"));
     b_detalhe->setText(tr("Detalhes"));
     B_EncerrarOP->setText(tr("Finalizar"));
+    btnRastreio->setText(tr("F7 Rastreio"));
     lblTerminal->setText(tr("Terminal"));
     lblProcessos->setText(tr("Processo"));
     chkProgramada->setText(tr("Programada"));

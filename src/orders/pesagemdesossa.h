@@ -61,6 +61,7 @@ public:
     QFrame* ToolButton1 = nullptr;
     QFrame* ToolButton2 = nullptr;
     QToolButton* B_EncerrarOP = nullptr;
+    QToolButton* btnRastreio = nullptr;  // the trace's window, also F7
     QLabel* lblTerminal = nullptr;
     QLabel* txtTerminal = nullptr;
     QLabel* lblProcessos = nullptr;
@@ -79,6 +80,7 @@ public:
     // How the weighing station and the weighing report are made (the station reads this screen while open).
     static std::function<QDialog*(QWidget*)> criaEstacao;
     static std::function<QDialog*(QWidget*)> criaRelatorio;
+    static std::function<QDialog*(QWidget*)> criaRastreio;
 
     void B_LocalizaClick() override;
     void b_detalheClick() override;
@@ -86,6 +88,7 @@ public:
     void B_EncerraClick();
     void B_EncerrarOPClick();
     void btnPararClick();
+    void btnRastreioClick();
 
 protected:
     void showEvent(QShowEvent* evento) override;

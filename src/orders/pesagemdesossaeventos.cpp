@@ -177,6 +177,10 @@ bool TF_PesagemDesossa::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
         if (btnIniciar->isEnabled()) b_detalheClick();
         return true;
     }
+    if (tecla->key() == Qt::Key_F7 && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        btnRastreioClick();
+        return true;
+    }
     return TCF_PesagemDesossa::FormKeyDown(tecla, controle);
 }
 
@@ -320,6 +324,12 @@ void TF_PesagemDesossa::btnPararClick() {
     if (!pnlParar->isVisibleTo(this)) return;
     F_ControleParadaProducao_->setIdTabelaPCP(dados_.ordem(QStringLiteral("ID_TABELA_PCP")).toDouble());
     F_ControleParadaProducao_->ativaParadaProducao();
+}
+
+void TF_PesagemDesossa::btnRastreioClick() {
+    if (!criaRastreio) return;
+    const std::unique_ptr<QDialog> rastreio(criaRastreio(this));
+    rastreio->exec();
 }
 
 void TF_PesagemDesossa::b_imprimeClick() {

@@ -261,6 +261,10 @@
         <translation>Finish</translation>
     </message>
     <message>
+        <source>F7 Rastreio</source>
+        <translation>F7 Trace</translation>
+    </message>
+    <message>
         <source>Terminal</source>
         <translation>Terminal</translation>
     </message>

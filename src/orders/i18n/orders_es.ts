@@ -261,6 +261,10 @@
         <translation>Finalizar</translation>
     </message>
     <message>
+        <source>F7 Rastreio</source>
+        <translation>F7 Rastreo</translation>
+    </message>
+    <message>
         <source>Terminal</source>
         <translation>Terminal</translation>
     </message>
