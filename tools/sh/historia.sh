@@ -85,7 +85,7 @@ if [ -z "$existing" ]; then
                 -v tabelas_dia=4 -v fim="$fim" -f "$1"; }
   run_sql "$generator/0_prepara.sql"
   run_sql "$generator/1_producao.sql"
-  printf '%s\n' "$generator"/[2-6]_*.sql | in_parallel
+  printf '%s\n' "$generator"/[2-8]_*.sql | in_parallel
   echo "  rows loaded in $(($(date +%s) - start)) s; building the indexes"
   # Each index kept aside is built again, one statement per session.
   indices=$(mktemp -d)
