@@ -1,10 +1,12 @@
 #include "bancobench.h"
 #include "estacaodispositivos.h"
+#include "estacaonatela.h"
 #include "historia_estacao.h"
 #include "historia_planos.h"
 #include "historia_terminais.h"
 #include "historia_turno.h"
 #include "principaltelas.h"
+#include "ultimaresposta.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -70,6 +72,36 @@ void junta(std::vector<Serie>& series, const std::vector<Figura>& demo, const st
     }
 }
 
+// Codes of the plant's own history read at a station on the demo's order 1001 in the check-weighing mode: a
+// carcass side with an anomaly (its eligibility reads the cold rooms' openings, the anomalies and the sales orders
+// of the order's table), a reception's and a production table's box lists, a box once blocked. They were weighed
+// long ago, so the station refuses most of them: only the plans of what it asked count here.
+void leCodigosDaHistoria(BancoBench& historia) {
+    const auto valor = [&](const char* sql) { return historia.adminValor(QString::fromLatin1(sql)).toString(); };
+    const QStringList codigos{
+        valor("SELECT 'R' || lpad(max(id_registro_abate)::text, 13, '0') || 'A1' FROM vemra_pec.historico_anomalia"),
+        valor("SELECT 'RP' || lpad(max(id_recepcao_produto)::text, 9, '0') || '00001003'"
+              " FROM vemra_ven.recepcao_produto"),
+        valor("SELECT 'OP' || lpad(max(id_tabela_pcp)::text, 9, '0') || '00001003' FROM vemra_pcp.item_tabela_pcp"),
+        valor("SELECT l.numero_caixa FROM vemra_pcp.lote_entrada l WHERE l.id_lote_entrada ="
+              " (SELECT max(id_lote_entrada) FROM vemra_pcp.historico_bloqueio_lote_entrada)")};
+    EstacaoNaTela estacao(historia.main());
+    if (!estacao.abre(1001, 20)) throw std::runtime_error("the demo's order 1001 is not listed today");
+    estacao.controlador().modoEscolhido(mLeitorBalanca);
+    bench::ateUltimaResposta(historia.main(), [] {});
+    for (const QString& codigo : codigos) {
+        const qsizetype antes = estacao.mensagens.size();
+        bench::ateUltimaResposta(
+            historia.main(), [&] { estacao.controlador().codigoLido(codigo); }, std::chrono::milliseconds(300));
+        std::printf("history code %s: %s\n", qPrintable(codigo),
+                    estacao.mensagens.size() > antes
+                        ? qPrintable(estacao.mensagens.mid(antes).join(QStringLiteral(" | ")).simplified())
+                        : "no message");
+    }
+    estacao.tela.reset();
+    assenta();
+}
+
 // A history/demo ratio over this, in the median of the rounds, fails the run.
 constexpr double kRazaoMaxima = 1.2;
 
@@ -100,6 +132,8 @@ int planos(BancoBench& historia, DispositivosEstacaoBench& dispositivos, const Q
         // The weighing report of a day's and of a month's order, as the supervisor asks for it.
         cenario.fase(bench::Fase::Relatorio);
         bench::medeRelatorios(historia, 1);
+        cenario.fase(bench::Fase::Historia);
+        leCodigosDaHistoria(historia);
     } catch (...) {
         bench::registraPlanos(historia, false);
         throw;
@@ -118,7 +152,8 @@ int planos(BancoBench& historia, DispositivosEstacaoBench& dispositivos, const Q
     const std::pair<bench::Fase, const char*> nomes[] = {{bench::Fase::Abertura, "opening"},
                                                          {bench::Fase::Pesagem, "weighing"},
                                                          {bench::Fase::Etiqueta, "label"},
-                                                         {bench::Fase::Relatorio, "report"}};
+                                                         {bench::Fase::Relatorio, "report"},
+                                                         {bench::Fase::Historia, "history code"}};
     for (const auto& [fase, nome] : nomes) {
         const auto [de, ate] = trechos[fase];
         const std::vector<bench::Plano> lidos = bench::lePlanos(log, de, ate);
