@@ -8,6 +8,7 @@
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "testdb.h"
+#include "ultimaresposta.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,13 +107,9 @@ int mede() {
     if (!c.estado().tela.aberta) c.abreEncerra();
     const auto confirma = [&](db::Database::Traffic* trafego) {
         carrega(dispositivosEstacao.balanca, 45);
-        banco.resetTraffic();
-        QElapsedTimer relogio;
-        relogio.start();
-        c.confirmaPressionado();
-        const double ms = double(relogio.nsecsElapsed()) / 1e6;
+        const bench::Medida m = bench::ateUltimaResposta(banco, [&] { c.confirmaPressionado(); });
         if (trafego) *trafego = banco.traffic();
-        return ms;
+        return m.ms;
     };
     confirma(nullptr);
     db::Database::Traffic confirmacao;

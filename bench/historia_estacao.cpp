@@ -9,6 +9,7 @@
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "textojanela.h"
+#include "ultimaresposta.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -151,12 +152,11 @@ std::vector<Figura> medeEstacao(BancoBench& banco, DispositivosEstacaoBench& dis
     std::vector<double> tempos;
     std::uint64_t idas = 0;
     for (int i = 0; i < n; ++i) {
-        db.resetTraffic();
-        QElapsedTimer relogio;
-        relogio.start();
-        if (entrada.localiza() != EntradaProducao::Busca::Aberta) throw std::runtime_error("no orders listed today");
-        tempos.push_back(ms(relogio));
-        idas = db.traffic().roundTrips;
+        bool listou = false;
+        const Medida m = ateUltimaResposta(db, [&] { listou = entrada.localiza() == EntradaProducao::Busca::Aberta; });
+        if (!listou) throw std::runtime_error("no orders listed today");
+        tempos.push_back(m.ms);
+        idas = m.idas;
     }
     anota(QStringLiteral("order list"), tempos, idas);
     if (!entrada.localizaOrdem(1001)) throw std::runtime_error("the demo's order 1001 is not listed today");
@@ -170,17 +170,15 @@ std::vector<Figura> medeEstacao(BancoBench& banco, DispositivosEstacaoBench& dis
             assenta();
         }
         rastreia(i == 1);
-        db.resetTraffic();
-        QElapsedTimer relogio;
-        relogio.start();
-        tela = std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &db);
-        telaAberta = tela.get();
-        tela->show();
-        QApplication::setActiveWindow(tela.get());
-        QCoreApplication::processEvents();
-        if (i > 0) tempos.push_back(ms(relogio));
+        const Medida m = ateUltimaResposta(db, [&] {
+            tela = std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &db);
+            telaAberta = tela.get();
+            tela->show();
+            QApplication::setActiveWindow(tela.get());
+        });
+        if (i > 0) tempos.push_back(m.ms);
+        idas = m.idas;
         assenta();
-        idas = db.traffic().roundTrips;
         rastreia(false);
     }
     anota(QStringLiteral("station open"), tempos, idas);
@@ -192,13 +190,11 @@ std::vector<Figura> medeEstacao(BancoBench& banco, DispositivosEstacaoBench& dis
     for (int i = 0; i < n; ++i) {
         tela->Edit3->selectAll();
         QTest::keyClicks(tela->Edit3, QStringLiteral("1001"));
-        db.resetTraffic();
-        QElapsedTimer relogio;
-        relogio.start();
-        QTest::keyClick(tela->Edit3, Qt::Key_Return);
-        tempos.push_back(ms(relogio));
+        // Enter moves the focus; the field's exit runs after, and reads the product, its lots and the totals.
+        const Medida m = ateUltimaResposta(db, [&] { QTest::keyClick(tela->Edit3, Qt::Key_Return); });
+        tempos.push_back(m.ms);
+        idas = m.idas;
         assenta();
-        idas = db.traffic().roundTrips;
         tela->Edit3->setFocus(Qt::TabFocusReason);
         assenta();
     }
@@ -213,12 +209,9 @@ std::vector<Figura> medeEstacao(BancoBench& banco, DispositivosEstacaoBench& dis
     tempos.clear();
     for (int i = 0; i <= n; ++i) {
         carrega(dispositivos.balanca, 45);
-        db.resetTraffic();
-        QElapsedTimer relogio;
-        relogio.start();
-        c.confirmaPressionado();
-        if (i > 0) tempos.push_back(ms(relogio));
-        idas = db.traffic().roundTrips;
+        const Medida m = ateUltimaResposta(db, [&] { c.confirmaPressionado(); });
+        if (i > 0) tempos.push_back(m.ms);
+        idas = m.idas;
     }
     anota(QStringLiteral("confirmation scale mode"), tempos, idas);
     vigia.confere();
@@ -227,12 +220,9 @@ std::vector<Figura> medeEstacao(BancoBench& banco, DispositivosEstacaoBench& dis
     tempos.clear();
     vigia.rapido(true);
     for (int i = 0; i < n; ++i) {
-        db.resetTraffic();
-        QElapsedTimer relogio;
-        relogio.start();
-        c.ultimaPressionada();
-        tempos.push_back(ms(relogio));
-        idas = db.traffic().roundTrips;
+        const Medida m = ateUltimaResposta(db, [&] { c.ultimaPressionada(); });
+        tempos.push_back(m.ms);
+        idas = m.idas;
         QTest::qWait(50);
     }
     vigia.rapido(false);
@@ -256,16 +246,15 @@ std::vector<Figura> medeEstacao(BancoBench& banco, DispositivosEstacaoBench& dis
     tempos.clear();
     for (int i = 0; i <= n; ++i) {
         checagem = -1;
-        db.resetTraffic();
-        relogio.start();
-        c.codigoLido(QString::number(primeiraCaixa(cenario.serie) + i));
-        QCoreApplication::processEvents();
-        const double leitura = ms(relogio);
+        const Medida m = ateUltimaResposta(db, [&] {
+            relogio.start();
+            c.codigoLido(QString::number(primeiraCaixa(cenario.serie) + i));
+        });
         if (i > 0) {
-            tempos.push_back(leitura);
+            tempos.push_back(m.ms);
             checagens.push_back(checagem);
         }
-        idas = db.traffic().roundTrips;
+        idas = m.idas;
         assenta();
     }
     db.beforeStatement = {};
@@ -276,11 +265,10 @@ std::vector<Figura> medeEstacao(BancoBench& banco, DispositivosEstacaoBench& dis
     // Pallets of 50 boxes, each in one transaction.
     tempos.clear();
     for (int i = 0; i < std::min(n, 10); ++i) {
-        db.resetTraffic();
-        relogio.start();
-        c.codigoLido(QStringLiteral("P%1").arg(pallet(cenario.serie, i)));
-        tempos.push_back(ms(relogio));
-        idas = db.traffic().roundTrips;
+        const Medida m =
+            ateUltimaResposta(db, [&] { c.codigoLido(QStringLiteral("P%1").arg(pallet(cenario.serie, i))); });
+        tempos.push_back(m.ms);
+        idas = m.idas;
         assenta();
     }
     anota(QStringLiteral("pallet of 50"), tempos, idas);

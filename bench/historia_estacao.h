@@ -19,7 +19,7 @@ struct Figura {
 };
 
 // Where the scenario stands, for whoever watches the statements it sends (the plan check).
-enum class Fase { Abertura, Pesagem, Etiqueta };
+enum class Fase { Abertura, Pesagem, Etiqueta, Relatorio, Historia };
 
 struct Cenario {
     int serie = 0;                   // a run of the scenario on a plant: its boxes and pallets are its own

@@ -7,6 +7,7 @@
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "textojanela.h"
+#include "ultimaresposta.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -31,6 +32,8 @@ namespace {
 constexpr double kPrimeiraOrdem = 995001;
 constexpr int kOrdens = 8;
 constexpr int kCaixasPorTerminal = 1000;
+// The lone terminal's readings after its first: the baseline of the percentiles.
+constexpr int kLeiturasSozinho = 300;
 
 // Box numbers of six digits, as the plant's box labels carry them; their lots' keys 1 400 000 above.
 int caixaDe(int estoque, int i) {
@@ -43,7 +46,8 @@ qint64 agora() {
 }
 
 struct Resultado {
-    std::vector<double> tempos;
+    std::vector<double> tempos;     // every box recorded after the station's first
+    std::vector<double> primeiras;  // the first box recorded, which also pays what is read once per opening
     int gravadas = 0, recusadas = 0, perdidas = 0, falhas = 0;
     QStringList mensagens;
 };
@@ -53,6 +57,8 @@ Resultado le(const QByteArray& saida) {
     for (const QByteArray& linha : saida.split('\n')) {
         if (linha.startsWith("tempo "))
             r.tempos.push_back(linha.mid(6).toDouble());
+        else if (linha.startsWith("abertura "))
+            r.primeiras.push_back(linha.mid(9).toDouble());
         else if (linha.startsWith("fim ")) {
             const QList<QByteArray> c = linha.split(' ');
             if (c.size() >= 4) {
@@ -171,18 +177,18 @@ int terminalSozinho() {
             continue;
         }
         const qsizetype antes = mensagens.size();
-        QElapsedTimer relogio;
-        relogio.start();
-        c.codigoLido(QString::number(primeira + i));
-        QCoreApplication::processEvents();
-        const double ms = double(relogio.nsecsElapsed()) / 1e6;
+        // To the box's last database answer, waiting for no more than a fifth of the pace.
+        const double ms = ateUltimaResposta(
+                              db, [&] { c.codigoLido(QString::number(primeira + i)); },
+                              std::chrono::milliseconds(std::max(10, ritmo / 5)))
+                              .ms;
         if (mensagens.size() > antes) {
             ++recusadas;
             for (qsizetype m = antes; m < mensagens.size(); ++m)
                 std::printf("mensagem %s\n", qPrintable(mensagens[m].simplified()));
         } else {
+            std::printf(gravadas == 0 ? "abertura %.3f\n" : "tempo %.3f\n", ms);
             ++gravadas;
-            std::printf("tempo %.3f\n", ms);
         }
     }
     QTest::qWait(300);
@@ -201,10 +207,13 @@ int medeTerminais(BancoBench& banco, int terminais, std::chrono::milliseconds ri
     const auto impasses = [&] {
         return contagem(QStringLiteral("SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()"));
     };
-    // One terminal alone first, on the last stock, four times as fast.
+    // One terminal alone first, on the last stock, eight times as fast: its boxes after the first are the
+    // baseline, enough of them for their 99th percentile not to be their slowest few.
     double segundosSo = 0, segundos = 0;
+    const int ritmoSo = std::max(1, int(ritmo.count()) / 8);
+    const int limiteSo = (kLeiturasSozinho + 1) * ritmoSo / 1000 + 5;
     const std::vector<Resultado> so =
-        roda(banco, 1, terminais, false, 60, int(ritmo.count()) / 4, int(limite.count()), &segundosSo);
+        roda(banco, 1, terminais, false, kLeiturasSozinho + 1, ritmoSo, limiteSo, &segundosSo);
     const qint64 impassesAntes = impasses();
     const std::vector<Resultado> todos =
         roda(banco, terminais, 0, true, kCaixasPorTerminal, int(ritmo.count()), int(limite.count()), &segundos);
@@ -248,7 +257,9 @@ int medeTerminais(BancoBench& banco, int terminais, std::chrono::milliseconds ri
         terminais, static_cast<long long>(ritmo.count()), static_cast<long long>(limite.count()), juntos.gravadas,
         segundos, juntos.recusadas, juntos.perdidas, juntos.falhas + sozinho.falhas);
     for (const QString& m : outras) std::printf("terminals: a station showed: %s\n", qPrintable(m));
-    std::printf("one station alone: %d recorded, p50 %.2f ms, p99 %.2f ms\n", sozinho.gravadas, p50so, p99so);
+    std::printf("one station alone: %d recorded (%zu after its first), p50 %.2f ms, p99 %.2f ms\n", sozinho.gravadas,
+                sozinho.tempos.size(), p50so, p99so);
+    std::printf("terminals baseline readings: %zu\n", sozinho.tempos.size());
     std::printf("terminals box to recorded weighing p50 (ms): %.2f\n", p50);
     std::printf("terminals box to recorded weighing p99 (ms): %.2f\n", p99);
     std::printf("terminals p50 (%d/1): %.2f\n", terminais, p50so > 0 ? p50 / p50so : 0);
@@ -259,7 +270,8 @@ int medeTerminais(BancoBench& banco, int terminais, std::chrono::milliseconds ri
     std::printf("terminals deadlocks: %lld\n", static_cast<long long>(impassesServidor));
     std::printf("terminals lost rows: %lld\n", static_cast<long long>(perdidas));
     const bool falhou = repetidos || consumidosDuasVezes || impassesServidor || perdidas || juntos.falhas ||
-                        sozinho.falhas || !outras.isEmpty() || juntos.gravadas == 0 || sozinho.gravadas == 0;
+                        sozinho.falhas || !outras.isEmpty() || juntos.gravadas == 0 ||
+                        sozinho.tempos.size() < std::size_t(kLeiturasSozinho);
     return falhou ? 1 : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "textojanela.h"
+#include "ultimaresposta.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -195,15 +196,14 @@ int medeTurno(BancoBench& banco, DispositivosEstacaoBench& dispositivos, int pes
                          : (i > pesagens - 20)              ? &fim
                                                             : nullptr;
         if (rastreio.ligado() && (i == 91 || i == pesagens - 19)) rastreio.abre(*janela);
-        db.resetTraffic();
-        QElapsedTimer relogio;
-        relogio.start();
-        c.codigoLido(QString::number(kPrimeiraCaixa + i));
-        QCoreApplication::processEvents();
+        // Each box to its last database answer, so that nothing of one reading is left for the next.
+        const Medida m = ateUltimaResposta(
+            db, [&] { c.codigoLido(QString::number(kPrimeiraCaixa + i)); }, std::chrono::milliseconds(10));
         if (janela) {
-            janela->leituras.push_back(double(relogio.nsecsElapsed()) / 1e6);
-            janela->idas = db.traffic().roundTrips;
-            relogio.restart();
+            janela->leituras.push_back(m.ms);
+            janela->idas = m.idas;
+            QElapsedTimer relogio;
+            relogio.start();
             estacao.tela->repaint();
             janela->desenhos.push_back(double(relogio.nsecsElapsed()) / 1e6);
         }

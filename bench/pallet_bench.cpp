@@ -8,6 +8,7 @@
 #include "station/controladorestacao.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "testdb.h"
+#include "ultimaresposta.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,13 +69,9 @@ int mede() {
     QTest::qWait(300);
 
     const auto pallet = [&](int id, db::Database::Traffic* trafego) {
-        banco.resetTraffic();
-        QElapsedTimer relogio;
-        relogio.start();
-        c.codigoLido(QStringLiteral("P%1").arg(id));
-        const double ms = double(relogio.nsecsElapsed()) / 1e6;
+        const bench::Medida m = bench::ateUltimaResposta(banco, [&] { c.codigoLido(QStringLiteral("P%1").arg(id)); });
         *trafego = banco.traffic();
-        return ms;
+        return m.ms;
     };
     db::Database::Traffic pequeno, grande;
     // VEMRA_BENCH_TRACE=1: the statements of the small pallet, first line each, to see where its round trips go.

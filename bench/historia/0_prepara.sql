@@ -9,7 +9,12 @@ SELECT i.schemaname || '.' || i.tablename, i.schemaname || '.' || i.indexname, i
                                        ('vemra_ven', 'conta_corrente_produto'), ('vemra_pcp', 'quarteio'),
                                        ('vemra_pec', 'registro_abate'), ('vemra_pec', 'pesagem_desossa_log'),
                                        ('vemra_pec', 'entrada_desossa_retorno'), ('vemra_pcp', 'tabela_pcp'),
-                                       ('vemra_pcp', 'ordem_producao'), ('vemra_pcp', 'historico_horas_tabela_pcp'))
+                                       ('vemra_pcp', 'ordem_producao'), ('vemra_pcp', 'historico_horas_tabela_pcp'),
+                                       ('vemra_ven', 'item_recepcao_produto'), ('vemra_pcp', 'item_tabela_pcp'),
+                                       ('vemra_pec', 'historico_anomalia'),
+                                       ('vemra_pec', 'historico_abertura_camara_item'),
+                                       ('vemra_pcp', 'historico_bloqueio_lote_entrada'),
+                                       ('vemra_pcp', 'controle_parada_producao'))
    AND NOT EXISTS (SELECT 1 FROM pg_constraint c
                     WHERE c.conindid = format('%I.%I', i.schemaname, i.indexname)::regclass);
 

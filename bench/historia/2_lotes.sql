@@ -1,20 +1,21 @@
 -- One stock lot behind every weighing of the history (consumed by it), and the lots of the returns to stock
 -- (shipped since). Lot g is weighed on day g / :pesagens_dia as the day's weighing g % :pesagens_dia, on order
 -- (g % :pesagens_dia) % :ordens_dia: orders 0..3 take carcass quarters, the others boxes; one box group of 50
--- in ten came on a pallet.
+-- in ten came on a pallet, another one in ten in a reception (7_recepcoes_vendas.sql).
 SET session_replication_role = replica;
 
 INSERT INTO vemra_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,
     data_producao, data_validade, tipo_movimento, especie_movimento, tipo_embalagem, tara_embalagem, tara_caixa,
     tara_total, producao, codigo_almoxarifado, id_endereco_almoxarifado, id_parametro_lote, id_linha_producao,
     quarteio, origem, data_etiqueta, nome_terminal, liberado, cancelado, data_cancelamento, usuario_cancelamento,
-    data_abate, id_pallet, usuario_criacao)
+    data_abate, id_pallet, id_item_recepcao_produto, usuario_criacao)
 SELECT 10000000 + g, (30000000 + g)::text, CASE WHEN q THEN 1 + o % 2 ELSE 3 + o % 2 END,
        CASE WHEN q THEN 55 + (g % 997) / 100.0 ELSE 11 + (g % 991) / 100.0 END, 1, dia - 1, dia + 29, 'EQ', 'QA',
        CASE WHEN q THEN NULL ELSE 1 END, CASE WHEN q THEN NULL ELSE 0.4 END, CASE WHEN q THEN NULL ELSE 0.9 END,
        CASE WHEN q THEN 0 ELSE 1.3 END, 1, 10, 4, 1, 1, q::int, 'P', dia - 1 + time '20:00', 'QUARTEIO01', 1, 1,
        dia, 'OPERADOR', CASE WHEN q THEN dia - 1 END,
-       CASE WHEN NOT q AND (g / 50) % 10 = 0 THEN 10000000 + g / 50 END, 'OPERADOR'
+       CASE WHEN NOT q AND (g / 50) % 10 = 0 THEN 10000000 + g / 50 END,
+       CASE WHEN NOT q AND (g / 50) % 10 = 5 THEN 10000000 + g END, 'OPERADOR'
   FROM generate_series(0, :dias::bigint * :pesagens_dia - 1) g,
        LATERAL (SELECT (g % :pesagens_dia) % :ordens_dia AS o,
                        :'fim'::date - :dias + (g / :pesagens_dia)::int AS dia) x,

@@ -15,7 +15,11 @@ BEGIN
                  ('vemra_pcp.sq_quarteio', 'vemra_pcp.quarteio', 'id_quarteio', 'id_quarteio'),
                  ('vemra_pcp.sq_pallet', 'vemra_pcp.pallet', 'id_pallet', 'id_pallet'),
                  ('vemra_ven.sq_conta_corrente_produto', 'vemra_ven.conta_corrente_produto',
-                  'id_conta_corrente_produto', 'id_conta_corrente_produto')) AS s(sequencia, tabela, coluna, chave)
+                  'id_conta_corrente_produto', 'id_conta_corrente_produto'),
+                 ('vemra_ven.sq_item_recepcao_produto', 'vemra_ven.item_recepcao_produto', 'id_item_recepcao_produto',
+                  'id_item_recepcao_produto'),
+                 ('vemra_pcp.sq_controle_parada_producao', 'vemra_pcp.controle_parada_producao',
+                  'id_controle_parada_producao', 'id_controle_parada_producao')) AS s(sequencia, tabela, coluna, chave)
     LOOP
         -- Only the history's rows: their keys are the numbers from ten million on.
         EXECUTE format('SELECT max(%s) FROM %s WHERE %s >= 10000000 AND %s < 100000000', r.coluna, r.tabela,

@@ -25,13 +25,21 @@ generator=$VEMRA_ROOT/bench/historia
 
 mkdir -p "$cluster"
 chmod 755 "$(dirname "$cluster")" "$cluster"
+# One run at a time on a cluster: a second one would stop the first one's server as it starts its own, and the
+# first one's end would stop the second's. A run that finds the cluster in use waits for it.
+# The server started below does not keep the lock (8>&-): one left running by a killed run holds nothing.
+exec 8>"$cluster.lock"
+if ! flock -n 8; then
+  echo "Another benchmark run uses $cluster: waiting for it to end."
+  flock 8
+fi
 # A server left running (a run that was killed) listens on its old port: it starts again on a new one. Its log
 # is read only by this run's plan check (the plans of every statement go there), so it starts empty.
 cluster_stop "$cluster"
 rm -f "$cluster/server.log"
 trap 'cluster_stop "$cluster"' EXIT
 tries=0
-until port=$((20000 + RANDOM % 30000)); cluster_start "$cluster" "$port" 2>/dev/null; do
+until port=$((20000 + RANDOM % 30000)); cluster_start "$cluster" "$port" 2>/dev/null 8>&-; do
   tries=$((tries + 1))
   if [ $tries -ge 5 ]; then
     echo "the benchmark database cluster did not start:" >&2
@@ -85,7 +93,7 @@ if [ -z "$existing" ]; then
                 -v tabelas_dia=4 -v fim="$fim" -f "$1"; }
   run_sql "$generator/0_prepara.sql"
   run_sql "$generator/1_producao.sql"
-  printf '%s\n' "$generator"/[2-6]_*.sql | in_parallel
+  printf '%s\n' "$generator"/[2-8]_*.sql | in_parallel
   echo "  rows loaded in $(($(date +%s) - start)) s; building the indexes"
   # Each index kept aside is built again, one statement per session.
   indices=$(mktemp -d)
