@@ -164,6 +164,15 @@ void TF_PesagemDesossaDetalhe::liga() {
     vemra::on(dispositivos_.get(), &DispositivosBalanca::codigoExcedido, this, [this] {
         if (!retorno_ && controlador_) controlador_->codigoExcedido();
     });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::codigosDescartados, this, [this](int quantidade) {
+        if (!retorno_ && controlador_) controlador_->codigosDescartados(quantidade);
+    });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::leitorPerdido, this, [this](const QString& porta) {
+        if (controlador_) controlador_->leitorPerdido(porta);
+    });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::leitorRecuperado, this, [this](const QString& porta) {
+        if (controlador_) controlador_->leitorRecuperado(porta);
+    });
     vemra::on(dispositivos_.get(), &DispositivosBalanca::conexaoConcluida, this,
               [this](bool conectada, const QString& mensagem) {
                   if (controlador_) controlador_->conexaoBalanca(conectada, mensagem);
