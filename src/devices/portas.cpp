@@ -187,7 +187,6 @@ bool AbrePortaLeitor(QObject* dispositivo, PacoteDados* pacote, const TParametri
     }
     if (pacote) {
         pacote->setDispositivo(porta);
-        pacote->setEntregaAdiada(true);
         pacote->setStartString(p.StringInicioLeitor);
         pacote->setStopString(p.StringFimLeitor);
     }

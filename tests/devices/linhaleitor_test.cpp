@@ -17,13 +17,11 @@ using testsupport::esperarAte;
 using testsupport::PastaDePortas;
 using testsupport::PseudoTerminal;
 
+// Barcode reader 1 on COM8, on the port's own line (9600 baud, 8 data bits, no parity), its codes ending with CR.
 TParametrizacaoPeriferico leitorCom8() {
     TParametrizacaoPeriferico p;
     p.Parametrizado = true;
     p.PortaComunicacaoLeitor = QStringLiteral("COM8");
-    p.BitsSegundosLeitor = 9600;
-    p.BitsDadosLeitor = 8;
-    p.BitsParadaLeitor = 1;
     p.StringFimLeitor = QStringLiteral("\r");
     return p;
 }
@@ -54,6 +52,7 @@ TEST(LinhaLeitor, AReceiverWaitingInAWindowHearsEachCodeAsItArrivesAndNothingIsL
         janela = false;
         fechada = true;
     });
+    pacote.setEntregaAdiada(true);
     ASSERT_TRUE(AbrePortaLeitor(&porta, &pacote, leitorCom8()));
     pty.escrever("PRIMEIRO\rSEGUNDO\r");
     ASSERT_TRUE(esperarAte([&] { return fechada; }));

@@ -21,6 +21,8 @@ DispositivosBalanca::DispositivosBalanca(SeletorBalanca& seletor, QObject* paren
       vigiaLeitor_(new VigiaPortaSerial(*portaLeitor_, this)) {
     portaLeitor_->setObjectName(QStringLiteral("ComPortLeitor"));
     pacoteLeitor_->setObjectName(QStringLiteral("ComDataPacketLeitor"));
+    // A refusal's window opened for one code hears the codes that come while it waits (and the station drops them).
+    pacoteLeitor_->setEntregaAdiada(true);
     connect(conexao_, &ConexaoBalanca::leitura, this, &DispositivosBalanca::leitura);
     connect(conexao_, &ConexaoBalanca::conexaoConcluida, this, &DispositivosBalanca::conexaoConcluida);
     connect(pacoteLeitor_, &PacoteDados::pacote, this, &DispositivosBalanca::codigo);
