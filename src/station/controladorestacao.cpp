@@ -71,11 +71,14 @@ ControladorEstacao::~ControladorEstacao() = default;
 void ControladorEstacao::evento(std::function<void()> trabalho, FilaEventos::Tipo tipo) {
     fila_.executa(tipo, [this, trabalho = std::move(trabalho)] {
         struct Redesenho {
-            VistaEstacao& vista;
+            ControladorEstacao& c;
             ~Redesenho() {
-                vemra::guarded([this] { vista.atualiza(); });
+                vemra::guarded([this] {
+                    c.estado_.tela.avisoLeitor = c.linhaLeitor_.aviso();
+                    c.vista_.atualiza();
+                });
             }
-        } redesenho{vista_};
+        } redesenho{*this};
         trabalho();
         // Whatever the event did to the order (a label that belongs to another one, a refusal after the move), the
         // screen shows the selected order's list, totals and next number.
@@ -333,22 +336,57 @@ void ControladorEstacao::retornaMateriaPrima() {
     vista_.mostraRetorno({taras_.carretilha, estado_.parametroPeriferico, entrada_.nomeTerminal(), portaImpressora()});
 }
 
+bool ControladorEstacao::leitorAguarda() const {
+    return operadorRegras_.janelaAberta() || fila_.retidos(FilaEventos::Tipo::Codigo) >= kCodigosRetidos;
+}
+
+void ControladorEstacao::avisaLinhaLeitor() {
+    if (!linhaLeitor_.redesenhar()) return;
+    estado_.tela.avisoLeitor = linhaLeitor_.aviso();
+    if (!fila_.retem()) vemra::guarded([this] { vista_.atualiza(); });
+}
+
 void ControladorEstacao::codigoLido(const QString& pacote) {
     // While a window waits for the operator (a refusal, a question), codes from the reader are dropped, and never
-    // more than a few wait their turn behind the station's work: a loose cable or a reader in the wrong mode
-    // cannot queue up windows to be closed one by one.
-    if (operadorRegras_.janelaAberta() || fila_.retidos(FilaEventos::Tipo::Codigo) >= kCodigosRetidos) {
-        if (!descartandoCodigos_)
-            qWarning("station: barcode reader codes dropped while the station waits for the operator");
-        descartandoCodigos_ = true;
+    // more than a few wait their turn behind the station's work; a noisy line is heard as noise: a loose cable or a
+    // reader in the wrong mode cannot queue up windows to be closed one by one.
+    const bool passa = linhaLeitor_.chegou(pacote, leitorAguarda());
+    avisaLinhaLeitor();
+    if (passa) evento([this, pacote] { codigoDoLeitor(pacote); }, FilaEventos::Tipo::Codigo);
+}
+void ControladorEstacao::codigoDoLeitor(const QString& codigo) {
+    const int modo = estado_.tela.modo;
+    // A user who may not record is told so in any mode.
+    if (modo == mLeitor || modo == mLeitorBalanca || !estado_.funcionario.pesagem) {
+        leituraEtiqueta(codigo);
         return;
     }
-    descartandoCodigos_ = false;
-    evento([this, pacote] { leituraEtiqueta(pacote); }, FilaEventos::Tipo::Codigo);
+    if (codigo.trimmed().isEmpty()) return;
+    // Labels are read in the reader modes only: a code read in another one is told, not dropped unseen.
+    operadorRegras_.mensagemErro(
+        modo == mBalanca ? tr("Etiqueta lida no modo Balança: nada foi feito. Para ler etiquetas escolha o modo "
+                              "Leitor (Alt+3) ou Leitor e Balança (Alt+4).")
+                         : tr("Etiqueta lida no modo Manual: nada foi feito. Para ler etiquetas escolha o modo "
+                              "Leitor (Alt+3) ou Leitor e Balança (Alt+4)."),
+        20);
+    desfecho_ = Desfecho::Recusado;
 }
 void ControladorEstacao::codigoExcedido() {
-    // Handled as every code too long to be a label: "Código de Barras Inválido!".
+    // Read as every code too long to be a label: "Código de Barras Inválido!", or noise.
     codigoLido(QString(etiquetas::kTamanhoMaximo + 1, QLatin1Char('9')));
+}
+void ControladorEstacao::codigosDescartados(int quantidade) {
+    linhaLeitor_.descartados(quantidade);
+    avisaLinhaLeitor();
+}
+void ControladorEstacao::leitorPerdido(const QString& porta) {
+    evento([this, porta] {
+        linhaLeitor_.perdida(porta);
+        operadorRegras_.tocaSom(1);
+    });
+}
+void ControladorEstacao::leitorRecuperado(const QString& porta) {
+    evento([this, porta] { linhaLeitor_.recuperada(porta); });
 }
 void ControladorEstacao::confirmaPressionado() {
     evento([this] { desfecho_ = confirmacao_.confirma(Origem::Botao); });

@@ -7,6 +7,7 @@
 #include "station/estorno/estornoestacao.h"
 #include "station/etiquetas/leituraetiquetas.h"
 #include "station/filaeventos.h"
+#include "station/linhaleitor.h"
 #include "station/listapesagens.h"
 #include "station/lote/transacaolote.h"
 #include "station/materia/selecaomateria.h"
@@ -124,22 +125,25 @@ public:
     void varasSaiu();                      // leaving the rods
 
     // ---- labels, confirmation, reversal and the station's other screens
-    void codigoLido(const QString& pacote);    // the barcode reader read a code
-    void codigoExcedido();                     // ... one longer than any label (the reader dropped it)
-    void confirmaPressionado();                // "F5 - &Confirma" (also F5)
-    void pesoSaiu();                           // leaving the typed weight
-    void quantidadeSaiu();                     // leaving the typed quantity (manual mode)
-    void entradaDigitada();                    // a key typed in the weight or quantity field
-    void etiquetaManualClicada(bool marcada);  // "F12 - Manual "
-    void etiquetaSaiu();                       // leaving the label field
-    void resumoGancheiraCancelado();           // the hook rack's label summary is cancelled
-    void leitorPressionado();                  // "&Leitor"
-    void ultimaPressionada();                  // "F10-&Ultima"
-    void etiquetasPressionada();               // "Alt+F10-Et&iq."
-    void opPressionado();                      // the lot-grouped label search
-    void impressoraPressionada();              // "&Impressora"
-    void grfPressionado();                     // "&Carregar GRF"
-    void retornoPressionado();                 // "&Retornar Matéria-Prima"
+    void codigoLido(const QString& pacote);       // the barcode reader read a code
+    void codigoExcedido();                        // ... one longer than any label (the reader dropped it)
+    void codigosDescartados(int quantidade);      // ... more at once than may wait (the oldest were dropped)
+    void leitorPerdido(const QString& porta);     // the reader's device went away (it is tried again)
+    void leitorRecuperado(const QString& porta);  // ... and answers again
+    void confirmaPressionado();                   // "F5 - &Confirma" (also F5)
+    void pesoSaiu();                              // leaving the typed weight
+    void quantidadeSaiu();                        // leaving the typed quantity (manual mode)
+    void entradaDigitada();                       // a key typed in the weight or quantity field
+    void etiquetaManualClicada(bool marcada);     // "F12 - Manual "
+    void etiquetaSaiu();                          // leaving the label field
+    void resumoGancheiraCancelado();              // the hook rack's label summary is cancelled
+    void leitorPressionado();                     // "&Leitor"
+    void ultimaPressionada();                     // "F10-&Ultima"
+    void etiquetasPressionada();                  // "Alt+F10-Et&iq."
+    void opPressionado();                         // the lot-grouped label search
+    void impressoraPressionada();                 // "&Impressora"
+    void grfPressionado();                        // "&Carregar GRF"
+    void retornoPressionado();                    // "&Retornar Matéria-Prima"
 
     // ---- the station's rules, for the screen's tests and the work that builds on them
     ListaPesagens& listas() { return listas_; }
@@ -176,8 +180,14 @@ private:
     void retornaMateriaPrima();
 
     // ---- the label reading
+    // A barcode from the serial reader: read in the reader modes, told in the others.
+    void codigoDoLeitor(const QString& codigo);
     // A barcode from the reader (or typed with Shift+Ctrl+E).
     void leituraEtiqueta(const QString& codigo);
+    // A window waits for the operator, or codes already wait their turn: the reader's codes are dropped.
+    bool leitorAguarda() const;
+    // The reader line's notice, drawn now when it changed and no event is running to draw it when it ends.
+    void avisaLinhaLeitor();
     // The manual label entry box changed.
     void etiquetaManualAlterada();
     // The typed label is submitted on leaving its field.
@@ -220,6 +230,6 @@ private:
     Desfecho desfecho_ = Desfecho::Aceito;
     // Codes read while the station works wait their turn, up to this many.
     static constexpr std::size_t kCodigosRetidos = 4;
-    bool descartandoCodigos_ = false;  // codes are being dropped (noted once in the log)
-    QObject contexto_;                 // the timers of the station's rules end with it
+    LinhaLeitor linhaLeitor_;
+    QObject contexto_;  // the timers of the station's rules end with it
 };

@@ -102,6 +102,9 @@ struct ControlesEstacao {
     // Messages.
     bool mensagemVisivel = false;
     QString mensagem;
+    // The barcode reader's line: codes dropped, noise, a device gone (empty when all is well). Shown with the
+    // messages.
+    QString avisoLeitor;
 
     // Totals: the order table's, the day's and the product's (with its quantity and unit captions).
     bool totalOP = true;

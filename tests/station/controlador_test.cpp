@@ -190,7 +190,7 @@ TEST_F(EstacaoTest, EachEntryModeSetsUpItsControls) {
     EXPECT_FALSE(t().painelEtiqueta);
     EXPECT_TRUE(t().abrirHabilitado);
     EXPECT_FALSE(t().aberta);
-    EXPECT_FALSE(dispositivos.leitorConectado());
+    EXPECT_TRUE(dispositivos.leitorConectado());  // it listens, to tell a code read here
     c->abreEncerra();
     EXPECT_TRUE(e().pesagem.Pesando);
     EXPECT_TRUE(t().aberta);

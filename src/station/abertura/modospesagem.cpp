@@ -121,10 +121,13 @@ void ModosPesagem::preparaModoBalanca() {
     ControlesEstacao& t = e.tela;
     const int modo = t.modo;
     ajustaEnderecamento();
-    if (modo == mBalanca || modo == mManual) {
-        n_.dispositivos.SuspendeLeitor();
-        if (n_.dispositivos.leitorConectado()) n_.dispositivos.FechaLeitor();
-    }
+    // The serial reader stays open in the modes that read no label, so that a code read there is told to the
+    // operator rather than lost unheard; the reader-and-scale mode reads labels, so its reader listens, whichever
+    // mode came before.
+    if (modo == mLeitorBalanca && !n_.dispositivos.leitorConectado() &&
+        e.parametroPeriferico.TerminalSemPortaSerial == 0)
+        n_.dispositivos.AbreLeitor(e.parametroPeriferico);
+    if (modo == mLeitorBalanca) n_.dispositivos.LiberaLeitor();
     if (comBalanca(modo)) {
         if (!e.arquivo_balanca.isEmpty()) {
             t.chave.visivel = true;

@@ -96,6 +96,14 @@
         <source>Código de Barras:</source>
         <translation>Barcode:</translation>
     </message>
+    <message>
+        <source>Etiqueta lida no modo Balança: nada foi feito. Para ler etiquetas escolha o modo Leitor (Alt+3) ou Leitor e Balança (Alt+4).</source>
+        <translation>Label read in Scale mode: nothing was done. To read labels choose the Reader (Alt+3) or Reader and Scale (Alt+4) mode.</translation>
+    </message>
+    <message>
+        <source>Etiqueta lida no modo Manual: nada foi feito. Para ler etiquetas escolha o modo Leitor (Alt+3) ou Leitor e Balança (Alt+4).</source>
+        <translation>Label read in Manual mode: nothing was done. To read labels choose the Reader (Alt+3) or Reader and Scale (Alt+4) mode.</translation>
+    </message>
 </context>
 <context>
     <name>EstornoEstacao</name>
@@ -340,6 +348,25 @@
     <message>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
         <translation>Operation not Allowed! There is more than one Active PO for the Raw Material </translation>
+    </message>
+</context>
+<context>
+    <name>LinhaLeitor</name>
+    <message>
+        <source>Leitor desconectado (%1): tentando reconectar ...</source>
+        <translation>Reader disconnected (%1): trying to reconnect ...</translation>
+    </message>
+    <message>
+        <source>Leitor com ruído: %1 leitura(s) descartada(s). Verifique o cabo e a configuração da porta do leitor.</source>
+        <translation>Noise on the reader: %1 reading(s) dropped. Check the cable and the settings of the reader's port.</translation>
+    </message>
+    <message>
+        <source>%1 leitura(s) do leitor descartada(s) enquanto a estação aguardava o operador.</source>
+        <translation>%1 reading(s) of the reader dropped while the station waited for the operator.</translation>
+    </message>
+    <message>
+        <source>Leitor reconectado (%1).</source>
+        <translation>Reader reconnected (%1).</translation>
     </message>
 </context>
 <context>

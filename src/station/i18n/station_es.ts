@@ -96,6 +96,14 @@
         <source>Código de Barras:</source>
         <translation>Código de Barras:</translation>
     </message>
+    <message>
+        <source>Etiqueta lida no modo Balança: nada foi feito. Para ler etiquetas escolha o modo Leitor (Alt+3) ou Leitor e Balança (Alt+4).</source>
+        <translation>Etiqueta leída en el modo Balanza: no se hizo nada. Para leer etiquetas elija el modo Lector (Alt+3) o Lector y Balanza (Alt+4).</translation>
+    </message>
+    <message>
+        <source>Etiqueta lida no modo Manual: nada foi feito. Para ler etiquetas escolha o modo Leitor (Alt+3) ou Leitor e Balança (Alt+4).</source>
+        <translation>Etiqueta leída en el modo Manual: no se hizo nada. Para leer etiquetas elija el modo Lector (Alt+3) o Lector y Balanza (Alt+4).</translation>
+    </message>
 </context>
 <context>
     <name>EstornoEstacao</name>
@@ -340,6 +348,25 @@
     <message>
         <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
         <translation>¡Operación no Permitida! ¡Existe más de una OP Activa para la Materia Prima </translation>
+    </message>
+</context>
+<context>
+    <name>LinhaLeitor</name>
+    <message>
+        <source>Leitor desconectado (%1): tentando reconectar ...</source>
+        <translation>Lector desconectado (%1): intentando reconectar ...</translation>
+    </message>
+    <message>
+        <source>Leitor com ruído: %1 leitura(s) descartada(s). Verifique o cabo e a configuração da porta do leitor.</source>
+        <translation>Lector con ruido: %1 lectura(s) descartada(s). Verifique el cable y la configuración del puerto del lector.</translation>
+    </message>
+    <message>
+        <source>%1 leitura(s) do leitor descartada(s) enquanto a estação aguardava o operador.</source>
+        <translation>%1 lectura(s) del lector descartada(s) mientras la estación esperaba al operador.</translation>
+    </message>
+    <message>
+        <source>Leitor reconectado (%1).</source>
+        <translation>Lector reconectado (%1).</translation>
     </message>
 </context>
 <context>

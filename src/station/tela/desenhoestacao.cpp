@@ -170,8 +170,12 @@ void TF_PesagemDesossaDetalhe::desenhaPesos() {
     if (t.timerPesoConfirmado && !Timer1->isActive()) Timer1->start();
     if (!t.timerPesoConfirmado) Timer1->stop();
     lblAguardandoPesagem->setVisible(t.aguardandoPesagem);
-    pnlMensagem->setVisible(t.mensagemVisivel);
-    lblMensagem->setText(t.mensagem);
+    // The reader line's notice stands under the station's message.
+    const QString mensagem = t.mensagemVisivel ? t.mensagem : QString();
+    pnlMensagem->setVisible(t.mensagemVisivel || !t.avisoLeitor.isEmpty());
+    lblMensagem->setText(t.avisoLeitor.isEmpty() ? mensagem
+                         : mensagem.isEmpty()    ? t.avisoLeitor
+                                                 : mensagem + QLatin1Char('\n') + t.avisoLeitor);
 }
 
 EstadoPeso TF_PesagemDesossaDetalhe::estadoPeso() const {

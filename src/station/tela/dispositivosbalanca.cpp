@@ -9,6 +9,7 @@
 #include "devices/rotinas.h"
 #include "devices/tela/configuracaoporta.h"
 #include "devices/tela/seletorbalanca.h"
+#include "devices/vigiaporta.h"
 
 DispositivosBalanca::DispositivosBalanca(SeletorBalanca& seletor, QObject* parent)
     : QObject(parent),
@@ -16,13 +17,26 @@ DispositivosBalanca::DispositivosBalanca(SeletorBalanca& seletor, QObject* paren
       lista_(new ListaBalancas(this)),
       conexao_(new ConexaoBalanca(*lista_, this)),
       portaLeitor_(new PortaSerial(this)),
-      pacoteLeitor_(new PacoteDados(this)) {
+      pacoteLeitor_(new PacoteDados(this)),
+      vigiaLeitor_(new VigiaPortaSerial(*portaLeitor_, this)) {
     portaLeitor_->setObjectName(QStringLiteral("ComPortLeitor"));
     pacoteLeitor_->setObjectName(QStringLiteral("ComDataPacketLeitor"));
+    // A refusal's window opened for one code hears the codes that come while it waits (and the station drops them).
+    pacoteLeitor_->setEntregaAdiada(true);
     connect(conexao_, &ConexaoBalanca::leitura, this, &DispositivosBalanca::leitura);
     connect(conexao_, &ConexaoBalanca::conexaoConcluida, this, &DispositivosBalanca::conexaoConcluida);
     connect(pacoteLeitor_, &PacoteDados::pacote, this, &DispositivosBalanca::codigo);
     connect(pacoteLeitor_, &PacoteDados::excedido, this, &DispositivosBalanca::codigoExcedido);
+    connect(pacoteLeitor_, &PacoteDados::descartados, this, &DispositivosBalanca::codigosDescartados);
+    // Half a code read before the device went away is no part of the first one after it.
+    connect(vigiaLeitor_, &VigiaPortaSerial::perdida, this, [this](const QString& porta) {
+        pacoteLeitor_->limpar();
+        emit leitorPerdido(porta);
+    });
+    connect(vigiaLeitor_, &VigiaPortaSerial::recuperada, this, [this](const QString& porta) {
+        pacoteLeitor_->limpar();
+        emit leitorRecuperado(porta);
+    });
 }
 
 DispositivosBalanca::~DispositivosBalanca() = default;
@@ -69,6 +83,7 @@ void DispositivosBalanca::AbreLeitor(const TParametrizacaoPeriferico& p) {
     leitorSerial_ = p.TipoLeitor == QLatin1String("S");
     if (!leitorSerial_) return;
     AbrePortaLeitor(portaLeitor_, pacoteLeitor_, p);
+    vigiaLeitor_->aposAbertura();
 }
 
 bool DispositivosBalanca::leitorConectado() const {
@@ -76,6 +91,7 @@ bool DispositivosBalanca::leitorConectado() const {
 }
 
 void DispositivosBalanca::FechaLeitor() {
+    vigiaLeitor_->pausa();
     FechaPorta(portaLeitor_);
 }
 
@@ -98,6 +114,7 @@ void DispositivosBalanca::configuraPortaLeitor() {
 void DispositivosBalanca::fechaTudo() {
     conexao_->desligar();
     lista_->fecharTodos();
+    vigiaLeitor_->pausa();
     FechaPorta(portaLeitor_);
     pacoteLeitor_->setDispositivo(nullptr);
 }

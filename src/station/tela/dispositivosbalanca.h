@@ -10,6 +10,7 @@ class ListaBalancas;
 class PacoteDados;
 class PortaSerial;
 class SeletorBalanca;
+class VigiaPortaSerial;
 
 // The real devices: the scale list and connection of the devices layer, the screen's scale selector and a
 // serial port for the reader. Readings, codes and the end of a scale's opening come out as signals, which the
@@ -49,6 +50,11 @@ signals:
     void codigo(const QString& pacote);
     // The reader sent a code longer than any label can be: it was dropped unread.
     void codigoExcedido();
+    // The reader sent more codes at once than may wait: so many were dropped unread.
+    void codigosDescartados(int quantidade);
+    // The reader's device went away: its port is closed and tried again every few seconds; and it answers again.
+    void leitorPerdido(const QString& porta);
+    void leitorRecuperado(const QString& porta);
     // The end of opening the selected scale (ConectaBalanca with `abrir`), always after ConectaBalanca returned:
     // conectada, and the warning for the operator (empty when none). Only the newest opening reports.
     void conexaoConcluida(bool conectada, const QString& mensagem);
@@ -59,5 +65,6 @@ private:
     ConexaoBalanca* conexao_;
     PortaSerial* portaLeitor_;
     PacoteDados* pacoteLeitor_;
+    VigiaPortaSerial* vigiaLeitor_;
     bool leitorSerial_ = false;
 };

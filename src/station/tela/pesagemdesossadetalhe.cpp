@@ -38,6 +38,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -154,15 +155,30 @@ void TF_PesagemDesossaDetalhe::liga() {
         else if (controlador_)
             controlador_->leituraBalanca(pacote, rede);
     });
-    vemra::on(dispositivos_.get(), &DispositivosBalanca::codigo, this, [this](const QString& pacote) {
-        if (retorno_)
-            retorno_->codigoLido(pacote);
-        else if (controlador_)
-            controlador_->codigoLido(pacote);
-    });
+    // The return weighing reads one code at a time: what the reader sends while that code's window waits is
+    // dropped.
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::codigo, this,
+              [this, lendoNoRetorno = std::make_shared<bool>(false)](const QString& pacote) {
+                  if (retorno_) {
+                      if (*lendoNoRetorno) return;
+                      QScopedValueRollback<bool> lendo(*lendoNoRetorno, true);
+                      retorno_->codigoLido(pacote);
+                  } else if (controlador_) {
+                      controlador_->codigoLido(pacote);
+                  }
+              });
     // A code longer than any label is read as the invalid code it is, so that the operator hears of it.
     vemra::on(dispositivos_.get(), &DispositivosBalanca::codigoExcedido, this, [this] {
         if (!retorno_ && controlador_) controlador_->codigoExcedido();
+    });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::codigosDescartados, this, [this](int quantidade) {
+        if (!retorno_ && controlador_) controlador_->codigosDescartados(quantidade);
+    });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::leitorPerdido, this, [this](const QString& porta) {
+        if (controlador_) controlador_->leitorPerdido(porta);
+    });
+    vemra::on(dispositivos_.get(), &DispositivosBalanca::leitorRecuperado, this, [this](const QString& porta) {
+        if (controlador_) controlador_->leitorRecuperado(porta);
     });
     vemra::on(dispositivos_.get(), &DispositivosBalanca::conexaoConcluida, this,
               [this](bool conectada, const QString& mensagem) {
