@@ -259,8 +259,19 @@ TEST_F(TelaTest, ASupervisorsReleaseClosesTheOrderAndARefusalDoesNothing) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no message for a refused release
     EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa_log")), "0");
 
-    whenModal(login(testsupport::passwordOf(QStringLiteral("SUPERVISOR"))));
-    tela->B_Encerra->click();
+    // By keys: Alt+E ("&Encerrar Ordem"), the supervisor's name and password typed, Enter.
+    bool pedida = false;
+    whenModal([&pedida](QWidget* w) {
+        auto* liberacao = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(w);
+        ASSERT_NE(liberacao, nullptr) << w->metaObject()->className();
+        pedida = true;
+        liberacao->Edit1->setText(QStringLiteral("SUPERVISOR"));
+        QTest::keyClicks(liberacao->Edit2, testsupport::passwordOf(QStringLiteral("SUPERVISOR")));
+        QTest::keyClick(liberacao->Edit2, Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(tela.get());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela.get(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pedida && !QApplication::activeModalWidget(); }, 3000));
     EXPECT_EQ(admin(QStringLiteral("SELECT username || '|' || usuario_liberacao FROM vemra_pec.pesagem_desossa_log")),
               "OPERADOR|SUPERVISOR");
     EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1004);
