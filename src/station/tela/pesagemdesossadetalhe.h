@@ -21,7 +21,8 @@ class TF_PesagemQuarteioImpressora;
 class TPlayerSom;
 namespace db {
 class Database;
-}
+class Query;
+}  // namespace db
 
 // What the net weight on the display means, in its colour and its word.
 enum class EstadoPeso { Nenhum, Estavel, Movimento, ForaDoLimite, SemComunicacao };
@@ -53,6 +54,9 @@ public:
     static QString textoEstadoPeso(EstadoPeso estado);
     // An order of the order selector as the operator reads it ("OP: ..." or " Produto: ...").
     static QString descricaoOrdem(const QString& descricao);
+    // The texts of the order selector's orders, in the operator's language; orders that would read the same get
+    // their procedence, then their plate, then their number.
+    static QStringList textosOrdens(const db::Query& ordens);
     DispositivosBalanca& dispositivos() { return *dispositivos_; }
 
     TPlayerSom* PlayerOK = nullptr;

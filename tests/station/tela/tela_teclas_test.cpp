@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,31 @@ TEST_F(TelaTeclasTest, EveryKeyOfTheStationsOtherWindowsAnswersOneControl) {
     }
 }
 
+// The order selector tells every order apart (1001 and 1002 share their table and product, not their procedence);
+// choosing another order by the keys closes the weighing of the one before and empties its label.
+TEST_F(TelaTeclasTest, TheOrderSelectorTellsTheOrdersApartAndAnotherOrderStartsClosed) {
+    versaoUm();
+    abre(1001);
+    QStringList textos;
+    for (int i = 0; i < tela->cmbOrdemProducao->count(); ++i) textos << tela->cmbOrdemProducao->itemText(i);
+    ASSERT_GE(textos.size(), 2);
+    EXPECT_EQ(QSet<QString>(textos.begin(), textos.end()).size(), textos.size()) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos[0].endsWith(QStringLiteral(" - Abate próprio"))) << textos[0].toStdString();
+    EXPECT_TRUE(textos[1].endsWith(QStringLiteral(" - Compra de terceiros"))) << textos[1].toStdString();
+
+    tecla(Qt::Key_4, Qt::AltModifier);  // "Leitor e Balança": a carcass side's label opens the weighing
+    tela->controlador().codigoLido(QStringLiteral("R0000000000501A1"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t().aberta) << avisos.join(u'|').toStdString();
+    ASSERT_FALSE(tela->Edit6->text().isEmpty());
+    tela->cmbOrdemProducao->setFocus();
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(tela->controlador().entrada().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1002);
+    EXPECT_FALSE(t().aberta);
+    EXPECT_EQ(tela->SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+    EXPECT_EQ(tela->Edit6->text(), QString());
+}
+
 // Alt+1 to Alt+4 choose the entry mode as its buttons do; a mode the operator may not use stays unchosen.
 TEST_F(TelaTeclasTest, AltWithTheModesNumberChoosesTheEntryMode) {
     versaoUm();
@@ -200,8 +226,9 @@ TEST_F(TelaTeclasTest, AWeighingFromTheProductToTheRecordWithTheKeysOnly) {
     });
     const int antes = tela->DBGrid1->model()->rowCount();
     tecla(Qt::Key_F5);
-    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Peso Inválido !!! 12.7"))) << recusa.toStdString();
-    EXPECT_TRUE(recusa.contains(QStringLiteral("abaixo do peso mínimo 30"))) << recusa.toStdString();
+    // The refusal says the weight as the display showed it; the weight field does not keep it.
+    EXPECT_EQ(recusa, QStringLiteral("Peso Inválido !!! 12.700 abaixo do peso mínimo 30.000"));
+    EXPECT_EQ(tela->Edit2->Value(), 0.0) << tela->Edit2->text().toStdString();
     // After the refusal the display shows the scale again.
     if (!t().aberta) tecla(Qt::Key_F1);
     pesa(0, false);
