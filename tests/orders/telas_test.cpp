@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -384,9 +385,16 @@ TEST_F(TelaTest, AStopIsChosenAndEndedWithTheKeysOnly) {
         teclaNaParada(parada, Qt::Key_V, Qt::AltModifier);  // nothing chosen yet
         ASSERT_TRUE(parada->isVisible());
 
-        // Down to "INTERVALO", Enter: its reasons come and the keys go to the first of them.
+        // Down to "INTERVALO", Enter: its reasons come and the keys go to the first of them. The tile with the
+        // keys is told from the others by its colour, not by a pixel or two of frame.
         teclaNaParada(parada, Qt::Key_Down);
         EXPECT_EQ(parada->focusWidget(), parada->tilesCategoria()[1]);
+        {
+            const QColor comFoco = parada->tilesCategoria()[1]->palette().color(QPalette::Window);
+            const QColor semFoco = parada->tilesCategoria()[2]->palette().color(QPalette::Window);
+            EXPECT_GT(std::abs(comFoco.lightness() - semFoco.lightness()), 100) << comFoco.name().toStdString();
+            EXPECT_GE(parada->tilesCategoria()[1]->lineWidth(), 5);
+        }
         teclaNaParada(parada, Qt::Key_Return);
         EXPECT_EQ(parada->controle().categoriaEscolhida(), parada->tilesCategoria()[1]->item().id);
         ASSERT_EQ(parada->tilesMotivo().size(), 3u);
