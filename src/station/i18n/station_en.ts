@@ -1038,6 +1038,14 @@ Box: %8</translation>
         <source>Pesagens Nº %1 estornadas.</source>
         <translation>Weighings No. %1 reversed.</translation>
     </message>
+    <message>
+        <source>Gravando ...</source>
+        <translation>Recording ...</translation>
+    </message>
+    <message>
+        <source>Ordem %1</source>
+        <translation>Order %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

@@ -1038,6 +1038,14 @@ Caja: %8</translation>
         <source>Pesagens Nº %1 estornadas.</source>
         <translation>Pesajes Nº %1 revertidos.</translation>
     </message>
+    <message>
+        <source>Gravando ...</source>
+        <translation>Grabando ...</translation>
+    </message>
+    <message>
+        <source>Ordem %1</source>
+        <translation>Orden %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

@@ -409,13 +409,43 @@ void TF_PesagemDesossaDetalhe::progresso(const QString& texto) {
     if (texto.isEmpty()) return;
     progressoPallet_->adjustSize();
     progressoPallet_->move((width() - progressoPallet_->width()) / 2, (height() - progressoPallet_->height()) / 2);
-    progressoPallet_->raise();
-    progressoPallet_->repaint();
+    desenhaJa(progressoPallet_);
+}
+
+// Drawn now, over the rest: the events wait while the station records, and so does the event loop that draws.
+void TF_PesagemDesossaDetalhe::desenhaJa(QWidget* aviso) {
+    aviso->raise();
+    aviso->repaint();
     // Drawn, but on an X display the drawing waits in the connection's buffer for the event loop, which does not run
-    // while the pallet is worked through: it is sent on now.
+    // while the station works: it is sent on now.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         if (xcb_connection_t* conexao = x11->connection()) xcb_flush(conexao);
+}
+
+// "Gravando ..." above the middle of the window, where the pallet's progress does not cover it, from the first
+// recording or batch that begins to the last that ends.
+void TF_PesagemDesossaDetalhe::gravando(bool ligado) {
+    gravacoes_ = std::max(0, gravacoes_ + (ligado ? 1 : -1));
+    if (!lblGravando_) {
+        lblGravando_ = new QLabel(this);
+        lblGravando_->setObjectName(QStringLiteral("lblGravando"));
+        lblGravando_->setAlignment(Qt::AlignCenter);
+        lblGravando_->setStyleSheet(
+            QStringLiteral("QLabel { background: #0d47a1; color: white; border-radius: 6px;"
+                           " padding: 14px 40px; font-size: 28px; font-weight: bold; }"));
+        lblGravando_->hide();
+    }
+    if (gravacoes_ == 0) {
+        lblGravando_->hide();
+        return;
+    }
+    if (lblGravando_->isVisible()) return;
+    lblGravando_->setText(tr("Gravando ..."));
+    lblGravando_->adjustSize();
+    lblGravando_->move((width() - lblGravando_->width()) / 2, height() / 2 - lblGravando_->height() - 60);
+    lblGravando_->show();
+    desenhaJa(lblGravando_);
 }
 
 void TF_PesagemDesossaDetalhe::fecha() {

@@ -71,6 +71,9 @@ public:
     void selecionaTexto(CampoEstacao campo) override;
     void repinta() override;
     void progresso(const QString& texto) override;
+    void gravando(bool ligado) override;
+    // "Gravando ..." while it shows.
+    QLabel* avisoGravando() const { return lblGravando_; }
     void fecha() override;
     void mostraPortaImpressora() override;
     QString portaImpressora() const override;
@@ -120,6 +123,7 @@ private:
     void aguardaEstorno(std::vector<PesagemListada> pesagens);
     void confereEstornos();
     void mostraAviso(const QString& texto);
+    void desenhaJa(QWidget* aviso);
 
     void liga();
     bool teclaModo(const QKeyEvent* tecla);
@@ -150,7 +154,9 @@ private:
     int recipientes_ = -1;
     TF_PesagemDesossaLeituraEtiqueta* resumoGancheira_ = nullptr;  // the hook rack's labels, while read
     QLabel* progressoPallet_ = nullptr;
-    QLabel* lblAviso_ = nullptr;  // a short notice (a reversal done)
+    QLabel* lblAviso_ = nullptr;     // a short notice (a reversal done)
+    QLabel* lblGravando_ = nullptr;  // "Gravando ..."
+    int gravacoes_ = 0;              // recordings and batches running, one inside the other
     QTimer* avisoTimer_ = nullptr;
     std::vector<PesagemListada> estornos_;  // reversals confirmed, to be said once they are done  // how far a pallet's
                                             // lots got, over the weighing panel

@@ -250,9 +250,33 @@ TEST_F(TelaTeclasTest, AWeighingFromTheProductToTheRecordWithTheKeysOnly) {
             2000, false);
     };
     fecha();
+    // "Gravando ..." is drawn before the weighing is in the database, and goes once it is.
+    const auto pesagens = [this] {
+        return database
+            .adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001"))
+            .toInt();
+    };
+    const int gravadas = pesagens();
+    struct Pintura : QObject {
+        std::function<void()> aoPintar;
+        bool eventFilter(QObject* alvo, QEvent* evento) override {
+            if (evento->type() == QEvent::Paint && alvo->objectName() == QLatin1String("lblGravando")) aoPintar();
+            return false;
+        }
+    } pintura;
+    QStringList desenhado;
+    pintura.aoPintar = [&] {
+        desenhado << tela->avisoGravando()->text() + QStringLiteral(" com ") + QString::number(pesagens() - gravadas);
+    };
+    qApp->installEventFilter(&pintura);
     tecla(Qt::Key_F5);
     EXPECT_TRUE(esperarAte([&] { return tela->DBGrid1->model()->rowCount() == antes + 1; }))
         << mensagens.join(u',').toStdString();
+    qApp->removeEventFilter(&pintura);
+    ASSERT_FALSE(desenhado.isEmpty());
+    EXPECT_EQ(desenhado.first(), QStringLiteral("Gravando ... com 0"));
+    EXPECT_FALSE(tela->avisoGravando()->isVisible());
+    EXPECT_EQ(pesagens(), gravadas + 1);
     // Unloading the scale after the record is seen on the display at once.
     pesa(1.2, false);
     EXPECT_EQ(tela->Label8->text(), "1.200");
