@@ -300,13 +300,31 @@ bool TF_PesagemDesossaDetalhe::teclaModo(const QKeyEvent* tecla) {
     const int modo = tecla->key() - Qt::Key_1;
     if (modo < 0 || modo >= modos.size()) return false;
     QRadioButton* botao = modos[modo];
-    if (botao->isVisibleTo(this) && botao->isEnabled() && cxRadioGroup1->isEnabled()) botao->click();
+    const QString motivo = motivoModo(modo);
+    if (motivo.isEmpty())
+        botao->click();
+    else if (!tecla->isAutoRepeat())
+        mostraAviso(motivo);
     return true;
 }
 
 bool TF_PesagemDesossaDetalhe::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
     if (teclaModo(tecla)) return true;
-    if (controlador_ && controlador_->tecla(tecla->key(), tecla->modifiers(), campoDe(controle))) return true;
+    if (!controlador_) return TCF_PesagemDesossaDetalhe::FormKeyDown(tecla, controle);
+    // What the key does is the controller's; a key that does nothing as things stand is said to do nothing.
+    const QString motivo = tecla->isAutoRepeat() ? QString() : motivoTecla(tecla);
+    QPointer<QWidget> antes(focusWidget());
+    if (controlador_->tecla(tecla->key(), tecla->modifiers(), campoDe(controle))) {
+        if (!motivo.isEmpty())
+            mostraAviso(motivo);
+        else if (!tecla->isAutoRepeat() && controlador_)
+            if (const QString campo = motivoCampo(tecla, antes); !campo.isEmpty()) mostraAviso(campo);
+        return true;
+    }
+    if (!motivo.isEmpty()) {
+        mostraAviso(motivo);
+        return true;
+    }
     return TCF_PesagemDesossaDetalhe::FormKeyDown(tecla, controle);
 }
 

@@ -49,8 +49,8 @@ public:
 
     ControladorEstacao& controlador() { return *controlador_; }
     EstadoPeso estadoPeso() const;
-    // The notice of a reversal done ("Pesagem Nº ... estornada."), while it shows.
-    QLabel* avisoEstorno() const { return lblAviso_; }
+    // The short notice over the weighing panel (a reversal done, a key that did nothing), while it shows.
+    QLabel* avisoCurto() const { return lblAviso_; }
     static QString textoEstadoPeso(EstadoPeso estado);
     // An order of the order selector as the operator reads it ("OP: ..." or " Produto: ...").
     static QString descricaoOrdem(const QString& descricao);
@@ -127,6 +127,11 @@ private:
 
     void liga();
     bool teclaModo(const QKeyEvent* tecla);
+    // Why a key of the station does nothing as things stand (empty: it acts); said once per press.
+    QString motivoTecla(const QKeyEvent* tecla) const;
+    QString motivoCampo(const QKeyEvent* tecla, QWidget* antes) const;
+    QString motivoModo(int modo) const;
+    QString nomeModo(int modo) const;
     void ligaCampos();
     void ligaTaras();
     void foco(QObject* campo, QFocusEvent* evento);  // one of the station's fields takes or loses the focus

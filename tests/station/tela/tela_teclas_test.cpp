@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -149,6 +150,71 @@ TEST_F(TelaTeclasTest, TheOrderSelectorTellsTheOrdersApartAndAnotherOrderStartsC
     EXPECT_FALSE(t().aberta);
     EXPECT_EQ(tela->SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
     EXPECT_EQ(tela->Edit6->text(), QString());
+}
+
+// A key that does nothing as things stand says why in a notice that goes by itself, in the operator's language; a key
+// that acts says nothing. A sequence of modes and keys, in Portuguese and English.
+TEST_F(TelaTeclasTest, AKeyThatDoesNothingSaysWhyInTheOperatorsLanguage) {
+    versaoUm();
+    struct Caso {
+        int modo;
+        int tecla;
+        Qt::KeyboardModifiers mods;
+        const char* pt;  // the notice, or nothing when the key acts
+        const char* en;
+    };
+    const Caso casos[] = {
+        {mLeitor,
+         Qt::Key_F1,
+         {},
+         "No modo Leitor cada etiqueta é gravada com o seu peso: F1 não abre a pesagem.",
+         "In Reader mode each label is recorded with its own weight: F1 does not open the weighing."},
+        {mLeitor,
+         Qt::Key_F8,
+         {},
+         "A gancheira não é usada no modo Leitor.",
+         "The hook rack is not used in Reader mode."},
+        {mLeitorBalanca,
+         Qt::Key_F1,
+         {},
+         "No modo Leitor e Balança a pesagem abre com a leitura da etiqueta.",
+         "In Reader and Scale mode the weighing opens when a label is read."},
+        {mBalanca, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier,
+         "O código de barras é digitado nos modos Leitor e Leitor e Balança.",
+         "The barcode is typed in the Reader and Reader and Scale modes."},
+        {mBalanca,
+         Qt::Key_F12,
+         {},
+         "A etiqueta é digitada nos modos Leitor e Leitor e Balança.",
+         "The label is typed in the Reader and Reader and Scale modes."},
+        {mBalanca, Qt::Key_F1, {}, nullptr, nullptr},  // it opens the weighing
+        {mBalanca, Qt::Key_F1, {}, nullptr, nullptr},  // and closes it
+    };
+    for (const char* sufixo : {"", "en"}) {
+        atalhos::Idioma idioma{QString::fromLatin1(sufixo)};
+        SCOPED_TRACE(*sufixo ? sufixo : "pt");
+        abre(1001);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(testing::Message()
+                         << caso.modo << " " << QKeySequence(caso.tecla | caso.mods).toString().toStdString());
+            tela->modos[caso.modo]->click();
+            QCoreApplication::processEvents();
+            if (tela->avisoCurto()) tela->avisoCurto()->hide();
+            const bool aberta = t().aberta;
+            tecla(caso.tecla, caso.mods);
+            const char* esperado = *sufixo ? caso.en : caso.pt;
+            if (!esperado) {
+                EXPECT_NE(t().aberta, aberta);
+                EXPECT_TRUE(!tela->avisoCurto() || !tela->avisoCurto()->isVisible())
+                    << tela->avisoCurto()->text().toStdString();
+                continue;
+            }
+            ASSERT_TRUE(tela->avisoCurto());
+            EXPECT_TRUE(tela->avisoCurto()->isVisible());
+            EXPECT_EQ(tela->avisoCurto()->text(), QString::fromUtf8(esperado));
+        }
+        tela.reset();
+    }
 }
 
 // Alt+1 to Alt+4 choose the entry mode as its buttons do; a mode the operator may not use stays unchosen.
@@ -309,8 +375,8 @@ TEST_F(TelaTeclasTest, F10NamesTheWeighingItReversesAndSaysWhenItIsDone) {
     EXPECT_TRUE(pergunta.contains(QStringLiteral("Peso: ") + partes[1] + QStringLiteral(" kg")))
         << pergunta.toStdString();
     EXPECT_TRUE(pergunta.contains(QStringLiteral("Produto: "))) << pergunta.toStdString();
-    ASSERT_TRUE(esperarAte([&] { return tela->avisoEstorno() && tela->avisoEstorno()->isVisible(); }));
-    EXPECT_EQ(tela->avisoEstorno()->text(), QStringLiteral("Pesagem Nº ") + partes[0] + QStringLiteral(" estornada."));
+    ASSERT_TRUE(esperarAte([&] { return tela->avisoCurto() && tela->avisoCurto()->isVisible(); }));
+    EXPECT_EQ(tela->avisoCurto()->text(), QStringLiteral("Pesagem Nº ") + partes[0] + QStringLiteral(" estornada."));
     EXPECT_EQ(tela->DBGrid1->model()->rowCount(), antes - 1);
 }
 
