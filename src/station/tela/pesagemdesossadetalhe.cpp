@@ -414,20 +414,26 @@ void TF_PesagemDesossaDetalhe::repinta() {
 // middle of the window, large enough to read from the scale, whichever panels the entry mode shows (the weights
 // panel is hidden in the reader mode that ordinary pallets are read in).
 void TF_PesagemDesossaDetalhe::progresso(const QString& texto) {
-    if (!progressoPallet_) {
-        progressoPallet_ = new QLabel(this);
-        progressoPallet_->setObjectName(QStringLiteral("lblProgressoPallet"));
-        progressoPallet_->setAlignment(Qt::AlignCenter);
-        progressoPallet_->setStyleSheet(
-            QStringLiteral("QLabel { background: #fff3b0; color: #202020; border: 2px solid #b08800;"
-                           " border-radius: 6px; padding: 16px 32px; font-size: 26px; font-weight: bold; }"));
-    }
+    if (!progressoPallet_)
+        progressoPallet_ = sobreposto("lblProgressoPallet",
+                                      "background: #fff3b0; color: #202020; border: 2px solid #b08800;"
+                                      " border-radius: 6px; padding: 16px 32px; font-size: 26px; font-weight: bold;");
     progressoPallet_->setText(texto);
     progressoPallet_->setVisible(!texto.isEmpty());
     if (texto.isEmpty()) return;
     progressoPallet_->adjustSize();
     progressoPallet_->move((width() - progressoPallet_->width()) / 2, (height() - progressoPallet_->height()) / 2);
     desenhaJa(progressoPallet_);
+}
+
+// A label over the panels, in the middle of the window, hidden until it has something to say.
+QLabel* TF_PesagemDesossaDetalhe::sobreposto(const char* nome, const char* estilo) {
+    auto* rotulo = new QLabel(this);
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    rotulo->setAlignment(Qt::AlignCenter);
+    rotulo->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(QString::fromLatin1(estilo)));
+    rotulo->hide();
+    return rotulo;
 }
 
 // Drawn now, over the rest: the events wait while the station records, and so does the event loop that draws.
@@ -445,15 +451,10 @@ void TF_PesagemDesossaDetalhe::desenhaJa(QWidget* aviso) {
 // recording or batch that begins to the last that ends.
 void TF_PesagemDesossaDetalhe::gravando(bool ligado) {
     gravacoes_ = std::max(0, gravacoes_ + (ligado ? 1 : -1));
-    if (!lblGravando_) {
-        lblGravando_ = new QLabel(this);
-        lblGravando_->setObjectName(QStringLiteral("lblGravando"));
-        lblGravando_->setAlignment(Qt::AlignCenter);
-        lblGravando_->setStyleSheet(
-            QStringLiteral("QLabel { background: #0d47a1; color: white; border-radius: 6px;"
-                           " padding: 14px 40px; font-size: 28px; font-weight: bold; }"));
-        lblGravando_->hide();
-    }
+    if (!lblGravando_)
+        lblGravando_ = sobreposto("lblGravando",
+                                  "background: #0d47a1; color: white; border-radius: 6px;"
+                                  " padding: 14px 40px; font-size: 28px; font-weight: bold;");
     if (gravacoes_ == 0) {
         lblGravando_->hide();
         return;
@@ -603,12 +604,9 @@ void TF_PesagemDesossaDetalhe::confereEstornos() {
 // A short notice over the weighing panel that goes by itself.
 void TF_PesagemDesossaDetalhe::mostraAviso(const QString& texto) {
     if (!lblAviso_) {
-        lblAviso_ = new QLabel(this);
-        lblAviso_->setObjectName(QStringLiteral("lblAviso"));
-        lblAviso_->setAlignment(Qt::AlignCenter);
-        lblAviso_->setStyleSheet(
-            QStringLiteral("QLabel { background: #e3f2fd; color: #0d2a4a; border: 2px solid #1565c0;"
-                           " border-radius: 6px; padding: 12px 28px; font-size: 22px; font-weight: bold; }"));
+        lblAviso_ = sobreposto("lblAviso",
+                               "background: #e3f2fd; color: #0d2a4a; border: 2px solid #1565c0;"
+                               " border-radius: 6px; padding: 12px 28px; font-size: 22px; font-weight: bold;");
         avisoTimer_ = new QTimer(this);
         avisoTimer_->setSingleShot(true);
         avisoTimer_->setInterval(4000);

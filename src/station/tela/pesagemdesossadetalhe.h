@@ -124,6 +124,7 @@ private:
     void confereEstornos();
     void mostraAviso(const QString& texto);
     void desenhaJa(QWidget* aviso);
+    QLabel* sobreposto(const char* nome, const char* estilo);
 
     void liga();
     bool teclaModo(const QKeyEvent* tecla);
