@@ -65,16 +65,40 @@ void escrevePdf(const TRelatorio& relatorio, const QString& caminho) {
         throw vemra::Error(tr("Não foi possível gravar o arquivo %1.").arg(caminho));
 }
 
-void escrevePlanilha(const db::Query& dados, const QString& caminho) {
+namespace {
+
+void escreveFolha(lxw_workbook* pasta, const FolhaPlanilha& dados) {
+    lxw_worksheet* folha = workbook_add_worksheet(pasta, dados.nome.toUtf8().constData());
+    if (!folha) throw vemra::Error(tr("Erro ao escrever a planilha."));
+    for (int c = 0; c < dados.titulos.size(); ++c)
+        confere(worksheet_write_string(folha, 0, lxw_col_t(c), dados.titulos[c].toUtf8().constData(), nullptr));
+    for (std::size_t r = 0; r < dados.linhas.size(); ++r)
+        for (int c = 0; c < dados.linhas[r].size(); ++c) {
+            const QVariant& v = dados.linhas[r][c];
+            const auto linha = lxw_row_t(r + 1);
+            if (v.isNull()) continue;
+            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+                confere(worksheet_write_number(folha, linha, lxw_col_t(c), v.toDouble(), nullptr));
+            else
+                confere(worksheet_write_string(folha, linha, lxw_col_t(c), v.toString().toUtf8().constData(), nullptr));
+        }
+}
+
+}  // namespace
+
+void escrevePlanilha(const db::Query& dados, const QString& caminho, const ConteudoPlanilha& conteudo) {
     Pasta pasta(caminho);
-    lxw_worksheet* folha = workbook_add_worksheet(pasta.get(), tr("Relatório").toUtf8().constData());
+    // The records' sheet keeps its name in every language: what people build on the workbook refers to it.
+    lxw_worksheet* folha = workbook_add_worksheet(pasta.get(), "Relatório");
     if (!folha) throw vemra::Error(tr("Erro ao escrever a planilha."));
     lxw_format* formatoData = workbook_add_format(pasta.get());
     format_set_num_format(formatoData, "dd/mm/yyyy");
     lxw_format* formatoDataHora = workbook_add_format(pasta.get());
     format_set_num_format(formatoDataHora, "dd/mm/yyyy hh:mm:ss");
-    for (int c = 0; c < dados.fieldCount(); ++c)
-        confere(worksheet_write_string(folha, 0, lxw_col_t(c), dados.fieldName(c).toUtf8().constData(), nullptr));
+    for (int c = 0; c < dados.fieldCount(); ++c) {
+        const QString titulo = c < conteudo.titulos.size() ? conteudo.titulos[c] : dados.fieldName(c);
+        confere(worksheet_write_string(folha, 0, lxw_col_t(c), titulo.toUtf8().constData(), nullptr));
+    }
     for (int r = 0; r < dados.recordCount(); ++r) {
         const auto linha = lxw_row_t(r + 1);
         for (int c = 0; c < dados.fieldCount(); ++c) {
@@ -103,5 +127,6 @@ void escrevePlanilha(const db::Query& dados, const QString& caminho) {
             }
         }
     }
+    for (const FolhaPlanilha& outra : conteudo.folhas) escreveFolha(pasta.get(), outra);
     pasta.fecha(caminho);
 }

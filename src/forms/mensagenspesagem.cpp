@@ -5,6 +5,7 @@
 #include "forms/verificasenha.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,6 +46,7 @@ TF_MensagensPesagemDesossa::TF_MensagensPesagemDesossa(TEstacaoRejeicao* estacao
     botoes->addWidget(B_Cancelar);
     botoes->addStretch(1);
     coluna->addLayout(botoes);
+    setKeyPreview(true);
     vemra::on(B_Continuar, &QToolButton::clicked, this, [this] { B_ContinuarClick(); });
     vemra::on(B_Cancelar, &QToolButton::clicked, this, [this] { B_CancelarClick(); });
     TF_MensagensPesagemDesossa::retraduz();
@@ -53,10 +55,25 @@ TF_MensagensPesagemDesossa::TF_MensagensPesagemDesossa(TEstacaoRejeicao* estacao
 void TF_MensagensPesagemDesossa::retraduz() {
     TCF_MensagensPesagemDesossa::retraduz();
     setWindowTitle(tr("Mensagem"));
-    B_Continuar->setText(tr("&Continuar"));
+    // The function keys are the same in every language; the Alt letters follow the captions.
+    B_Continuar->setText(QStringLiteral("<F5> ") + tr("&Continuar"));
     B_Continuar->setToolTip(tr("Liberação para Aceitar o Peso"));
-    B_Cancelar->setText(tr("Cancela&r"));
+    B_Cancelar->setText(QStringLiteral("<F4> ") + tr("Cancela&r"));
     B_Cancelar->setToolTip(tr("Fecha a Janela"));
+}
+
+bool TF_MensagensPesagemDesossa::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (tecla->key() == Qt::Key_F5 && B_Continuar->isVisibleTo(this)) {
+            B_ContinuarClick();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_F4) {
+            B_CancelarClick();
+            return true;
+        }
+    }
+    return TCF_MensagensPesagemDesossa::FormKeyDown(tecla, controle);
 }
 
 void TF_MensagensPesagemDesossa::showEvent(QShowEvent* evento) {

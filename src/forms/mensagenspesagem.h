@@ -47,6 +47,8 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void retraduz() override;
+    // F5 "&Continuar" (when a release is offered) and F4 "Cancela&r", in every language.
+    bool FormKeyDown(QKeyEvent* tecla, QWidget* controle) override;
 
 private:
     TEstacaoRejeicao* estacao_;

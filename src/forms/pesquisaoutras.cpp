@@ -121,7 +121,7 @@ void TF_PesquisaGlobal5Report::retraduz() {
     TF_PesquisaGlobal5::retraduz();
     if (!B_Todos) return;
     B_Todos->setText(tr("&Todos"));
-    B_Nenhum->setText(tr("&Nenhum"));
+    B_Nenhum->setText(tr("N&enhum"));
     B_Inverte->setText(tr("In&verte"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/conteudoplanilha.h"
 #include "forms/janela5.h"
 
 #include <QPointer>
@@ -36,6 +37,7 @@ public:
 
     bool BotaoClicado = false;  // a report action is running
     QPointer<db::Query> MainTable;
+    ConteudoPlanilha Planilha;  // the headers and further sheets of the workbook of `MainTable`
     TRelatorio Relatorio;
     int QuantidadeColunas = 0;
     int forma_exportar = 0;
@@ -53,9 +55,9 @@ public:
     // The report as a PDF file at `caminho` (asking first when the file exists), then "Relatório exportado
     // com sucesso". False when the operator kept the existing file.
     bool exportar_pdf(const TRelatorio& relatorio, const QString& caminho);
-    // The dataset's records as an .xlsx workbook at `caminho`; offers to open it afterwards. False when the
-    // file could not be written.
-    bool exportar_excel2(const db::Query& dados, const QString& caminho);
+    // The dataset's records as an .xlsx workbook at `caminho` (with the headers and sheets of `conteudo`); asks
+    // whether to open it afterwards, and warns when it cannot be opened. False when the file could not be written.
+    bool exportar_excel2(const db::Query& dados, const QString& caminho, const ConteudoPlanilha& conteudo = {});
     // Opens a file in the desktop's program for it (QDesktopServices by default); false when there is none.
     std::function<bool(const QUrl&)> abreArquivo;
     // Whether this desktop has a program that opens files (xdg-open); opening the workbook is offered only then.

@@ -36,25 +36,20 @@ bool TF_Print_Form5::exportar_pdf(const TRelatorio& relatorio, const QString& ca
     return true;
 }
 
-bool TF_Print_Form5::exportar_excel2(const db::Query& dados, const QString& caminho) {
+bool TF_Print_Form5::exportar_excel2(const db::Query& dados, const QString& caminho, const ConteudoPlanilha& conteudo) {
     try {
-        escrevePlanilha(dados, caminho);
+        escrevePlanilha(dados, caminho, conteudo);
     } catch (const std::exception&) {
         informaExportacao(
             this, QMessageBox::Critical, windowTitle(),
             tr("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));
         return false;
     }
-    // Opening the workbook is offered only where the desktop has a program for it.
-    if (temProgramaPlanilha && !temProgramaPlanilha()) {
-        informaExportacao(this, QMessageBox::Warning, tr(".:: Advertência ::."),
-                          tr("Exportação concluída!") + QLatin1Char('\n') +
-                              tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\nVerifique se algum "
-                                 "destes softwares estão instalado!"));
-        return true;
-    }
+    // The question comes first; the warning only when the workbook cannot be opened.
     if (!perguntaExportacao(this, tr("Exportação concluída! \nDeseja visualizar a planilha?"))) return true;
-    if (!abreArquivo || !abreArquivo(QUrl::fromLocalFile(caminho)))
+    const bool aberta =
+        (!temProgramaPlanilha || temProgramaPlanilha()) && abreArquivo && abreArquivo(QUrl::fromLocalFile(caminho));
+    if (!aberta)
         informaExportacao(this, QMessageBox::Warning, tr(".:: Advertência ::."),
                           tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\nVerifique se algum destes "
                              "softwares estão instalado!"));
@@ -82,5 +77,5 @@ void TF_Print_Form5::exportaPdfEscolhido(const TRelatorio& relatorio) {
 void TF_Print_Form5::exportaPlanilhaEscolhida() {
     if (!MainTable) return;
     const QString destino = arquivoEscolhido(*this, tr("Planilha (*.xlsx)"), QStringLiteral(".xlsx"));
-    if (!destino.isEmpty()) exportar_excel2(*MainTable, destino);
+    if (!destino.isEmpty()) exportar_excel2(*MainTable, destino, Planilha);
 }

@@ -31,6 +31,7 @@ const QColor kVermelho(236, 0, 0);
 const QColor kVermelhoEscuro(140, 0, 0);
 const QColor kTile(255, 206, 206);
 const QColor kAmarelo(255, 255, 0);
+const QColor kFocoTile(13, 71, 161);        // the tile the keys are on
 const QColor kAreaTrabalho(128, 128, 128);  // the flash of a clicked tile
 constexpr int kPiscada = 150;               // milliseconds
 
@@ -124,16 +125,26 @@ void TileParada::setEstado(Estado estado) {
     pinta();
 }
 
-// The chosen tile is yellow, as after a touch; the tile the keys are on has a thick dark frame.
+// The chosen tile is yellow, as after a touch. The tile the keys are on reads from across the room: dark blue with
+// white text (a chosen one keeps its yellow) inside a thick black frame.
 void TileParada::pinta() {
     QPalette paleta = palette();
-    const QColor fundo = estado_ == Estado::Escolhido ? kAmarelo : estado_ == Estado::Piscando ? kAreaTrabalho : kTile;
+    const bool foco = hasFocus();
+    QColor fundo = estado_ == Estado::Escolhido ? kAmarelo : estado_ == Estado::Piscando ? kAreaTrabalho : kTile;
+    QColor texto = estado_ == Estado::Piscando ? QColor(Qt::white) : kVermelhoEscuro;
+    if (foco && estado_ == Estado::Normal) {
+        fundo = kFocoTile;
+        texto = Qt::white;
+    }
     paleta.setColor(QPalette::Window, fundo);
-    paleta.setColor(QPalette::WindowText, estado_ == Estado::Piscando ? Qt::white : kVermelhoEscuro);
+    paleta.setColor(QPalette::WindowText, foco ? QColor(Qt::black) : texto);
     setPalette(paleta);
-    rotulo_->setPalette(paleta);
-    if (numero_) numero_->setPalette(paleta);
-    setLineWidth(hasFocus() ? 5 : 1);
+    QPalette paletaTexto = paleta;
+    paletaTexto.setColor(QPalette::WindowText, texto);
+    rotulo_->setPalette(paletaTexto);
+    if (numero_) numero_->setPalette(paletaTexto);
+    setFrameShadow(QFrame::Plain);  // the frame in the text colour, black around the tile with the keys
+    setLineWidth(foco ? 6 : 1);
 }
 
 void TileParada::focusInEvent(QFocusEvent* evento) {

@@ -89,7 +89,7 @@ void TCF_PesagemDesossa::retraduz() {
     setWindowTitle(tr("Pesagem da Carcaça"));
     Label1->setText(tr("Linha"));
     Label2->setText(tr("Data"));
-    B_Encerra->setText(tr("Encerrar Ordem"));
+    B_Encerra->setText(tr("&Encerrar Ordem"));
 }
 
 // ---------------------------------------------------------------------------------------------- TF_PesagemDesossa
@@ -274,7 +274,7 @@ void TF_PesagemDesossa::retraduz() {
     btnIniciar->setText(tr("I&niciar"));
     btnParar->setText(tr("&Parar"));
     b_detalhe->setText(tr("Detalhes"));
-    B_EncerrarOP->setText(tr("Finalizar"));
+    B_EncerrarOP->setText(tr("&Finalizar"));
     btnRastreio->setText(tr("F7 Rastreio"));
     lblTerminal->setText(tr("Terminal"));
     lblProcessos->setText(tr("Processo"));

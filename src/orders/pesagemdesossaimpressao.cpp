@@ -10,6 +10,7 @@
 #include "orders/relatoriopintor.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPrintDialog>
@@ -40,6 +41,11 @@ void TCF_PesagemDesossaImpressao::retraduz() {
     RadioGroup1->setTitle(tr("Tipo de Impressão do Relatório"));
     rbAnalitico->setText(tr("&Analítico"));
     rbSintetico->setText(tr("Si&ntético (Resumo)"));
+    // Wide enough for the title bar to show the whole title in every language (the window manager's font is
+    // usually a little larger and bolder than the window's, and the bar holds its buttons too).
+    QFont titulo = font();
+    titulo.setBold(true);
+    setMinimumWidth(QFontMetrics(titulo).horizontalAdvance(windowTitle()) * 5 / 4 + 140);
 }
 
 TF_PesagemDesossaImpressao::TF_PesagemDesossaImpressao(ContextoEntrada& entrada, QWidget* parent)
@@ -64,19 +70,29 @@ void TF_PesagemDesossaImpressao::retraduz() {
     ckBoxQuebra->setText(tr("Fazer Quebra Pela Qualidade da Carcaça"));
 }
 
-std::optional<RelatorioPesagem> TF_PesagemDesossaImpressao::preparaRelatorio() {
+std::optional<DadosRelatorio> TF_PesagemDesossaImpressao::leDados() {
     db::Database& banco = db::Database::named(db::kMainDatabase);
-    const DadosRelatorio dados =
+    DadosRelatorio dados =
         leDadosRelatorio(banco, entrada_.ordem(QStringLiteral("CODIGO_EMPRESA")).toDouble(),
                          entrada_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), entrada_.dataProducao());
     if (dados.pesagens.empty()) {
         aviso(this, tr("Não há nada a ser impresso!!!"));
         return std::nullopt;
     }
+    return dados;
+}
+
+RelatorioPesagem TF_PesagemDesossaImpressao::monta(const DadosRelatorio& dados) const {
     LayoutRelatorio layout;
     layout.analitico = rbAnalitico->isChecked();
     layout.quebraQualidade = ckBoxQuebra->isChecked();
     return montaRelatorio(dados, layout, formatDateTime(vemra::localNow()));
+}
+
+std::optional<RelatorioPesagem> TF_PesagemDesossaImpressao::preparaRelatorio() {
+    const auto dados = leDados();
+    if (!dados) return std::nullopt;
+    return monta(*dados);
 }
 
 TRelatorio TF_PesagemDesossaImpressao::desenho(RelatorioPesagem relatorio) {
@@ -94,10 +110,10 @@ TRelatorio TF_PesagemDesossaImpressao::desenho(RelatorioPesagem relatorio) {
 }
 
 void TF_PesagemDesossaImpressao::B_VisualizaClick() {
-    auto relatorio = preparaRelatorio();
-    if (!relatorio) return;
-    abrePlanilha();
-    Preview(B_Visualiza, desenho(std::move(*relatorio)));
+    const auto dados = leDados();
+    if (!dados) return;
+    abrePlanilha(*dados);
+    Preview(B_Visualiza, desenho(monta(*dados)));
 }
 
 namespace {
@@ -120,7 +136,29 @@ const QString kPlanilha = QStringLiteral(
 
 }  // namespace
 
-void TF_PesagemDesossaImpressao::abrePlanilha() {
+ConteudoPlanilha TF_PesagemDesossaImpressao::conteudoPlanilha(const DadosRelatorio& dados) {
+    ConteudoPlanilha conteudo;
+    conteudo.titulos = QStringList{tr("O.P."),      tr("Número"),    tr("Espécie"), tr("Produto"),
+                                   tr("Descrição"), tr("Qualidade"), tr("Peso"),    tr("Data")};
+    FolhaPlanilha totais;
+    totais.nome = tr("Totais");
+    totais.titulos = QStringList{tr("Total"), tr("Espécie"), tr("Produto"),   tr("Descrição"),
+                                 tr("Peças"), tr("Peso"),    tr("Tara Média")};
+    for (const TotalRelatorio& t : totaisRelatorio(dados)) {
+        const QString nivel = t.nivel == TotalRelatorio::Nivel::Produto   ? tr("Total do Produto")
+                              : t.nivel == TotalRelatorio::Nivel::Especie ? tr("Total da Espécie")
+                                                                          : tr("Total Geral");
+        const auto numero = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
+        const auto texto = [](const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); };
+        totais.linhas.push_back(QVariantList{nivel, texto(t.especie), numero(t.codigoProduto), texto(t.produto),
+                                             t.pecas, t.peso, numero(t.taraMedia)});
+    }
+    conteudo.folhas.push_back(std::move(totais));
+    return conteudo;
+}
+
+void TF_PesagemDesossaImpressao::abrePlanilha(const DadosRelatorio& dados) {
+    Planilha = conteudoPlanilha(dados);
     planilha_ = std::make_unique<db::Query>(kPlanilha, db::Database::named(db::kMainDatabase));
     planilha_->bind(QStringLiteral("CODIGO_EMPRESA"), entrada_.ordem(QStringLiteral("CODIGO_EMPRESA")).toDouble());
     planilha_->bind(QStringLiteral("ORDEM_PRODUCAO"), entrada_.ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble());

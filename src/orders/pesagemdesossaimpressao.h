@@ -48,6 +48,9 @@ public:
     // The report as the options stand, read from the database; nothing (after "Não há nada a ser
     // impresso!!!") when the order has no weighings for the date.
     std::optional<RelatorioPesagem> preparaRelatorio();
+    // The workbook of the preview's "P&lanilha": the weighings' headers in the operator's language and the sheet of
+    // the report's totals.
+    static ConteudoPlanilha conteudoPlanilha(const DadosRelatorio& dados);
     // The report drawn with this screen's logo.
     TRelatorio desenho(RelatorioPesagem relatorio);
 
@@ -57,7 +60,9 @@ protected:
     void retraduz() override;
 
 private:
-    void abrePlanilha();
+    std::optional<DadosRelatorio> leDados();
+    RelatorioPesagem monta(const DadosRelatorio& dados) const;
+    void abrePlanilha(const DadosRelatorio& dados);
 
     ContextoEntrada& entrada_;
     std::unique_ptr<db::Query> planilha_;  // the rows of the preview's spreadsheet

@@ -182,6 +182,35 @@ double alturaPrimeiras(const std::vector<Banda>& bandas, std::size_t inicio, std
 
 }  // namespace
 
+std::vector<TotalRelatorio> totaisRelatorio(const DadosRelatorio& dados) {
+    std::vector<TotalRelatorio> totais;
+    const auto& ps = dados.pesagens;
+    Soma geral;
+    for (std::size_t i = 0; i < ps.size();) {
+        const PesagemRelatorio& especie = ps[i];
+        Soma daEspecie;
+        while (i < ps.size() && ps[i].idEspecie == especie.idEspecie) {
+            const PesagemRelatorio& produto = ps[i];
+            Soma doProduto;
+            for (;
+                 i < ps.size() && ps[i].idEspecie == especie.idEspecie && ps[i].codigoProduto == produto.codigoProduto;
+                 ++i)
+                doProduto.soma(ps[i]);
+            totais.push_back({TotalRelatorio::Nivel::Produto, especie.especie, produto.codigoProduto, produto.produto,
+                              doProduto.pecas, doProduto.peso, doProduto.taraMedia()});
+            daEspecie.pecas += doProduto.pecas;
+            daEspecie.peso += doProduto.peso;
+        }
+        totais.push_back(
+            {TotalRelatorio::Nivel::Especie, especie.especie, std::nullopt, {}, daEspecie.pecas, daEspecie.peso, {}});
+        geral.pecas += daEspecie.pecas;
+        geral.peso += daEspecie.peso;
+    }
+    if (!ps.empty())
+        totais.push_back({TotalRelatorio::Nivel::Geral, {}, std::nullopt, {}, geral.pecas, geral.peso, {}});
+    return totais;
+}
+
 std::vector<Banda> montaBandas(const DadosRelatorio& dados, const LayoutRelatorio& layout) {
     return Montador(dados, layout).monta();
 }

@@ -44,6 +44,22 @@ struct DadosRelatorio {
 // Every weighing of the order of this company whose production date is `data`, in one statement.
 DadosRelatorio leDadosRelatorio(db::Database& banco, double codigoEmpresa, double idOrdemProducao, const QDate& data);
 
+// One of the report's totals, as numbers: a product of a species, a species, or the whole order.
+struct TotalRelatorio {
+    enum class Nivel { Produto, Especie, Geral };
+    Nivel nivel = Nivel::Geral;
+    QString especie;                      // empty for the whole order
+    std::optional<double> codigoProduto;  // a product's total only
+    QString produto;
+    double pecas = 0;
+    double peso = 0;
+    std::optional<double> taraMedia;  // a product's total only, rounded to grams
+};
+
+// The totals in the report's order: each product of a species, then the species; the whole order last. Nothing
+// when there are no weighings.
+std::vector<TotalRelatorio> totaisRelatorio(const DadosRelatorio& dados);
+
 struct Banda {
     enum class Tipo {
         Especie,            // "Espécie:" and its description, in a box

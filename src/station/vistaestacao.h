@@ -80,6 +80,9 @@ public:
     // A long batch (a pallet's lots) tells how far it got; empty when it ends. The view draws the text at once,
     // without running any other event. A view without it shows nothing.
     virtual void progresso(const QString& texto) { (void)texto; }
+    // "Gravando ..." while a recording or a batch runs (it may wait for a row another station holds): drawn at once,
+    // like the progress; nested calls are counted. A view without it shows nothing.
+    virtual void gravando(bool ligado) { (void)ligado; }
     // The reversal screen (Alt+F10), shown modally: the requests the operator confirmed (a label, or every box of
     // a hook rack), none when cancelled. A view without it confirms nothing.
     virtual std::vector<TEtiqueta> mostraEstorno(const PedidoEstorno& pedido) {
@@ -88,6 +91,18 @@ public:
     }
     // The return weighing of raw material, shown modally. A view without it shows nothing.
     virtual void mostraRetorno(const AberturaRetorno& abertura) { (void)abertura; }
+};
+
+// "Gravando ..." on the view for as long as it lives.
+class AvisoGravando {
+public:
+    explicit AvisoGravando(VistaEstacao& vista) : vista_(vista) { vista_.gravando(true); }
+    ~AvisoGravando() { vista_.gravando(false); }
+    AvisoGravando(const AvisoGravando&) = delete;
+    AvisoGravando& operator=(const AvisoGravando&) = delete;
+
+private:
+    VistaEstacao& vista_;
 };
 
 // How the station's rules talk to the operator, beyond the tares' messages.

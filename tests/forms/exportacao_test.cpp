@@ -160,14 +160,25 @@ TEST_F(ExportarPlanilha, NoProgramToOpenItOrNoFileWrittenAreSaid) {
     EXPECT_EQ(mensagens,
               QStringList{".:: Advertência ::.: Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
                           "Verifique se algum destes softwares estão instalado!"});
-    // Without a program to open it, opening is not offered: the workbook is written and that is said.
+    // Without a program to open it the question is still asked: "No" says nothing more, "Yes" warns.
     mensagens.clear();
     tela.temProgramaPlanilha = [] { return false; };
-    responde(&mensagens);
+    bool tentouAbrir = false;
+    tela.abreArquivo = [&](const QUrl&) { return tentouAbrir = true; };
+    responde(&mensagens, QMessageBox::No);
     EXPECT_TRUE(tela.exportar_excel2(q, pasta.filePath(QStringLiteral("dois.xlsx"))));
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("dois.xlsx"))));
-    EXPECT_EQ(mensagens, QStringList{".:: Advertência ::.: Exportação concluída!\nNão foi possível iniciar o Microsoft "
-                                     "Excel ou o OpenOffice.\nVerifique se algum destes softwares estão instalado!"});
+    EXPECT_EQ(mensagens, QStringList{"Relatorio: Exportação concluída! \nDeseja visualizar a planilha?"});
+    mensagens.clear();
+    testsupport::whenModal([&](QWidget* w) {
+        responde(&mensagens);
+        static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(tela.exportar_excel2(q, pasta.filePath(QStringLiteral("tres.xlsx"))));
+    EXPECT_FALSE(tentouAbrir);
+    EXPECT_EQ(mensagens,
+              QStringList{".:: Advertência ::.: Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
+                          "Verifique se algum destes softwares estão instalado!"});
     mensagens.clear();
     responde(&mensagens);
     EXPECT_FALSE(tela.exportar_excel2(q, QStringLiteral("/nao/existe/um.xlsx")));

@@ -257,7 +257,7 @@ TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
         erros.clear();
         TF_MensagensPesagemDesossa janela(&estacao);
         janela.Label1->setText(QStringLiteral("Peso Inválido !!! 2.50 abaixo do peso mínimo 3.00"));
-        const auto libera = [&](const QString& senhaDigitada) {
+        const auto libera = [&](const QString& senhaDigitada, bool porF5 = false) {
             apoio::quandoAtiva([&janela, senhaDigitada](QWidget* w) {
                 auto* login = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(w);
                 ASSERT_NE(login, nullptr);
@@ -266,7 +266,10 @@ TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
                 QTest::keyClicks(login->Edit2, senhaDigitada);
                 QTest::keyClick(login->Edit2, Qt::Key_Return);
             });
-            janela.B_Continuar->click();
+            if (porF5)
+                QTest::keyClick(janela.focusWidget() ? janela.focusWidget() : &janela, Qt::Key_F5);
+            else
+                janela.B_Continuar->click();
         };
         bool abertaDepois = false;
         apoio::quandoAtiva([&](QWidget*) {
@@ -277,7 +280,7 @@ TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
                     janela.B_Cancelar->click();
                     break;
                 case Saida::Liberar:
-                    libera(senha("SUPERVISOR"));
+                    libera(senha("SUPERVISOR"), true);  // F5, "<F5> &Continuar" in every language
                     break;
                 case Saida::SenhaErradaEDepoisFechar:
                     libera(QStringLiteral("errada"));

@@ -1,3 +1,4 @@
+#include "../forms/atalhos.h"
 #include "db/database.h"
 #include "forms/preview.h"
 #include "orders/entradaproducao.h"
@@ -249,18 +250,30 @@ TEST(RelatorioDaLista, ImprimeOnAClosedOrderOpensTheReportOfThatOrder) {
 
 namespace {
 
-// The next message box over the window being driven (not the window itself): its title and text, then OK.
-void caixaSeguinte(QStringList* textos) {
+// The next message boxes over the window being driven (not the window itself), one per answer: each one's title and
+// text, then its button of that answer (OK when it has none).
+void caixasSeguintes(QStringList* textos, QList<QMessageBox::StandardButton> respostas) {
     auto* espera = new QTimer(qApp);
-    QObject::connect(espera, &QTimer::timeout, [espera, textos] {
+    QObject::connect(espera, &QTimer::timeout, [espera, textos, respostas]() mutable {
         auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caixa) return;
-        espera->stop();
-        espera->deleteLater();
+        if (!caixa || caixa->property("respondida").toBool()) return;
+        caixa->setProperty("respondida", true);
+        const QMessageBox::StandardButton resposta = respostas.takeFirst();
+        if (respostas.isEmpty()) {
+            espera->stop();
+            espera->deleteLater();
+        }
         textos->append(caixa->windowTitle() + QStringLiteral(": ") + caixa->text());
-        caixa->accept();
+        if (QAbstractButton* botao = caixa->button(resposta))
+            botao->click();
+        else
+            caixa->accept();
     });
     espera->start(10);
+}
+
+void caixaSeguinte(QStringList* textos) {
+    caixasSeguintes(textos, {QMessageBox::Ok});
 }
 
 // Acts on the preview once it is the modal window (the report screen under it is modal too).
@@ -284,101 +297,207 @@ void tecla(QWidget* janela, Qt::Key k, Qt::KeyboardModifiers m = {}) {
     if (m & Qt::AltModifier) QTest::qWait(250);
 }
 
-// The cells of the workbook's first sheet as an independent reader sees them, one "type:value|..." line per row.
-QStringList celulas(const QString& arquivo) {
+// The cells of one sheet of the workbook as an independent reader sees them, one "type:value|..." line per row,
+// after a first line with the names of the sheets.
+QStringList celulas(const QString& arquivo, int folha = 0) {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import openpyxl, sys\n"
                                  "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                 "for row in wb.worksheets[0].iter_rows(values_only=True):\n"
+                                 "print(','.join(wb.sheetnames))\n"
+                                 "for row in wb.worksheets[int(sys.argv[2])].iter_rows(values_only=True):\n"
                                  "    print('|'.join(type(v).__name__ + ':' + str(v) for v in row))\n"),
-                  arquivo});
+                  arquivo, QString::number(folha)});
     python.waitForFinished(60000);
     return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// With the keys only, the preview of the report opens at the top of its first page and takes the report away: "&PDF"
-// writes the PDF without a printer dialog, "P&lanilha" the weighings as a workbook (opening it is not offered without a
-// program for it).
-TEST(RelatorioExportado, ThePreviewOpensAtTheTopAndSavesThePdfAndTheWorkbook) {
+// What the report and its workbook read in one language, and the keys that reach the buttons there.
+struct IdiomaRelatorio {
+    const char* sufixo;
+    const char* titulo;            // of the report screen
+    QStringList pdf;               // words of the report's body
+    const char* cabecalhos;        // the workbook's first row
+    const char* folhas;            // its sheets
+    const char* totalGeral;        // the first cell of the totals' last row
+    const char* perguntaPlanilha;  // the question after the workbook is written
+    Qt::Key visualiza, pdfTecla, planilha, sair;
+};
+
+const IdiomaRelatorio kIdiomasRelatorio[] = {
+    {"",
+     "Impressão Pesagens Desossa",
+     {"Resumo de Pesagem para Desossa - Analítico", "Ordem de Produção:", "Procedência:", "Espécie:", "Produto:",
+      "Total do Produto:", "Tara Média", "Total da Espécie:", "Total Geral", "Peças", "Página 1 de 1"},
+     "str:O.P.|str:Número|str:Espécie|str:Produto|str:Descrição|str:Qualidade|str:Peso|str:Data",
+     "Relatório,Totais",
+     "Total Geral",
+     "Exportação concluída! \nDeseja visualizar a planilha?",
+     Qt::Key_V,
+     Qt::Key_P,
+     Qt::Key_L,
+     Qt::Key_S},
+    {"es",
+     "Impresión Pesajes Deshuese",
+     {"Resumen de Pesaje para Deshuese - Analítico", "Orden de Producción:", "Procedencia:", "Especie:", "Producto:",
+      "Total del Producto:", "Tara Media", "Total de la Especie:", "Total General", "Piezas", "Página 1 de 1"},
+     "str:O.P.|str:Número|str:Especie|str:Producto|str:Descripción|str:Calidad|str:Peso|str:Fecha",
+     "Relatório,Totales",
+     "Total General",
+     nullptr,
+     Qt::Key_V,
+     Qt::Key_P,
+     Qt::Key_L,
+     Qt::Key_S},
+    {"en",
+     "Deboning Weighings Printout",
+     {"Deboning Weighing Summary - Detailed", "Production Order:", "Origin:", "Species:", "Product:", "Product Total:",
+      "Average Tare", "Species Total:", "Grand Total", "Pieces", "Page 1 of 1"},
+     "str:P.O.|str:Number|str:Species|str:Product|str:Description|str:Quality|str:Weight|str:Date",
+     "Relatório,Totals",
+     "Grand Total",
+     nullptr,
+     Qt::Key_V,
+     Qt::Key_D,
+     Qt::Key_S,
+     Qt::Key_X},
+};
+
+// With the keys only, in each language, the preview of the report opens at the top of its first page and takes the
+// report away: "&PDF" writes the PDF without a printer dialog, "P&lanilha" the weighings as a workbook with a sheet of
+// the report's totals; the question comes first, and the warning only when the workbook cannot be opened.
+TEST(RelatorioExportado, ThePreviewOpensAtTheTopAndSavesThePdfAndTheWorkbookInTheOperatorsLanguage) {
     qputenv("ClientName", "TESTE");
     testsupport::ModuleDatabase database;
-    QTemporaryDir pasta;
-    const QString pdf = pasta.filePath(QStringLiteral("relatorio"));  // the extension is added
-    const QString planilha = pasta.filePath(QStringLiteral("pesagens.xlsx"));
-    QStringList mensagens;
-    int topo = -1, minimo = 0;
-    bool botoes = false;
-    {
-        TF_PesagemDesossa lista;
-        lista.show();
-        ASSERT_TRUE(lista.contexto().localizaOrdem(1006));
-        testsupport::whenModal([&](QWidget* w) {
-            auto* tela = qobject_cast<TF_PesagemDesossaImpressao*>(w);
-            ASSERT_NE(tela, nullptr);
-            QStringList escolhas{pdf, planilha};
-            tela->escolheArquivo = [&escolhas](const QString&, const QString&, const QString&) {
-                return escolhas.takeFirst();
-            };
-            tela->temProgramaPlanilha = [] { return false; };
-            quandoPreview([&](TF_Preview* preview) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return preview->totalPaginas() > 0; }, 5000));
-                QTest::qWait(100);
-                QScrollBar* barra = preview->ppViewer1->findChild<QAbstractScrollArea*>()->verticalScrollBar();
-                topo = barra->value();
-                minimo = barra->minimum();
-                botoes = preview->B_Pdf->isVisible() && preview->B_Planilha->isVisible();
-                // Keys only from here: Alt+P the PDF, Alt+L the workbook, Esc leaves.
-                EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
-                caixaSeguinte(&mensagens);
-                tecla(preview, Qt::Key_P, Qt::AltModifier);
-                caixaSeguinte(&mensagens);
-                tecla(preview, Qt::Key_L, Qt::AltModifier);
-                tecla(preview, Qt::Key_Escape);
-                if (preview->isVisible()) {
-                    ADD_FAILURE() << "Esc did not close the preview";
-                    preview->reject();
+    for (const IdiomaRelatorio& idioma : kIdiomasRelatorio) {
+        SCOPED_TRACE(*idioma.sufixo ? idioma.sufixo : "pt");
+        atalhos::Idioma catalogos{QString::fromLatin1(idioma.sufixo)};
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("relatorio"));  // the extension is added
+        const QString planilha = pasta.filePath(QStringLiteral("pesagens.xlsx"));
+        QStringList mensagens;
+        int topo = -1, minimo = 0;
+        bool botoes = false;
+        QString titulo;
+        {
+            TF_PesagemDesossa lista;
+            lista.show();
+            ASSERT_TRUE(lista.contexto().localizaOrdem(1006));
+            testsupport::whenModal([&](QWidget* w) {
+                auto* tela = qobject_cast<TF_PesagemDesossaImpressao*>(w);
+                ASSERT_NE(tela, nullptr);
+                titulo = tela->windowTitle();
+                QStringList escolhas{pdf, planilha};
+                tela->escolheArquivo = [&escolhas](const QString&, const QString&, const QString&) {
+                    return escolhas.takeFirst();
+                };
+                tela->temProgramaPlanilha = [] { return false; };
+                quandoPreview([&](TF_Preview* preview) {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->totalPaginas() > 0; }, 5000));
+                    QTest::qWait(100);
+                    QScrollBar* barra = preview->ppViewer1->findChild<QAbstractScrollArea*>()->verticalScrollBar();
+                    topo = barra->value();
+                    minimo = barra->minimum();
+                    botoes = preview->B_Pdf->isVisible() && preview->B_Planilha->isVisible();
+                    // Keys only from here: the PDF, the workbook (its question answered Yes), Esc leaves.
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+                    caixaSeguinte(&mensagens);
+                    tecla(preview, idioma.pdfTecla, Qt::AltModifier);
+                    caixasSeguintes(&mensagens, {QMessageBox::Yes, QMessageBox::Ok});
+                    tecla(preview, idioma.planilha, Qt::AltModifier);
+                    tecla(preview, Qt::Key_Escape);
+                    if (preview->isVisible()) {
+                        ADD_FAILURE() << "Esc did not close the preview";
+                        preview->reject();
+                    }
+                });
+                EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
+                tecla(tela, idioma.visualiza, Qt::AltModifier);
+                tecla(tela, idioma.sair, Qt::AltModifier);
+                if (tela->isVisible()) {
+                    ADD_FAILURE() << "Alt+" << char(idioma.sair) << " did not close the report screen";
+                    tela->close();
                 }
             });
-            EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
-            tecla(tela, Qt::Key_V, Qt::AltModifier);  // "&Visualiza"
-            tecla(tela, Qt::Key_S, Qt::AltModifier);  // "&Sair"
-            if (tela->isVisible()) {
-                ADD_FAILURE() << "Alt+S did not close the report screen";
-                tela->close();
-            }
-        });
-        lista.b_imprime->click();
-    }
-    EXPECT_TRUE(botoes);
-    EXPECT_LE(topo, 0) << "the top of page 1 is out of sight (" << minimo << ")";
-    EXPECT_EQ(mensagens,
-              (QStringList{"Impressão Pesagens Desossa: Relatório exportado com sucesso",
-                           ".:: Advertência ::.: Exportação concluída!\nNão foi possível iniciar o Microsoft "
-                           "Excel ou o OpenOffice.\nVerifique se algum destes softwares estão instalado!"}));
-    const QString texto = pdfParaTexto(pdf + QStringLiteral(".pdf"));
-    EXPECT_TRUE(texto.contains("Resumo de Pesagem para Desossa - Analítico")) << texto.toStdString();
-    const QString op = database
-                           .adminValue(QStringLiteral(
-                               "SELECT id_tabela_pcp FROM vemra_pcp.ordem_producao WHERE id_ordem_producao = 1006"))
-                           .toString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("Ordem de Produção:\\s+") + op + QStringLiteral("\\b"))
-                    .match(texto)
-                    .hasMatch())
-        << op.toStdString();
+            lista.b_imprime->click();
+        }
+        EXPECT_EQ(titulo, QString::fromUtf8(idioma.titulo));
+        EXPECT_TRUE(botoes);
+        EXPECT_LE(topo, 0) << "the top of page 1 is out of sight (" << minimo << ")";
+        // The PDF's message, the workbook's question answered Yes, then the warning that it cannot be opened.
+        ASSERT_EQ(mensagens.size(), 3) << mensagens.join(u'|').toStdString();
+        if (idioma.perguntaPlanilha) {
+            EXPECT_EQ(mensagens,
+                      (QStringList{"Impressão Pesagens Desossa: Relatório exportado com sucesso",
+                                   QStringLiteral("Impressão Pesagens Desossa: ") + idioma.perguntaPlanilha,
+                                   ".:: Advertência ::.: Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
+                                   "Verifique se algum destes softwares estão instalado!"}));
+        } else {
+            // Translated: none of them reads as the Portuguese.
+            for (const QString& m : mensagens)
+                EXPECT_FALSE(m.contains(QStringLiteral("Exportação")) || m.contains(QStringLiteral("Não foi")) ||
+                             m.contains(QStringLiteral("sucesso")))
+                    << m.toStdString();
+        }
+        const QString texto = pdfParaTexto(pdf + QStringLiteral(".pdf"));
+        for (const QString& palavra : idioma.pdf) EXPECT_TRUE(texto.contains(palavra)) << palavra.toStdString();
+        const QString op = database
+                               .adminValue(QStringLiteral(
+                                   "SELECT id_tabela_pcp FROM vemra_pcp.ordem_producao WHERE id_ordem_producao = 1006"))
+                               .toString();
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::escape(idioma.pdf[1]) + QStringLiteral("\\s+") + op +
+                                       QStringLiteral("\\b"))
+                        .match(texto)
+                        .hasMatch())
+            << op.toStdString();
 
-    const QStringList linhas = celulas(planilha);
-    ASSERT_EQ(linhas.size(),
-              1 + database
+        // The first sheet: one row per weighing, numbers and dates as such.
+        const QStringList linhas = celulas(planilha);
+        ASSERT_EQ(linhas.size(),
+                  2 + database
+                          .adminValue(QStringLiteral(
+                              "SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1006"))
+                          .toInt());
+        EXPECT_EQ(linhas[0], QString::fromUtf8(idioma.folhas));
+        EXPECT_EQ(linhas[1], QString::fromUtf8(idioma.cabecalhos));
+        const QStringList primeira = linhas[2].split(u'|');
+        ASSERT_EQ(primeira.size(), 8);
+        EXPECT_TRUE(primeira[6].startsWith("float:") || primeira[6].startsWith("int:")) << primeira[6].toStdString();
+        EXPECT_TRUE(primeira[7].startsWith("datetime:")) << primeira[7].toStdString();
+
+        // The second sheet: the report's totals, each product's against the database, the whole order's last.
+        const QStringList totais = celulas(planilha, 1).mid(2);  // after the sheets and the headers
+        const QStringList produtos = database.adminColumn(QStringLiteral(
+            "SELECT v.codigo_produto || '|' || count(*) || '|' || round(sum(p.peso), 3)\n"
+            "  FROM vemra_pec.pesagem_desossa p JOIN vemra_ven.produto v USING (sequencial_produto)\n"
+            " WHERE p.id_ordem_producao = 1006 GROUP BY p.id_especie_gado, v.codigo_produto ORDER BY 1"));
+        QStringList lidos;
+        for (const QString& linha : totais) {
+            const QStringList c = linha.split(u'|');
+            if (c.size() == 7 && c[2] != QLatin1String("NoneType:None"))
+                lidos << c[2].section(u':', 1) + u'|' + c[4].section(u':', 1) + u'|' +
+                             QString::number(c[5].section(u':', 1).toDouble(), 'f', 3);
+        }
+        for (QString& l : lidos) l.replace(QStringLiteral(".0|"), QStringLiteral("|"));
+        lidos.sort();
+        EXPECT_EQ(lidos, produtos);
+        ASSERT_FALSE(totais.isEmpty());
+        const QStringList geral = totais.last().split(u'|');
+        ASSERT_EQ(geral.size(), 7) << totais.last().toStdString();
+        EXPECT_EQ(geral[0], QStringLiteral("str:") + QString::fromUtf8(idioma.totalGeral));
+        EXPECT_EQ(geral[4].section(u':', 1).toDouble(),
+                  database
                       .adminValue(QStringLiteral(
                           "SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1006"))
-                      .toInt());
-    EXPECT_EQ(linhas[0], "str:O.P.|str:Número|str:Espécie|str:Produto|str:Descrição|str:Qualidade|str:Peso|str:Data");
-    const QStringList primeira = linhas[1].split(u'|');
-    ASSERT_EQ(primeira.size(), 8);
-    EXPECT_TRUE(primeira[6].startsWith("float:") || primeira[6].startsWith("int:")) << primeira[6].toStdString();
-    EXPECT_TRUE(primeira[7].startsWith("datetime:")) << primeira[7].toStdString();
+                      .toDouble());
+        EXPECT_NEAR(geral[5].section(u':', 1).toDouble(),
+                    database
+                        .adminValue(QStringLiteral(
+                            "SELECT sum(peso) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1006"))
+                        .toDouble(),
+                    1e-9);
+    }
     qunsetenv("ClientName");
 }
 

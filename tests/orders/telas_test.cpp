@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -259,8 +260,19 @@ TEST_F(TelaTest, ASupervisorsReleaseClosesTheOrderAndARefusalDoesNothing) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no message for a refused release
     EXPECT_EQ(admin(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa_log")), "0");
 
-    whenModal(login(testsupport::passwordOf(QStringLiteral("SUPERVISOR"))));
-    tela->B_Encerra->click();
+    // By keys: Alt+E ("&Encerrar Ordem"), the supervisor's name and password typed, Enter.
+    bool pedida = false;
+    whenModal([&pedida](QWidget* w) {
+        auto* liberacao = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(w);
+        ASSERT_NE(liberacao, nullptr) << w->metaObject()->className();
+        pedida = true;
+        liberacao->Edit1->setText(QStringLiteral("SUPERVISOR"));
+        QTest::keyClicks(liberacao->Edit2, testsupport::passwordOf(QStringLiteral("SUPERVISOR")));
+        QTest::keyClick(liberacao->Edit2, Qt::Key_Return);
+    });
+    QApplication::setActiveWindow(tela.get());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela.get(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pedida && !QApplication::activeModalWidget(); }, 3000));
     EXPECT_EQ(admin(QStringLiteral("SELECT username || '|' || usuario_liberacao FROM vemra_pec.pesagem_desossa_log")),
               "OPERADOR|SUPERVISOR");
     EXPECT_EQ(tela->contexto().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1004);
@@ -373,9 +385,16 @@ TEST_F(TelaTest, AStopIsChosenAndEndedWithTheKeysOnly) {
         teclaNaParada(parada, Qt::Key_V, Qt::AltModifier);  // nothing chosen yet
         ASSERT_TRUE(parada->isVisible());
 
-        // Down to "INTERVALO", Enter: its reasons come and the keys go to the first of them.
+        // Down to "INTERVALO", Enter: its reasons come and the keys go to the first of them. The tile with the
+        // keys is told from the others by its colour, not by a pixel or two of frame.
         teclaNaParada(parada, Qt::Key_Down);
         EXPECT_EQ(parada->focusWidget(), parada->tilesCategoria()[1]);
+        {
+            const QColor comFoco = parada->tilesCategoria()[1]->palette().color(QPalette::Window);
+            const QColor semFoco = parada->tilesCategoria()[2]->palette().color(QPalette::Window);
+            EXPECT_GT(std::abs(comFoco.lightness() - semFoco.lightness()), 100) << comFoco.name().toStdString();
+            EXPECT_GE(parada->tilesCategoria()[1]->lineWidth(), 5);
+        }
         teclaNaParada(parada, Qt::Key_Return);
         EXPECT_EQ(parada->controle().categoriaEscolhida(), parada->tilesCategoria()[1]->item().id);
         ASSERT_EQ(parada->tilesMotivo().size(), 3u);

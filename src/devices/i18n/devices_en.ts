@@ -120,7 +120,7 @@ Please contact technical support!</translation>
         <translation>&amp;Data bits</translation>
     </message>
     <message>
-        <source>Bits de pa&amp;rada</source>
+        <source>&amp;Bits de parada</source>
         <translation>Stop &amp;bits</translation>
     </message>
     <message>
@@ -128,7 +128,7 @@ Please contact technical support!</translation>
         <translation>Pa&amp;rity</translation>
     </message>
     <message>
-        <source>&amp;Controle de fluxo</source>
+        <source>Controle de &amp;fluxo</source>
         <translation>&amp;Flow control</translation>
     </message>
     <message>

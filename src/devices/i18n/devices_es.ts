@@ -120,16 +120,16 @@ Entre em contato com o suporte técnico!</source>
         <translation>Bits de &amp;datos</translation>
     </message>
     <message>
-        <source>Bits de pa&amp;rada</source>
-        <translation>Bits de pa&amp;rada</translation>
+        <source>&amp;Bits de parada</source>
+        <translation>&amp;Bits de parada</translation>
     </message>
     <message>
         <source>Pa&amp;ridade</source>
         <translation>Pa&amp;ridad</translation>
     </message>
     <message>
-        <source>&amp;Controle de fluxo</source>
-        <translation>&amp;Control de flujo</translation>
+        <source>Controle de &amp;fluxo</source>
+        <translation>Control de &amp;flujo</translation>
     </message>
     <message>
         <source>&amp;OK</source>

@@ -71,9 +71,9 @@ ConfiguracaoPortaSerial::ConfiguracaoPortaSerial(PortaSerial& porta, QWidget* pa
     campos->addRow(tr("&Porta"), cmbPorta);
     campos->addRow(tr("&Velocidade"), cmbVelocidade);
     campos->addRow(tr("Bits de &dados"), cmbBitsDados);
-    campos->addRow(tr("Bits de pa&rada"), cmbBitsParada);
+    campos->addRow(tr("&Bits de parada"), cmbBitsParada);
     campos->addRow(tr("Pa&ridade"), cmbParidade);
-    campos->addRow(tr("&Controle de fluxo"), cmbControleFluxo);
+    campos->addRow(tr("Controle de &fluxo"), cmbControleFluxo);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     botoes->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
     botoes->button(QDialogButtonBox::Cancel)->setText(tr("&Cancelar"));

@@ -309,7 +309,7 @@
         <translation>&amp;All</translation>
     </message>
     <message>
-        <source>&amp;Nenhum</source>
+        <source>N&amp;enhum</source>
         <translation>&amp;None</translation>
     </message>
     <message>

@@ -309,8 +309,8 @@
         <translation>&amp;Todos</translation>
     </message>
     <message>
-        <source>&amp;Nenhum</source>
-        <translation>&amp;Ninguno</translation>
+        <source>N&amp;enhum</source>
+        <translation>Ning&amp;uno</translation>
     </message>
     <message>
         <source>In&amp;verte</source>

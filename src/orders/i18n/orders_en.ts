@@ -92,6 +92,94 @@
         <source>Resumo de Pesagem para Desossa - Sintético</source>
         <translation>Deboning Weighing Summary - Summary</translation>
     </message>
+    <message>
+        <source>Ordem de Produção:</source>
+        <translation>Production Order:</translation>
+    </message>
+    <message>
+        <source>Procedência:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Total Estimado:</source>
+        <translation>Estimated Total:</translation>
+    </message>
+    <message>
+        <source>N. Certificado:</source>
+        <translation>Certificate No.:</translation>
+    </message>
+    <message>
+        <source>Vemra - Sistemas Corporativos</source>
+        <translation>Vemra - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Qualidade:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Total do Produto: </source>
+        <translation>Product Total: </translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation>Average Tare</translation>
+    </message>
+    <message>
+        <source>Total da Espécie: </source>
+        <translation>Species Total: </translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Product Total:</translation>
+    </message>
+    <message>
+        <source>Total Espécie:</source>
+        <translation>Species Total:</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Grand Total:</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
 </context>
 <context>
     <name>TCF_PesagemDesossa</name>
@@ -108,8 +196,8 @@
         <translation>Date</translation>
     </message>
     <message>
-        <source>Encerrar Ordem</source>
-        <translation>Close Order</translation>
+        <source>&amp;Encerrar Ordem</source>
+        <translation>&amp;Close Order</translation>
     </message>
 </context>
 <context>
@@ -257,8 +345,8 @@
         <translation>Details</translation>
     </message>
     <message>
-        <source>Finalizar</source>
-        <translation>Finish</translation>
+        <source>&amp;Finalizar</source>
+        <translation>Fi&amp;nish</translation>
     </message>
     <message>
         <source>F7 Rastreio</source>
@@ -350,6 +438,66 @@
     <message>
         <source>Não há nada a ser impresso!!!</source>
         <translation>There is nothing to print!!!</translation>
+    </message>
+    <message>
+        <source>O.P.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation>Average Tare</translation>
+    </message>
+    <message>
+        <source>Total do Produto</source>
+        <translation>Product Total</translation>
+    </message>
+    <message>
+        <source>Total da Espécie</source>
+        <translation>Species Total</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Grand Total</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,94 @@
         <source>Resumo de Pesagem para Desossa - Sintético</source>
         <translation>Resumen de Pesaje para Deshuese - Sintético</translation>
     </message>
+    <message>
+        <source>Ordem de Produção:</source>
+        <translation>Orden de Producción:</translation>
+    </message>
+    <message>
+        <source>Procedência:</source>
+        <translation>Procedencia:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Matrícula:</translation>
+    </message>
+    <message>
+        <source>Total Estimado:</source>
+        <translation>Total Estimado:</translation>
+    </message>
+    <message>
+        <source>N. Certificado:</source>
+        <translation>N. Certificado:</translation>
+    </message>
+    <message>
+        <source>Vemra - Sistemas Corporativos</source>
+        <translation>Vemra - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Qualidade:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Total do Produto: </source>
+        <translation>Total del Producto: </translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation>Tara Media</translation>
+    </message>
+    <message>
+        <source>Total da Espécie: </source>
+        <translation>Total de la Especie: </translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Total General</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Total Producto:</translation>
+    </message>
+    <message>
+        <source>Total Espécie:</source>
+        <translation>Total Especie:</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Total General:</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
 </context>
 <context>
     <name>TCF_PesagemDesossa</name>
@@ -108,8 +196,8 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>Encerrar Ordem</source>
-        <translation>Cerrar Orden</translation>
+        <source>&amp;Encerrar Ordem</source>
+        <translation>&amp;Cerrar Orden</translation>
     </message>
 </context>
 <context>
@@ -257,8 +345,8 @@
         <translation>Detalles</translation>
     </message>
     <message>
-        <source>Finalizar</source>
-        <translation>Finalizar</translation>
+        <source>&amp;Finalizar</source>
+        <translation>&amp;Finalizar</translation>
     </message>
     <message>
         <source>F7 Rastreio</source>
@@ -350,6 +438,66 @@
     <message>
         <source>Não há nada a ser impresso!!!</source>
         <translation>¡¡¡No hay nada para imprimir!!!</translation>
+    </message>
+    <message>
+        <source>O.P.</source>
+        <translation>O.P.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Tara Média</source>
+        <translation>Tara Media</translation>
+    </message>
+    <message>
+        <source>Total do Produto</source>
+        <translation>Total del Producto</translation>
+    </message>
+    <message>
+        <source>Total da Espécie</source>
+        <translation>Total de la Especie</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Total General</translation>
     </message>
 </context>
 </TS>

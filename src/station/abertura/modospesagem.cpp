@@ -268,6 +268,9 @@ void ModosPesagem::aplicaPesagemManual() {
 void ModosPesagem::trocaOrdem() {
     EstadoEstacao& e = n_.estado;
     ControlesEstacao& t = e.tela;
+    // The weighing open and the label on screen were the other order's: the new order starts closed and empty.
+    if (t.aberta) abreOuEncerra();
+    t.etiqueta.texto.clear();
     if (n_.levaOrdemAEntrada(numero(n_.ordemSelecionada(QStringLiteral("ID_ORDEM_PRODUCAO"))))) listas_.atualiza();
     listas_.atualizaNumero();
     const OrdemEntrada& o = n_.ordem;

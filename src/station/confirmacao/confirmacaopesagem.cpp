@@ -378,6 +378,9 @@ bool ConfirmacaoPesagem::aplicaFalha(const Verificacao& v, const FatosConfirmaca
     if (v.checagem == Checagem::LimitesPeso) {
         e.PermiteGravar = liberada;
         recusada_ = !liberada;
+        // A scale's weight refused and not released is no weight to record: the field does not go on showing it.
+        if (!liberada && !t.pesagemManual.marcada && (t.modo == mBalanca || t.modo == mLeitorBalanca))
+            n_.taras.edit2 = 0;
         falhou_ = true;
         return true;
     }

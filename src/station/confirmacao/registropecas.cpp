@@ -283,6 +283,7 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     db::Pipeline dadosEtiqueta(n_.banco);
     std::vector<db::Result> etiquetaLida;
     try {
+        const AvisoGravando aviso(n_.vista);
         etiquetas_.adicionaDados(dadosEtiqueta);
         gravado = gravacao_.grava(
             conf,

@@ -161,8 +161,10 @@ QString mensagem(const Verificacao& v, const FatosConfirmacao& f) {
     }
 }
 
+// Three decimals, as the display shows the weight the operator compares it with: with two, a gram below the
+// minimum read as the minimum itself.
 QString pesoMensagem(double kg) {
-    return formatNumber(kg, QStringLiteral("##,##0.00"));
+    return formatNumber(kg, QStringLiteral("##,##0.000"));
 }
 
 QString numeroCurto(double valor) {

@@ -1065,6 +1065,86 @@ Box: %8</translation>
         <source>Pesagens Nº %1 estornadas.</source>
         <translation>Weighings No. %1 reversed.</translation>
     </message>
+    <message>
+        <source>Gravando ...</source>
+        <translation>Recording ...</translation>
+    </message>
+    <message>
+        <source>Ordem %1</source>
+        <translation>Order %1</translation>
+    </message>
+    <message>
+        <source>O modo de entrada é o da ordem e não é escolhido aqui.</source>
+        <translation>The entry mode is the order&apos;s and is not chosen here.</translation>
+    </message>
+    <message>
+        <source>O modo %1 não está liberado para este operador ou esta ordem.</source>
+        <translation>The %1 mode is not allowed for this operator or this order.</translation>
+    </message>
+    <message>
+        <source>Lote de Matéria-Prima já encerrado: as teclas da pesagem não atuam nesta ordem.</source>
+        <translation>Raw material lot already closed: the weighing keys do not act on this order.</translation>
+    </message>
+    <message>
+        <source>No modo %1 o peso é digitado: F1 não abre a pesagem.</source>
+        <translation>In %1 mode the weight is typed: F1 does not open the weighing.</translation>
+    </message>
+    <message>
+        <source>No modo %1 cada etiqueta é gravada com o seu peso: F1 não abre a pesagem.</source>
+        <translation>In %1 mode each label is recorded with its own weight: F1 does not open the weighing.</translation>
+    </message>
+    <message>
+        <source>No modo %1 a pesagem abre com a leitura da etiqueta.</source>
+        <translation>In %1 mode the weighing opens when a label is read.</translation>
+    </message>
+    <message>
+        <source>Escolha uma ordem de produção antes de abrir a pesagem.</source>
+        <translation>Choose a production order before opening the weighing.</translation>
+    </message>
+    <message>
+        <source>A gancheira não é usada no modo %1.</source>
+        <translation>The hook rack is not used in %1 mode.</translation>
+    </message>
+    <message>
+        <source>A tara não é fixada no modo %1.</source>
+        <translation>The tare is not fixed in %1 mode.</translation>
+    </message>
+    <message>
+        <source>O estorno de etiquetas não está disponível agora.</source>
+        <translation>Label reversal is not available now.</translation>
+    </message>
+    <message>
+        <source>Não há pesagem para estornar agora.</source>
+        <translation>There is no weighing to reverse now.</translation>
+    </message>
+    <message>
+        <source>Esta linha não usa o controle de paradas.</source>
+        <translation>This line does not use stop control.</translation>
+    </message>
+    <message>
+        <source>A etiqueta é digitada nos modos Leitor e Leitor e Balança.</source>
+        <translation>The label is typed in the Reader and Reader and Scale modes.</translation>
+    </message>
+    <message>
+        <source>O código de barras é digitado nos modos Leitor e Leitor e Balança.</source>
+        <translation>The barcode is typed in the Reader and Reader and Scale modes.</translation>
+    </message>
+    <message>
+        <source>O produto não é escolhido no modo %1 nesta ordem.</source>
+        <translation>The product is not chosen in %1 mode on this order.</translation>
+    </message>
+    <message>
+        <source>O lote não é escolhido no modo %1 nesta ordem.</source>
+        <translation>The lot is not chosen in %1 mode on this order.</translation>
+    </message>
+    <message>
+        <source>O peso vem da balança ou da etiqueta no modo %1.</source>
+        <translation>The weight comes from the scale or the label in %1 mode.</translation>
+    </message>
+    <message>
+        <source>Este campo não está disponível no modo %1.</source>
+        <translation>This field is not available in %1 mode.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

@@ -1065,6 +1065,86 @@ Caja: %8</translation>
         <source>Pesagens Nº %1 estornadas.</source>
         <translation>Pesajes Nº %1 revertidos.</translation>
     </message>
+    <message>
+        <source>Gravando ...</source>
+        <translation>Grabando ...</translation>
+    </message>
+    <message>
+        <source>Ordem %1</source>
+        <translation>Orden %1</translation>
+    </message>
+    <message>
+        <source>O modo de entrada é o da ordem e não é escolhido aqui.</source>
+        <translation>El modo de entrada es el de la orden y no se elige aquí.</translation>
+    </message>
+    <message>
+        <source>O modo %1 não está liberado para este operador ou esta ordem.</source>
+        <translation>El modo %1 no está habilitado para este operador o esta orden.</translation>
+    </message>
+    <message>
+        <source>Lote de Matéria-Prima já encerrado: as teclas da pesagem não atuam nesta ordem.</source>
+        <translation>Lote de Materia Prima ya cerrado: las teclas de pesaje no actúan en esta orden.</translation>
+    </message>
+    <message>
+        <source>No modo %1 o peso é digitado: F1 não abre a pesagem.</source>
+        <translation>En el modo %1 el peso se digita: F1 no abre el pesaje.</translation>
+    </message>
+    <message>
+        <source>No modo %1 cada etiqueta é gravada com o seu peso: F1 não abre a pesagem.</source>
+        <translation>En el modo %1 cada etiqueta se graba con su peso: F1 no abre el pesaje.</translation>
+    </message>
+    <message>
+        <source>No modo %1 a pesagem abre com a leitura da etiqueta.</source>
+        <translation>En el modo %1 el pesaje se abre con la lectura de la etiqueta.</translation>
+    </message>
+    <message>
+        <source>Escolha uma ordem de produção antes de abrir a pesagem.</source>
+        <translation>Elija una orden de producción antes de abrir el pesaje.</translation>
+    </message>
+    <message>
+        <source>A gancheira não é usada no modo %1.</source>
+        <translation>El gancho no se usa en el modo %1.</translation>
+    </message>
+    <message>
+        <source>A tara não é fixada no modo %1.</source>
+        <translation>La tara no se fija en el modo %1.</translation>
+    </message>
+    <message>
+        <source>O estorno de etiquetas não está disponível agora.</source>
+        <translation>La anulación de etiquetas no está disponible ahora.</translation>
+    </message>
+    <message>
+        <source>Não há pesagem para estornar agora.</source>
+        <translation>No hay pesaje para anular ahora.</translation>
+    </message>
+    <message>
+        <source>Esta linha não usa o controle de paradas.</source>
+        <translation>Esta línea no usa el control de paradas.</translation>
+    </message>
+    <message>
+        <source>A etiqueta é digitada nos modos Leitor e Leitor e Balança.</source>
+        <translation>La etiqueta se digita en los modos Lector y Lector y Balanza.</translation>
+    </message>
+    <message>
+        <source>O código de barras é digitado nos modos Leitor e Leitor e Balança.</source>
+        <translation>El código de barras se digita en los modos Lector y Lector y Balanza.</translation>
+    </message>
+    <message>
+        <source>O produto não é escolhido no modo %1 nesta ordem.</source>
+        <translation>El producto no se elige en el modo %1 en esta orden.</translation>
+    </message>
+    <message>
+        <source>O lote não é escolhido no modo %1 nesta ordem.</source>
+        <translation>El lote no se elige en el modo %1 en esta orden.</translation>
+    </message>
+    <message>
+        <source>O peso vem da balança ou da etiqueta no modo %1.</source>
+        <translation>El peso viene de la balanza o de la etiqueta en el modo %1.</translation>
+    </message>
+    <message>
+        <source>Este campo não está disponível no modo %1.</source>
+        <translation>Este campo no está disponible en el modo %1.</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemDesossaDetalheEstorno</name>

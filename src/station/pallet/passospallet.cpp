@@ -156,6 +156,8 @@ Desfecho PassosPallet::emTransacao(LoteEmCurso::Tipo tipo, const std::function<D
                                    const std::function<QString()>& aviso) {
     TransacaoLote transacao(n_.banco, n_.operador, n_.estado.lote, tipo);
     try {
+        // Gone before the transaction ends and shows what the batch held back.
+        const AvisoGravando aviso(n_.vista);
         if (!recusado(trabalho())) {
             transacao.commit();
             return Desfecho::Aceito;

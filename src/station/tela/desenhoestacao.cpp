@@ -238,6 +238,30 @@ QString TF_PesagemDesossaDetalhe::descricaoOrdem(const QString& descricao) {
     return texto;
 }
 
+QStringList TF_PesagemDesossaDetalhe::textosOrdens(const db::Query& ordens) {
+    QStringList textos;
+    if (!ordens.isOpen()) return textos;
+    const auto coluna = [&](int r, const char* nome) {
+        return ordens.value(r, ordens.fieldIndex(QString::fromLatin1(nome))).toString().trimmed();
+    };
+    for (int r = 0; r < ordens.recordCount(); ++r) textos << descricaoOrdem(coluna(r, "DESCRICAO_OP"));
+    // What sets an order apart from another that reads the same, one thing after the other.
+    const auto distintivo = [&](int r, int passo) {
+        if (passo == 0) return coluna(r, "DESCRICAO_PROCEDENCIA");
+        if (passo == 1) return coluna(r, "PLACA");
+        return tr("Ordem %1").arg(coluna(r, "ID_ORDEM_PRODUCAO"));
+    };
+    for (int passo = 0; passo < 3; ++passo) {
+        QList<int> repetidas;
+        for (int r = 0; r < textos.size(); ++r)
+            if (textos.count(textos[r]) > 1) repetidas << r;
+        for (int r : repetidas)
+            if (const QString valor = distintivo(r, passo); !valor.isEmpty())
+                textos[r] += QStringLiteral(" - ") + valor;
+    }
+    return textos;
+}
+
 void TF_PesagemDesossaDetalhe::desenhaCampos() {
     const ControlesEstacao& t = controlador_->estado().tela;
     const Taras& x = controlador_->taras();
@@ -312,9 +336,11 @@ void TF_PesagemDesossaDetalhe::desenhaListas() {
         refazOrdens_ = false;
         enche(cmbOrdemProducao, d.Q_OrdemProducao, QStringLiteral("ID_ORDEM_PRODUCAO"), QStringLiteral("DESCRICAO_OP"));
         // The order's description comes from the database with its Portuguese prefix: the operator reads it in
-        // the screen's language.
-        for (int i = 0; i < cmbOrdemProducao->count(); ++i)
-            cmbOrdemProducao->setItemText(i, descricaoOrdem(cmbOrdemProducao->itemText(i)));
+        // the screen's language. Orders of one table and product are told apart as the entry screen tells them:
+        // by their procedence and plate.
+        const QStringList textos = textosOrdens(d.Q_OrdemProducao);
+        for (int i = 0; i < cmbOrdemProducao->count() && i < textos.size(); ++i)
+            cmbOrdemProducao->setItemText(i, textos[i]);
     }
     cmbOrdemProducao->setCurrentIndex(d.temOrdem() ? d.Q_OrdemProducao.row() : -1);
     if (refazCadastros_) {

@@ -320,13 +320,31 @@ bool TF_PesagemDesossaDetalhe::teclaModo(const QKeyEvent* tecla) {
     const int modo = tecla->key() - Qt::Key_1;
     if (modo < 0 || modo >= modos.size()) return false;
     QRadioButton* botao = modos[modo];
-    if (botao->isVisibleTo(this) && botao->isEnabled() && cxRadioGroup1->isEnabled()) botao->click();
+    const QString motivo = motivoModo(modo);
+    if (motivo.isEmpty())
+        botao->click();
+    else if (!tecla->isAutoRepeat())
+        mostraAviso(motivo);
     return true;
 }
 
 bool TF_PesagemDesossaDetalhe::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
     if (teclaModo(tecla)) return true;
-    if (controlador_ && controlador_->tecla(tecla->key(), tecla->modifiers(), campoDe(controle))) return true;
+    if (!controlador_) return TCF_PesagemDesossaDetalhe::FormKeyDown(tecla, controle);
+    // What the key does is the controller's; a key that does nothing as things stand is said to do nothing.
+    const QString motivo = tecla->isAutoRepeat() ? QString() : motivoTecla(tecla);
+    QPointer<QWidget> antes(focusWidget());
+    if (controlador_->tecla(tecla->key(), tecla->modifiers(), campoDe(controle))) {
+        if (!motivo.isEmpty())
+            mostraAviso(motivo);
+        else if (!tecla->isAutoRepeat() && controlador_)
+            if (const QString campo = motivoCampo(tecla, antes); !campo.isEmpty()) mostraAviso(campo);
+        return true;
+    }
+    if (!motivo.isEmpty()) {
+        mostraAviso(motivo);
+        return true;
+    }
     return TCF_PesagemDesossaDetalhe::FormKeyDown(tecla, controle);
 }
 
@@ -416,26 +434,57 @@ void TF_PesagemDesossaDetalhe::repinta() {
 // middle of the window, large enough to read from the scale, whichever panels the entry mode shows (the weights
 // panel is hidden in the reader mode that ordinary pallets are read in).
 void TF_PesagemDesossaDetalhe::progresso(const QString& texto) {
-    if (!progressoPallet_) {
-        progressoPallet_ = new QLabel(this);
-        progressoPallet_->setObjectName(QStringLiteral("lblProgressoPallet"));
-        progressoPallet_->setAlignment(Qt::AlignCenter);
-        progressoPallet_->setStyleSheet(
-            QStringLiteral("QLabel { background: #fff3b0; color: #202020; border: 2px solid #b08800;"
-                           " border-radius: 6px; padding: 16px 32px; font-size: 26px; font-weight: bold; }"));
-    }
+    if (!progressoPallet_)
+        progressoPallet_ = sobreposto("lblProgressoPallet",
+                                      "background: #fff3b0; color: #202020; border: 2px solid #b08800;"
+                                      " border-radius: 6px; padding: 16px 32px; font-size: 26px; font-weight: bold;");
     progressoPallet_->setText(texto);
     progressoPallet_->setVisible(!texto.isEmpty());
     if (texto.isEmpty()) return;
     progressoPallet_->adjustSize();
     progressoPallet_->move((width() - progressoPallet_->width()) / 2, (height() - progressoPallet_->height()) / 2);
-    progressoPallet_->raise();
-    progressoPallet_->repaint();
+    desenhaJa(progressoPallet_);
+}
+
+// A label over the panels, in the middle of the window, hidden until it has something to say.
+QLabel* TF_PesagemDesossaDetalhe::sobreposto(const char* nome, const char* estilo) {
+    auto* rotulo = new QLabel(this);
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    rotulo->setAlignment(Qt::AlignCenter);
+    rotulo->setStyleSheet(QStringLiteral("QLabel { %1 }").arg(QString::fromLatin1(estilo)));
+    rotulo->hide();
+    return rotulo;
+}
+
+// Drawn now, over the rest: the events wait while the station records, and so does the event loop that draws.
+void TF_PesagemDesossaDetalhe::desenhaJa(QWidget* aviso) {
+    aviso->raise();
+    aviso->repaint();
     // Drawn, but on an X display the drawing waits in the connection's buffer for the event loop, which does not run
-    // while the pallet is worked through: it is sent on now.
+    // while the station works: it is sent on now.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         if (xcb_connection_t* conexao = x11->connection()) xcb_flush(conexao);
+}
+
+// "Gravando ..." above the middle of the window, where the pallet's progress does not cover it, from the first
+// recording or batch that begins to the last that ends.
+void TF_PesagemDesossaDetalhe::gravando(bool ligado) {
+    gravacoes_ = std::max(0, gravacoes_ + (ligado ? 1 : -1));
+    if (!lblGravando_)
+        lblGravando_ = sobreposto("lblGravando",
+                                  "background: #0d47a1; color: white; border-radius: 6px;"
+                                  " padding: 14px 40px; font-size: 28px; font-weight: bold;");
+    if (gravacoes_ == 0) {
+        lblGravando_->hide();
+        return;
+    }
+    if (lblGravando_->isVisible()) return;
+    lblGravando_->setText(tr("Gravando ..."));
+    lblGravando_->adjustSize();
+    lblGravando_->move((width() - lblGravando_->width()) / 2, height() / 2 - lblGravando_->height() - 60);
+    lblGravando_->show();
+    desenhaJa(lblGravando_);
 }
 
 void TF_PesagemDesossaDetalhe::fecha() {
@@ -575,12 +624,9 @@ void TF_PesagemDesossaDetalhe::confereEstornos() {
 // A short notice over the weighing panel that goes by itself.
 void TF_PesagemDesossaDetalhe::mostraAviso(const QString& texto) {
     if (!lblAviso_) {
-        lblAviso_ = new QLabel(this);
-        lblAviso_->setObjectName(QStringLiteral("lblAviso"));
-        lblAviso_->setAlignment(Qt::AlignCenter);
-        lblAviso_->setStyleSheet(
-            QStringLiteral("QLabel { background: #e3f2fd; color: #0d2a4a; border: 2px solid #1565c0;"
-                           " border-radius: 6px; padding: 12px 28px; font-size: 22px; font-weight: bold; }"));
+        lblAviso_ = sobreposto("lblAviso",
+                               "background: #e3f2fd; color: #0d2a4a; border: 2px solid #1565c0;"
+                               " border-radius: 6px; padding: 12px 28px; font-size: 22px; font-weight: bold;");
         avisoTimer_ = new QTimer(this);
         avisoTimer_->setSingleShot(true);
         avisoTimer_->setInterval(4000);

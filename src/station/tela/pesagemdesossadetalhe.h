@@ -21,7 +21,8 @@ class TF_PesagemQuarteioImpressora;
 class TPlayerSom;
 namespace db {
 class Database;
-}
+class Query;
+}  // namespace db
 
 // What the net weight on the display means, in its colour and its word.
 enum class EstadoPeso { Nenhum, Estavel, Movimento, ForaDoLimite, SemComunicacao };
@@ -48,11 +49,14 @@ public:
 
     ControladorEstacao& controlador() { return *controlador_; }
     EstadoPeso estadoPeso() const;
-    // The notice of a reversal done ("Pesagem Nº ... estornada."), while it shows.
-    QLabel* avisoEstorno() const { return lblAviso_; }
+    // The short notice over the weighing panel (a reversal done, a key that did nothing), while it shows.
+    QLabel* avisoCurto() const { return lblAviso_; }
     static QString textoEstadoPeso(EstadoPeso estado);
     // An order of the order selector as the operator reads it ("OP: ..." or " Produto: ...").
     static QString descricaoOrdem(const QString& descricao);
+    // The texts of the order selector's orders, in the operator's language; orders that would read the same get
+    // their procedence, then their plate, then their number.
+    static QStringList textosOrdens(const db::Query& ordens);
     DispositivosBalanca& dispositivos() { return *dispositivos_; }
 
     TPlayerSom* PlayerOK = nullptr;
@@ -67,6 +71,9 @@ public:
     void selecionaTexto(CampoEstacao campo) override;
     void repinta() override;
     void progresso(const QString& texto) override;
+    void gravando(bool ligado) override;
+    // "Gravando ..." while it shows.
+    QLabel* avisoGravando() const { return lblGravando_; }
     void fecha() override;
     void mostraPortaImpressora() override;
     QString portaImpressora() const override;
@@ -116,9 +123,16 @@ private:
     void aguardaEstorno(std::vector<PesagemListada> pesagens);
     void confereEstornos();
     void mostraAviso(const QString& texto);
+    void desenhaJa(QWidget* aviso);
+    QLabel* sobreposto(const char* nome, const char* estilo);
 
     void liga();
     bool teclaModo(const QKeyEvent* tecla);
+    // Why a key of the station does nothing as things stand (empty: it acts); said once per press.
+    QString motivoTecla(const QKeyEvent* tecla) const;
+    QString motivoCampo(const QKeyEvent* tecla, QWidget* antes) const;
+    QString motivoModo(int modo) const;
+    QString nomeModo(int modo) const;
     void ligaCampos();
     void ligaTaras();
     void foco(QObject* campo, QFocusEvent* evento);  // one of the station's fields takes or loses the focus
@@ -146,7 +160,9 @@ private:
     int recipientes_ = -1;
     TF_PesagemDesossaLeituraEtiqueta* resumoGancheira_ = nullptr;  // the hook rack's labels, while read
     QLabel* progressoPallet_ = nullptr;
-    QLabel* lblAviso_ = nullptr;  // a short notice (a reversal done)
+    QLabel* lblAviso_ = nullptr;     // a short notice (a reversal done)
+    QLabel* lblGravando_ = nullptr;  // "Gravando ..."
+    int gravacoes_ = 0;              // recordings and batches running, one inside the other
     QTimer* avisoTimer_ = nullptr;
     std::vector<PesagemListada> estornos_;  // reversals confirmed, to be said once they are done  // how far a pallet's
                                             // lots got, over the weighing panel

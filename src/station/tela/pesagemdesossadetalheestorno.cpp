@@ -6,6 +6,7 @@
 #include "devices/portaserial.h"
 #include "devices/tela/configuracaoporta.h"
 #include "forms/mensagempadrao.h"
+#include "station/tela/mostradortara.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -112,7 +113,7 @@ void TF_PesagemDesossaDetalheEstorno::desenha() {
     lblQuantidade->setText(d.quantidade);
     lblCaixa->setText(d.caixa);
     lblPesoBruto->setText(d.pesoBruto);
-    lblTara->setText(d.tara);
+    lblTara->setText(taraDoMostrador(d.tara));  // as the station shows it
     lblPesoLiquido->setText(d.pesoLiquido);
     lblUsuario->setText(d.usuario);
     lblEtiqueta->setText(d.etiqueta);

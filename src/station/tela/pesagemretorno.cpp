@@ -14,6 +14,7 @@
 #include "forms/verificasenha.h"
 #include "labels/trabalhadoretiqueta.h"
 #include "station/materiaprima.h"
+#include "station/tela/mostradortara.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "station/tela/retornodialogos.h"
 
@@ -76,19 +77,6 @@ template <class F>
 void TF_PesagemDesossaRetorno::comControlador(F&& f) {
     if (controlador_ && !desenhando_) vemra::guarded([&] { f(*controlador_); });
 }
-
-namespace {
-
-// The tare on the display as the station shows it: subtracted, so with a minus sign; a tare of nothing unsigned.
-QString taraDoMostrador(const QString& tara) {
-    bool ok = false;
-    const double v = parseLocaleFreeNumber(tara.trimmed(), &ok);
-    if (!ok) return tara;
-    const QString texto = formatWeight(std::fabs(v));
-    return texto == formatWeight(0) ? texto : QStringLiteral("-") + texto;
-}
-
-}  // namespace
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "forms/pesquisaglobal5.h"
 #include "station/retorno/bancoretorno.h"
 #include "station/retorno/segundavia.h"
+#include "station/tela/mostradortara.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -299,7 +300,7 @@ void TF_Impressao2Via::abreEtiqueta() {
         tr("Produto: %1\nLote: %2\nQuantidade: %3\nPeso Bruto: %4\nTara: %5\nPeso Líquido: %6\nProdução: %7\nCaixa: %8")
             .arg(f("DESCRICAO_PRODUTO").asString(), f("NUMERO_LOTE").asString(),
                  formatNumber(f("QUANTIDADE").asFloat(), QStringLiteral("##,###,##0")),
-                 formatNumber(f("PESO_BRUTO").asFloat(), peso), formatNumber(f("TARA_TOTAL").asFloat(), peso),
+                 formatNumber(f("PESO_BRUTO").asFloat(), peso), taraDoMostrador(f("TARA_TOTAL").asFloat()),
                  formatNumber(f("PESO_LIQUIDO").asFloat(), peso),
                  f("DATA_PRODUCAO").asDate().toString(QStringLiteral("dd/MM/yyyy")), f("NUMERO_CAIXA").asString()));
 }

@@ -112,7 +112,7 @@ TEST_F(ConfirmacaoTest, AWeightBelowTheLimitIsRefusedLoggedWithTheReservedIdAndR
     c->confirmaPressionado();
     EXPECT_EQ(coluna(QStringLiteral("numero")).size(), antes);
     ASSERT_FALSE(operador.mensagens.isEmpty());
-    EXPECT_EQ(operador.mensagens.last(), "Peso Inválido !!! 12.70 abaixo do peso mínimo 30.00");
+    EXPECT_EQ(operador.mensagens.last(), "Peso Inválido !!! 12.700 abaixo do peso mínimo 30.000");
     EXPECT_EQ(operador.liberaveis.last(), true);
     EXPECT_FALSE(e().PermiteGravar);
     EXPECT_EQ(operador.sons.last(), 1);

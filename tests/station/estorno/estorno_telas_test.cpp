@@ -71,6 +71,13 @@ TEST(TelaEstorno, ATypedBoxLabelShowsItsWeighingAndOkConfirmsIt) {
     QTest::keyClick(tela.edtEtiqueta, Qt::Key_Return);
     EXPECT_EQ(tela.lblCaixa->text(), QStringLiteral("100090"));
     EXPECT_EQ(tela.lblPesoBruto->text(), QStringLiteral("61.766"));
+    // The box's tare as the station's display shows a tare: subtracted.
+    const QString tara =
+        base.adminValue(QStringLiteral("SELECT to_char(tara_total, 'FM0.000') FROM vemra_pcp.lote_entrada"
+                                       " WHERE numero_caixa = '100090' ORDER BY id_lote_entrada DESC LIMIT 1"))
+            .toString();
+    ASSERT_NE(tara, QStringLiteral("0.000"));
+    EXPECT_EQ(tela.lblTara->text(), QStringLiteral("-") + tara);
     EXPECT_EQ(tela.lblUsuario->text(), QStringLiteral("OPERADOR"));
     ASSERT_TRUE(tela.SpeedButton2->isEnabled());
     testsupport::screenshot(&tela, QStringLiteral("estorno_etiqueta"));

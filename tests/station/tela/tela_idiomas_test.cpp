@@ -108,12 +108,25 @@ TEST_F(TelaIdiomasTest, TheWeightRefusalIsInTheOperatorsLanguage) {
         abre(idioma);
         pesagemAberta();
         pesa(20);  // 12.700 net, below the minimum of 30.000
-        QString recusa;
+        QString recusa, botoes;
+        bool fechouComF4 = false;
         testsupport::whenModal([&](QWidget* w) {
-            if (auto* janela = qobject_cast<TF_MensagensPesagemDesossa*>(w)) recusa = janela->Label1->text();
-            w->close();
+            auto* janela = qobject_cast<TF_MensagensPesagemDesossa*>(w);
+            if (!janela) {
+                w->close();
+                return;
+            }
+            recusa = janela->Label1->text();
+            botoes = janela->B_Continuar->text() + u'|' + janela->B_Cancelar->text();
+            // The refusal's keys are the same in every language: F4 cancels.
+            QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_F4);
+            fechouComF4 = !janela->isVisible();
+            if (!fechouComF4) w->close();
         });
         QTest::keyClick(tela->focusWidget() ? tela->focusWidget() : tela.get(), Qt::Key_F5);
+        EXPECT_TRUE(fechouComF4);
+        EXPECT_TRUE(botoes.startsWith(QStringLiteral("<F5> ")) && botoes.contains(QStringLiteral("|<F4> ")))
+            << botoes.toStdString();
         EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(idioma.recusa))) << recusa.toStdString();
         EXPECT_TRUE(recusa.contains(QString::fromUtf8(idioma.abaixo))) << recusa.toStdString();
         EXPECT_TRUE(recusa.contains(QStringLiteral("12.7"))) << recusa.toStdString();

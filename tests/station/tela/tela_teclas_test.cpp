@@ -18,10 +18,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +127,96 @@ TEST_F(TelaTeclasTest, EveryKeyOfTheStationsOtherWindowsAnswersOneControl) {
     }
 }
 
+// The order selector tells every order apart (1001 and 1002 share their table and product, not their procedence);
+// choosing another order by the keys closes the weighing of the one before and empties its label.
+TEST_F(TelaTeclasTest, TheOrderSelectorTellsTheOrdersApartAndAnotherOrderStartsClosed) {
+    versaoUm();
+    abre(1001);
+    QStringList textos;
+    for (int i = 0; i < tela->cmbOrdemProducao->count(); ++i) textos << tela->cmbOrdemProducao->itemText(i);
+    ASSERT_GE(textos.size(), 2);
+    EXPECT_EQ(QSet<QString>(textos.begin(), textos.end()).size(), textos.size()) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos[0].endsWith(QStringLiteral(" - Abate próprio"))) << textos[0].toStdString();
+    EXPECT_TRUE(textos[1].endsWith(QStringLiteral(" - Compra de terceiros"))) << textos[1].toStdString();
+
+    tecla(Qt::Key_4, Qt::AltModifier);  // "Leitor e Balança": a carcass side's label opens the weighing
+    tela->controlador().codigoLido(QStringLiteral("R0000000000501A1"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t().aberta) << avisos.join(u'|').toStdString();
+    ASSERT_FALSE(tela->Edit6->text().isEmpty());
+    tela->cmbOrdemProducao->setFocus();
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(tela->controlador().entrada().ordem(QStringLiteral("ID_ORDEM_PRODUCAO")).toDouble(), 1002);
+    EXPECT_FALSE(t().aberta);
+    EXPECT_EQ(tela->SpeedButton10->text(), QStringLiteral("F1-&Abrir"));
+    EXPECT_EQ(tela->Edit6->text(), QString());
+}
+
+// A key that does nothing as things stand says why in a notice that goes by itself, in the operator's language; a key
+// that acts says nothing. A sequence of modes and keys, in Portuguese and English.
+TEST_F(TelaTeclasTest, AKeyThatDoesNothingSaysWhyInTheOperatorsLanguage) {
+    versaoUm();
+    struct Caso {
+        int modo;
+        int tecla;
+        Qt::KeyboardModifiers mods;
+        const char* pt;  // the notice, or nothing when the key acts
+        const char* en;
+    };
+    const Caso casos[] = {
+        {mLeitor,
+         Qt::Key_F1,
+         {},
+         "No modo Leitor cada etiqueta é gravada com o seu peso: F1 não abre a pesagem.",
+         "In Reader mode each label is recorded with its own weight: F1 does not open the weighing."},
+        {mLeitor,
+         Qt::Key_F8,
+         {},
+         "A gancheira não é usada no modo Leitor.",
+         "The hook rack is not used in Reader mode."},
+        {mLeitorBalanca,
+         Qt::Key_F1,
+         {},
+         "No modo Leitor e Balança a pesagem abre com a leitura da etiqueta.",
+         "In Reader and Scale mode the weighing opens when a label is read."},
+        {mBalanca, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier,
+         "O código de barras é digitado nos modos Leitor e Leitor e Balança.",
+         "The barcode is typed in the Reader and Reader and Scale modes."},
+        {mBalanca,
+         Qt::Key_F12,
+         {},
+         "A etiqueta é digitada nos modos Leitor e Leitor e Balança.",
+         "The label is typed in the Reader and Reader and Scale modes."},
+        {mBalanca, Qt::Key_F1, {}, nullptr, nullptr},  // it opens the weighing
+        {mBalanca, Qt::Key_F1, {}, nullptr, nullptr},  // and closes it
+    };
+    for (const char* sufixo : {"", "en"}) {
+        atalhos::Idioma idioma{QString::fromLatin1(sufixo)};
+        SCOPED_TRACE(*sufixo ? sufixo : "pt");
+        abre(1001);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(testing::Message()
+                         << caso.modo << " " << QKeySequence(caso.tecla | caso.mods).toString().toStdString());
+            tela->modos[caso.modo]->click();
+            QCoreApplication::processEvents();
+            if (tela->avisoCurto()) tela->avisoCurto()->hide();
+            const bool aberta = t().aberta;
+            tecla(caso.tecla, caso.mods);
+            const char* esperado = *sufixo ? caso.en : caso.pt;
+            if (!esperado) {
+                EXPECT_NE(t().aberta, aberta);
+                EXPECT_TRUE(!tela->avisoCurto() || !tela->avisoCurto()->isVisible())
+                    << tela->avisoCurto()->text().toStdString();
+                continue;
+            }
+            ASSERT_TRUE(tela->avisoCurto());
+            EXPECT_TRUE(tela->avisoCurto()->isVisible());
+            EXPECT_EQ(tela->avisoCurto()->text(), QString::fromUtf8(esperado));
+        }
+        tela.reset();
+    }
+}
+
 // Alt+1 to Alt+4 choose the entry mode as its buttons do; a mode the operator may not use stays unchosen.
 TEST_F(TelaTeclasTest, AltWithTheModesNumberChoosesTheEntryMode) {
     versaoUm();
@@ -200,8 +292,9 @@ TEST_F(TelaTeclasTest, AWeighingFromTheProductToTheRecordWithTheKeysOnly) {
     });
     const int antes = tela->DBGrid1->model()->rowCount();
     tecla(Qt::Key_F5);
-    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Peso Inválido !!! 12.7"))) << recusa.toStdString();
-    EXPECT_TRUE(recusa.contains(QStringLiteral("abaixo do peso mínimo 30"))) << recusa.toStdString();
+    // The refusal says the weight as the display showed it; the weight field does not keep it.
+    EXPECT_EQ(recusa, QStringLiteral("Peso Inválido !!! 12.700 abaixo do peso mínimo 30.000"));
+    EXPECT_EQ(tela->Edit2->Value(), 0.0) << tela->Edit2->text().toStdString();
     // After the refusal the display shows the scale again.
     if (!t().aberta) tecla(Qt::Key_F1);
     pesa(0, false);
@@ -223,9 +316,33 @@ TEST_F(TelaTeclasTest, AWeighingFromTheProductToTheRecordWithTheKeysOnly) {
             2000, false);
     };
     fecha();
+    // "Gravando ..." is drawn before the weighing is in the database, and goes once it is.
+    const auto pesagens = [this] {
+        return database
+            .adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao = 1001"))
+            .toInt();
+    };
+    const int gravadas = pesagens();
+    struct Pintura : QObject {
+        std::function<void()> aoPintar;
+        bool eventFilter(QObject* alvo, QEvent* evento) override {
+            if (evento->type() == QEvent::Paint && alvo->objectName() == QLatin1String("lblGravando")) aoPintar();
+            return false;
+        }
+    } pintura;
+    QStringList desenhado;
+    pintura.aoPintar = [&] {
+        desenhado << tela->avisoGravando()->text() + QStringLiteral(" com ") + QString::number(pesagens() - gravadas);
+    };
+    qApp->installEventFilter(&pintura);
     tecla(Qt::Key_F5);
     EXPECT_TRUE(esperarAte([&] { return tela->DBGrid1->model()->rowCount() == antes + 1; }))
         << mensagens.join(u',').toStdString();
+    qApp->removeEventFilter(&pintura);
+    ASSERT_FALSE(desenhado.isEmpty());
+    EXPECT_EQ(desenhado.first(), QStringLiteral("Gravando ... com 0"));
+    EXPECT_FALSE(tela->avisoGravando()->isVisible());
+    EXPECT_EQ(pesagens(), gravadas + 1);
     // Unloading the scale after the record is seen on the display at once.
     pesa(1.2, false);
     EXPECT_EQ(tela->Label8->text(), "1.200");
@@ -258,8 +375,8 @@ TEST_F(TelaTeclasTest, F10NamesTheWeighingItReversesAndSaysWhenItIsDone) {
     EXPECT_TRUE(pergunta.contains(QStringLiteral("Peso: ") + partes[1] + QStringLiteral(" kg")))
         << pergunta.toStdString();
     EXPECT_TRUE(pergunta.contains(QStringLiteral("Produto: "))) << pergunta.toStdString();
-    ASSERT_TRUE(esperarAte([&] { return tela->avisoEstorno() && tela->avisoEstorno()->isVisible(); }));
-    EXPECT_EQ(tela->avisoEstorno()->text(), QStringLiteral("Pesagem Nº ") + partes[0] + QStringLiteral(" estornada."));
+    ASSERT_TRUE(esperarAte([&] { return tela->avisoCurto() && tela->avisoCurto()->isVisible(); }));
+    EXPECT_EQ(tela->avisoCurto()->text(), QStringLiteral("Pesagem Nº ") + partes[0] + QStringLiteral(" estornada."));
     EXPECT_EQ(tela->DBGrid1->model()->rowCount(), antes - 1);
 }
 
