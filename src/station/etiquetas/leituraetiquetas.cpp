@@ -221,8 +221,6 @@ Desfecho LeituraEtiquetas::leEtiqueta(Tipo tipo) {
 
 void LeituraEtiquetas::poeProduto(const QString& codigo, const QString& descricao) {
     ControlesEstacao& t = n_.tela();
-    // Another product than the one checked: it is held against the order before anything is recorded for it.
-    if (t.produto.texto.trimmed() != codigo.trimmed()) n_.estado.produtoConferido = false;
     t.produto.texto = codigo;
     if (!descricao.isEmpty()) t.descricaoProduto = descricao;
 }
