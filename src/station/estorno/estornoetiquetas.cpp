@@ -34,12 +34,14 @@ SELECT le.numero_caixa, pd.etiqueta_rastreabilidade,
   LEFT JOIN vemra_ven.item_recepcao_produto irp ON irp.id_item_recepcao_produto = le.id_item_recepcao_produto
 )SQL");
 
-// A box label names its lot by the box number in any form it is stored in (a code of digits also without its
-// leading zeros, a carcass side with its band as digit or letter).
+// A label names its weighing in any form it is stored in (a carcass side with its band as digit or letter, a code
+// of digits also without its leading zeros): a traceability label "R" by the weighing's label, a box label by the
+// box number of its lot.
 const QString kPorEtiqueta = QStringLiteral(
     " WHERE pd.id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric AND le.expedido = 0 AND le.id_item_pedido_lote IS NULL"
-    "   AND ((:TIPO_ETIQUETA::varchar = 'R' AND pd.etiqueta_rastreabilidade = :ETIQUETA::varchar)"
-    "        OR (:TIPO_ETIQUETA::varchar <> 'R' AND le.numero_caixa = ANY (string_to_array(:CAIXAS::text, chr(10)))))"
+    "   AND CASE WHEN :TIPO_ETIQUETA::varchar = 'R'"
+    "            THEN pd.etiqueta_rastreabilidade = ANY (string_to_array(:FORMAS::text, chr(10)))"
+    "            ELSE le.numero_caixa = ANY (string_to_array(:FORMAS::text, chr(10))) END"
     " ORDER BY pd.numero DESC LIMIT 1");
 // The weighing of the order that consumed one lot of a hook rack.
 const QString kPorLote = QStringLiteral(
@@ -54,7 +56,7 @@ const QString kUltima = QStringLiteral(
 
 const QString kVerificaEtqGancheira = QStringLiteral(
     "SELECT id_gancheira FROM vemra_pcp.lote_entrada"
-    " WHERE numero_caixa = ANY (string_to_array(:CAIXAS::text, chr(10))) AND id_gancheira IS NOT NULL"
+    " WHERE numero_caixa = ANY (string_to_array(:FORMAS::text, chr(10))) AND id_gancheira IS NOT NULL"
     " ORDER BY id_lote_entrada DESC LIMIT 1");
 // The lots hung on a rack, each with its box number as printed.
 const QString kEtiquetasGancheira = QStringLiteral(
@@ -77,8 +79,8 @@ const QString kEstorna = QStringLiteral("SELECT vemra_pec.pkg_pesagem_desossa__e
 // The reversal's refusal of a weighing that is gone.
 const QString kJaEstornada = QStringLiteral("VM003");
 
-// The forms a box number read from a label may be stored in, one a line; none for a code that names no box.
-std::optional<QString> formasCaixa(const QString& texto) {
+// The forms a code read from a label may be stored in, one a line; none for a code that names nothing.
+std::optional<QString> formas(const QString& texto) {
     const QString t = texto.trimmed();
     if (t.isEmpty() || t.size() > 100 || t.contains(QLatin1Char('\n'))) return std::nullopt;
     return etiquetas::formasCaixa(t).join(QLatin1Char('\n'));
@@ -139,13 +141,11 @@ std::optional<TEtiqueta> EstornoEtiquetas::busca(const QString& condicao,
 }
 
 std::optional<TEtiqueta> EstornoEtiquetas::etiqueta(QChar tipo, const QString& chave, double idOrdemProducao) {
-    const bool rastreabilidade = tipo == QLatin1Char('R');
-    const std::optional<QString> caixas = formasCaixa(chave);
-    if (!rastreabilidade && !caixas) return std::nullopt;
+    const std::optional<QString> f = formas(chave);
+    if (!f) return std::nullopt;
     return busca(kPorEtiqueta, {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao},
                                 {QStringLiteral("TIPO_ETIQUETA"), QString(tipo)},
-                                {QStringLiteral("ETIQUETA"), chave.trimmed()},
-                                {QStringLiteral("CAIXAS"), caixas ? QVariant(*caixas) : QVariant()}});
+                                {QStringLiteral("FORMAS"), *f}});
 }
 
 std::optional<TEtiqueta> EstornoEtiquetas::pesagem(double idPesagemDesossa) {
@@ -158,11 +158,11 @@ std::optional<TEtiqueta> EstornoEtiquetas::ultimaPesagem(double idOrdemProducao,
 }
 
 QString EstornoEtiquetas::gancheiraDaCaixa(const QString& numero) {
-    const std::optional<QString> caixas = formasCaixa(numero);
-    if (!caixas) return {};
+    const std::optional<QString> f = formas(numero);
+    if (!f) return {};
     db::Query q(banco_);
     q.setSql(kVerificaEtqGancheira);
-    q.bind(QStringLiteral("CAIXAS"), *caixas);
+    q.bind(QStringLiteral("FORMAS"), *f);
     q.open();
     return q.isEmpty() ? QString() : q.field(QStringLiteral("id_gancheira")).asString().trimmed();
 }

@@ -52,8 +52,8 @@ class EstornoEtiquetas {
 public:
     explicit EstornoEtiquetas(db::Database& banco) : banco_(banco) {}
 
-    // The newest weighing of the order for a label: 'R' by its traceability label, any other kind by the box
-    // number of its lot, as text in any form it is stored in (lots neither shipped nor reserved for an order item).
+    // The newest weighing of the order for a label, in any form the label is stored in: 'R' by its traceability
+    // label, any other kind by the box number of its lot (lots neither shipped nor reserved for an order item).
     std::optional<TEtiqueta> etiqueta(QChar tipo, const QString& chave, double idOrdemProducao);
     // A weighing by its id, with its own lot.
     std::optional<TEtiqueta> pesagem(double idPesagemDesossa);

@@ -268,6 +268,17 @@ TEST_F(EstornoDeCadaPesagem, F10ReversesEveryKindOfWeighingAndLeavesStockLotsAnd
              le("G1");
          },
          3, 1},
+        {"pallet do tendal",
+         [&] {
+             // Weighed once, the weight shared by its three hind quarters; the shares below the limits released.
+             estacao(1001, mLeitorBalanca);
+             responde.liberador = QStringLiteral("SUPERVISOR");
+             c->codigoLido(QStringLiteral("P2"));
+             ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+             pesa(61.0);
+             c->confirmaPressionado();
+         },
+         3, 3},
         {"pallet",
          [&] {
              estacao(1003, mLeitor);
