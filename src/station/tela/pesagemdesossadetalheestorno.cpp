@@ -63,12 +63,8 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(db::Database& b
     setTabOrder(chkLeitor, chkManual);
     setTabOrder(chkManual, edtEtiqueta);
     if (serial_) {
-        // The screen's own reader on the station's reader port, framed as the station frames it (the terminal's
-        // start and stop strings; CR LF when the terminal gives no stop string). A port that cannot be opened
-        // leaves the screen usable by hand.
-        AbrePortaLeitor(ComPort3, ComDataPacket1, periferico_);
-        if (ComDataPacket1->stopString().isEmpty()) ComDataPacket1->setStopString(QStringLiteral("\r\n"));
-        if (ComPort3->isOpen()) ComPort3->clear(QSerialPort::AllDirections);
+        // The screen's own reader; a port that cannot be opened leaves the screen usable by hand.
+        AbreLeitorEstorno(ComPort3, ComDataPacket1, periferico_);
         chkLeitor->setChecked(true);
         edtEtiqueta->setReadOnly(true);
         edtEtiqueta->setStyleSheet(QStringLiteral("background-color: #d4d0c8;"));
