@@ -43,16 +43,87 @@ const char* const kSqlLayoutTrabalho =
     "       coalesce(novo_layout, 0) AS novo_layout\n"
     "  FROM vemra_ven.layout_exp WHERE id_layout_exp = :ID_LAYOUT";
 
-bool imprimeTemplate(db::Database& banco, const TEtiqueta& e, const QString& sql, const QString& estacao,
-                     const OpcoesEnvio& opcoes, const AvisoOperador& aviso, const AvisoOperador& avisoUnico) {
+// What stops a job's label before anything reaches the printer: the operator's text and its font size.
+class EtiquetaRecusada : public vemra::Error {
+public:
+    EtiquetaRecusada(QString texto, int fonte, QString tecnico = {})
+        : vemra::Error(std::move(texto)), fonte(fonte), tecnico_(std::move(tecnico)) {}
+    QString technicalText() const override { return tecnico_.isEmpty() ? message() : tecnico_; }
+    int fonte;
+
+private:
+    QString tecnico_;
+};
+
+// The job's layout row, read on the layout query's connection; a layout that cannot be read or does not exist
+// stops the label.
+void leLayout(const TEtiqueta& e, db::Query& layout) {
+    try {
+        layout.setSql(QString::fromLatin1(kSqlLayoutTrabalho));
+        layout.bind(QStringLiteral("ID_LAYOUT"), e.idLayoutImpressao);
+        layout.open();
+    } catch (const vemra::Error& erro) {
+        throw EtiquetaRecusada(erro.message(), 20, erro.technicalText());
+    }
+    if (layout.isEmpty())
+        throw EtiquetaRecusada(
+            tr("Verifique a existência do Layout Informado(%1)!").arg(db::numberText(e.idLayoutImpressao)), 20);
+}
+
+// A template layout's labels for the job, rendered; a failure stops the label.
+QStringList renderizaTemplate(db::Database& banco, const TEtiqueta& e, const QString& sql, const QString& estacao,
+                              QStringList* avisos) {
     try {
         db::Query consulta(banco);
         consulta.setSql(sql);
         const TParametrosEtiquetaList lista = ParametrosDoTrabalho(banco, e, consulta.paramNames(), false, estacao);
+        return EtiquetasParaImprimirZPL(banco, lista, e.idLayoutImpressao, avisos);
+    } catch (const vemra::Error& erro) {
+        throw EtiquetaRecusada(erro.message(), 20, erro.technicalText());
+    }
+}
+
+// A text layout's label for the job, rendered; an inactive layout, a failure or no row stops the label.
+EtiquetaTextoTrabalho renderizaTexto(db::Database& banco, const TEtiqueta& e, const db::Query& layout,
+                                     const QString& estacao) {
+    const QString id = db::numberText(e.idLayoutImpressao);
+    if (layout.field(QStringLiteral("ATIVO")).asFloat() == 0)
+        throw EtiquetaRecusada(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id), 20);
+    TParametrosEtiquetaList lista;
+    EtiquetaTextoTrabalho etiqueta;
+    try {
+        const QString sql = layout.field(QStringLiteral("SQL")).asString();
+        db::Query consulta(banco);
+        consulta.setSql(sql);
+        lista = ParametrosDoTrabalho(banco, e, consulta.paramNames(), true, estacao);
+        etiqueta = RenderizaLayoutTrabalho(banco, e.idLayoutImpressao, sql, lista);
+    } catch (const vemra::Error& erro) {
+        throw EtiquetaRecusada(tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + kCr + id +
+                                   QStringLiteral(" - ") + layout.field(QStringLiteral("DESCRICAO")).asString() +
+                                   QLatin1Char('!') + kCr + kCr + erro.message(),
+                               9, erro.technicalText());
+    }
+    if (etiqueta.registros == 0) {
+        QString texto = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
+        for (const TParametrosEtiqueta& p : lista)
+            texto += p.nome + QStringLiteral(" = ") + TextoDoValor(p.valor) + kCr;
+        texto += tr("Total parametros: ") + QString::number(lista.count());
+        throw EtiquetaRecusada(texto, 20);
+    }
+    return etiqueta;
+}
+
+bool imprimeTemplate(db::Database& banco, const TEtiqueta& e, const QString& sql, const QString& estacao,
+                     const OpcoesEnvio& opcoes, const AvisoOperador& aviso, const AvisoOperador& avisoUnico) {
+    try {
         QStringList avisos;
-        const bool impressa = ImprimeEtiquetaZPL(banco, lista, e.portaImpressora, e.idLayoutImpressao, opcoes, &avisos);
+        const QStringList etiquetas = renderizaTemplate(banco, e, sql, estacao, &avisos);
         for (const QString& a : avisos) (avisoUnico ? avisoUnico : aviso)(a, 15, false);
-        return impressa;
+        for (const QString& etiqueta : etiquetas) {
+            EnviaDadosImpressora(etiqueta, e.portaImpressora, opcoes);
+            RegistraUsoLayout(banco.databaseName(), e.idLayoutImpressao);
+        }
+        return true;
     } catch (const vemra::Error& erro) {
         qCWarning(lcImpressao).noquote() << erro.technicalText();
         aviso(erro.message(), 20, true);
@@ -62,42 +133,24 @@ bool imprimeTemplate(db::Database& banco, const TEtiqueta& e, const QString& sql
 
 bool imprimeTexto(db::Database& banco, const TEtiqueta& e, const db::Query& layout, const QString& estacao,
                   const OpcoesEnvio& opcoes, const AvisoOperador& aviso) {
-    const QString id = db::numberText(e.idLayoutImpressao);
-    if (layout.field(QStringLiteral("ATIVO")).asFloat() == 0) {
-        aviso(tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id), 20, true);
+    EtiquetaTextoTrabalho etiqueta;
+    try {
+        etiqueta = renderizaTexto(banco, e, layout, estacao);
+    } catch (const EtiquetaRecusada& recusa) {
+        qCWarning(lcImpressao).noquote() << recusa.technicalText();
+        aviso(recusa.message(), recusa.fonte, true);
         return false;
     }
-    try {
-        const QString sql = layout.field(QStringLiteral("SQL")).asString();
-        db::Query consulta(banco);
-        consulta.setSql(sql);
-        const TParametrosEtiquetaList lista = ParametrosDoTrabalho(banco, e, consulta.paramNames(), true, estacao);
-        const EtiquetaTextoTrabalho etiqueta = RenderizaLayoutTrabalho(banco, e.idLayoutImpressao, sql, lista);
-        if (etiqueta.registros == 0) {
-            QString texto = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
-            for (const TParametrosEtiqueta& p : lista)
-                texto += p.nome + QStringLiteral(" = ") + TextoDoValor(p.valor) + kCr;
-            texto += tr("Total parametros: ") + QString::number(lista.count());
-            aviso(texto, 20, true);
+    if (etiqueta.direto) {
+        try {
+            EnviaDadosImpressora(etiqueta.textoDireto, e.portaImpressora, opcoes);
+            return true;
+        } catch (const vemra::Error& erro) {
+            qCWarning(lcImpressao).noquote() << "direct label not sent:" << erro.technicalText();
             return false;
         }
-        if (etiqueta.direto) {
-            try {
-                EnviaDadosImpressora(etiqueta.textoDireto, e.portaImpressora, opcoes);
-                return true;
-            } catch (const vemra::Error& erro) {
-                qCWarning(lcImpressao).noquote() << "direct label not sent:" << erro.technicalText();
-                return false;
-            }
-        }
-        return ImprimeTextoEtiqueta(etiqueta.textoArquivo(), e.portaImpressora, opcoes, aviso);
-    } catch (const vemra::Error& erro) {
-        qCWarning(lcImpressao).noquote() << erro.technicalText();
-        aviso(tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + kCr + id + QStringLiteral(" - ") +
-                  layout.field(QStringLiteral("DESCRICAO")).asString() + QLatin1Char('!') + kCr + kCr + erro.message(),
-              9, true);
-        return false;
     }
+    return ImprimeTextoEtiqueta(etiqueta.textoArquivo(), e.portaImpressora, opcoes, aviso);
 }
 
 }  // namespace
@@ -143,18 +196,11 @@ bool ImprimeTextoEtiqueta(const QString& texto, const QString& porta, const Opco
 
 bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& e, const QString& estacao, const OpcoesEnvio& opcoes,
                            const AvisoOperador& aviso, const AvisoOperador& avisoUnico) {
-    const QString id = db::numberText(e.idLayoutImpressao);
     db::Query layout(banco);
     try {
-        layout.setSql(QString::fromLatin1(kSqlLayoutTrabalho));
-        layout.bind(QStringLiteral("ID_LAYOUT"), e.idLayoutImpressao);
-        layout.open();
-    } catch (const vemra::Error& erro) {
-        aviso(erro.message(), 20, true);
-        return false;
-    }
-    if (layout.isEmpty()) {
-        aviso(tr("Verifique a existência do Layout Informado(%1)!").arg(id), 20, true);
+        leLayout(e, layout);
+    } catch (const EtiquetaRecusada& recusa) {
+        aviso(recusa.message(), recusa.fonte, true);
         return false;
     }
     if (layout.field(QStringLiteral("NOVO_LAYOUT")).asFloat() == 1)
@@ -169,6 +215,15 @@ bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& e, const QStrin
         }
     }
     return impressa;
+}
+
+void RenderizaEtiquetaTrabalho(db::Database& banco, const TEtiqueta& e, const QString& estacao) {
+    db::Query layout(banco);
+    leLayout(e, layout);
+    if (layout.field(QStringLiteral("NOVO_LAYOUT")).asFloat() == 1)
+        renderizaTemplate(banco, e, layout.field(QStringLiteral("SQL")).asString(), estacao, nullptr);
+    else
+        renderizaTexto(banco, e, layout, estacao);
 }
 
 void MarcaSegundaVia(db::Database& banco, const TEtiqueta& e) {

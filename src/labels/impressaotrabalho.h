@@ -23,6 +23,12 @@ using AvisoOperador = std::function<void(const QString& texto, int tamanhoFonte,
 bool GeraImpressaoEtiqueta(db::Database& banco, const TEtiqueta& etiqueta, const QString& estacao,
                            const OpcoesEnvio& opcoes, const AvisoOperador& aviso, const AvisoOperador& avisoUnico = {});
 
+// The job's label rendered as GeraImpressaoEtiqueta renders it (its layout read, every statement of the layout
+// run on `banco`, inside the caller's transaction when one is open), nothing sent: a recording checks with it,
+// before it commits, that the label of what it records can be printed. Throws vemra::Error with the text the
+// operator would be told by the printing; a failed statement leaves the caller's transaction aborted.
+void RenderizaEtiquetaTrabalho(db::Database& banco, const TEtiqueta& etiqueta, const QString& estacao);
+
 // A second copy: marks the box (LOTE_ENTRADA.SEGUNDA_VIA = 1 for its box number) and records the copy with its
 // reason and station, in one statement. The mark is taken back when the copy was not printed; the record stays.
 void MarcaSegundaVia(db::Database& banco, const TEtiqueta& etiqueta);

@@ -205,21 +205,25 @@ QStringList RenderizaEtiquetasZPL(db::Database& banco, const TParametrosEtiqueta
     return PreencheEtiquetas(modelo, dados, nome, avisos);
 }
 
-bool ImprimeEtiquetaZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, const QString& porta,
-                        double idLayout, const OpcoesEnvio& opcoes, QStringList* avisos) {
-    const QStringList etiquetas =
-        RenderizaEtiquetasZPL(banco, parametros, idLayout, NomeEstacao(), std::nullopt, avisos);
-    int enviadas = 0;
-    for (const QString& etiqueta : etiquetas) {
-        if (etiqueta.trimmed().isEmpty()) continue;
-        EnviaDadosImpressora(etiqueta, porta, opcoes);
-        ++enviadas;
-        RegistraUsoLayout(banco.databaseName(), idLayout);
-    }
-    if (enviadas == 0)
+QStringList EtiquetasParaImprimirZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, double idLayout,
+                                     QStringList* avisos) {
+    QStringList etiquetas;
+    for (const QString& etiqueta :
+         RenderizaEtiquetasZPL(banco, parametros, idLayout, NomeEstacao(), std::nullopt, avisos))
+        if (!etiqueta.trimmed().isEmpty()) etiquetas << etiqueta;
+    if (etiquetas.isEmpty())
         throw vemra::Error(tr("Nenhuma etiqueta impressa: o SQL do Layout Etiqueta (%1) não retornou dados para "
                               "imprimir. Por favor verifique.")
                                .arg(db::numberText(idLayout)));
+    return etiquetas;
+}
+
+bool ImprimeEtiquetaZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, const QString& porta,
+                        double idLayout, const OpcoesEnvio& opcoes, QStringList* avisos) {
+    for (const QString& etiqueta : EtiquetasParaImprimirZPL(banco, parametros, idLayout, avisos)) {
+        EnviaDadosImpressora(etiqueta, porta, opcoes);
+        RegistraUsoLayout(banco.databaseName(), idLayout);
+    }
     return true;
 }
 

@@ -95,6 +95,11 @@ QString ModeloDaResolucao(const db::Query& layout, ResolucaoZebra resolucao, con
 QStringList PreencheEtiquetas(const QString& modelo, const db::Query& dados, const QString& layout,
                               QStringList* avisos = nullptr);
 
+// The labels of the layout that are not blank, as ImprimeEtiquetaZPL would send them; nothing is sent. Throws as
+// RenderizaEtiquetasZPL does, and vemra::Error "no label printed" when none is left to send.
+QStringList EtiquetasParaImprimirZPL(db::Database& banco, const TParametrosEtiquetaList& parametros, double idLayout,
+                                     QStringList* avisos = nullptr);
+
 // Renders the layout and sends each label that is not blank to `porta`, recording the layout's use after each
 // one sent. Returns true. Throws as RenderizaEtiquetasZPL does, ErroPorta when a label cannot be sent (the
 // labels before it were sent), and vemra::Error "no label printed" when the query gives no label to send.

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "station/etiquetas/codigobarras.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,10 +34,19 @@ SELECT le.numero_caixa, pd.etiqueta_rastreabilidade,
   LEFT JOIN vemra_ven.item_recepcao_produto irp ON irp.id_item_recepcao_produto = le.id_item_recepcao_produto
 )SQL");
 
+// A label names its weighing in any form it is stored in (a carcass side with its band as digit or letter, a code
+// of digits also without its leading zeros): a traceability label "R" by the weighing's label, a box label by the
+// box number of its lot.
 const QString kPorEtiqueta = QStringLiteral(
     " WHERE pd.id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric AND le.expedido = 0 AND le.id_item_pedido_lote IS NULL"
-    "   AND ((:TIPO_ETIQUETA::varchar = 'R' AND pd.etiqueta_rastreabilidade = :ETIQUETA::varchar)"
-    "        OR (:TIPO_ETIQUETA::varchar <> 'R' AND le.numero_caixa = :NUMERO_CAIXA::varchar))"
+    "   AND CASE WHEN :TIPO_ETIQUETA::varchar = 'R'"
+    "            THEN pd.etiqueta_rastreabilidade = ANY (string_to_array(:FORMAS::text, chr(10)))"
+    "            ELSE le.numero_caixa = ANY (string_to_array(:FORMAS::text, chr(10))) END"
+    " ORDER BY pd.numero DESC LIMIT 1");
+// The weighing of the order that consumed one lot of a hook rack.
+const QString kPorLote = QStringLiteral(
+    " WHERE pd.id_ordem_producao = :ID_ORDEM_PRODUCAO::numeric AND pd.id_lote_entrada = :ID_LOTE_ENTRADA::numeric"
+    "   AND le.expedido = 0 AND le.id_item_pedido_lote IS NULL"
     " ORDER BY pd.numero DESC LIMIT 1");
 const QString kPorId = QStringLiteral(" WHERE pd.id_pesagem_desossa = :ID_PESAGEM_DESOSSA::numeric");
 const QString kUltima = QStringLiteral(
@@ -46,11 +56,12 @@ const QString kUltima = QStringLiteral(
 
 const QString kVerificaEtqGancheira = QStringLiteral(
     "SELECT id_gancheira FROM vemra_pcp.lote_entrada"
-    " WHERE numero_caixa = :NUMERO_CAIXA::varchar AND id_gancheira IS NOT NULL"
+    " WHERE numero_caixa = ANY (string_to_array(:FORMAS::text, chr(10))) AND id_gancheira IS NOT NULL"
     " ORDER BY id_lote_entrada DESC LIMIT 1");
+// The lots hung on a rack, each with its box number as printed.
 const QString kEtiquetasGancheira = QStringLiteral(
-    "SELECT DISTINCT numero_caixa FROM vemra_pcp.lote_entrada WHERE id_gancheira::text = :ID_GANCHEIRA::varchar"
-    " ORDER BY numero_caixa");
+    "SELECT id_lote_entrada, numero_caixa FROM vemra_pcp.lote_entrada WHERE id_gancheira::text = :ID_GANCHEIRA::varchar"
+    " ORDER BY numero_caixa, id_lote_entrada");
 const QString kEtiquetaGancheira = QStringLiteral(R"SQL(
 SELECT g.id_gancheira, p.codigo_produto, p.descricao AS descricao_produto, g.data_criacao, g.usuario_criacao,
        coalesce(sum(le.quantidade), 0) AS quantidade,
@@ -68,13 +79,11 @@ const QString kEstorna = QStringLiteral("SELECT vemra_pec.pkg_pesagem_desossa__e
 // The reversal's refusal of a weighing that is gone.
 const QString kJaEstornada = QStringLiteral("VM003");
 
-// A box number is digits only; anything else names no lot.
-std::optional<double> numeroCaixa(const QString& texto) {
+// The forms a code read from a label may be stored in, one a line; none for a code that names nothing.
+std::optional<QString> formas(const QString& texto) {
     const QString t = texto.trimmed();
-    if (t.isEmpty() || t.size() > 30) return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
-    return t.toDouble();
+    if (t.isEmpty() || t.size() > 100 || t.contains(QLatin1Char('\n'))) return std::nullopt;
+    return etiquetas::formasCaixa(t).join(QLatin1Char('\n'));
 }
 
 QString textoNumero(const db::Field& f) {
@@ -88,7 +97,7 @@ TEtiqueta le(const db::Query& q) {
     e.flagProdutoComposto = int(f("produto_composto").asInteger());
     e.idLoteEntrada = f("id_lote_entrada").asFloat();
     e.especieMovimento = f("especie_movimento").asString().trimmed();
-    e.numeroCaixa = textoNumero(f("numero_caixa"));
+    e.numeroCaixa = f("numero_caixa").asString().trimmed();
     e.tipoMovimento = f("tipo_movimento").asString().trimmed();
     e.peso = f("peso").asFloat();
     e.idParametroLote = f("id_parametro_lote").asFloat();
@@ -132,13 +141,11 @@ std::optional<TEtiqueta> EstornoEtiquetas::busca(const QString& condicao,
 }
 
 std::optional<TEtiqueta> EstornoEtiquetas::etiqueta(QChar tipo, const QString& chave, double idOrdemProducao) {
-    const bool rastreabilidade = tipo == QLatin1Char('R');
-    const std::optional<double> caixa = numeroCaixa(chave);
-    if (!rastreabilidade && !caixa) return std::nullopt;
+    const std::optional<QString> f = formas(chave);
+    if (!f) return std::nullopt;
     return busca(kPorEtiqueta, {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao},
                                 {QStringLiteral("TIPO_ETIQUETA"), QString(tipo)},
-                                {QStringLiteral("ETIQUETA"), chave.trimmed()},
-                                {QStringLiteral("NUMERO_CAIXA"), caixa ? QVariant(*caixa) : QVariant()}});
+                                {QStringLiteral("FORMAS"), *f}});
 }
 
 std::optional<TEtiqueta> EstornoEtiquetas::pesagem(double idPesagemDesossa) {
@@ -151,23 +158,25 @@ std::optional<TEtiqueta> EstornoEtiquetas::ultimaPesagem(double idOrdemProducao,
 }
 
 QString EstornoEtiquetas::gancheiraDaCaixa(const QString& numero) {
-    const std::optional<double> caixa = numeroCaixa(numero);
-    if (!caixa) return {};
+    const std::optional<QString> f = formas(numero);
+    if (!f) return {};
     db::Query q(banco_);
     q.setSql(kVerificaEtqGancheira);
-    q.bind(QStringLiteral("NUMERO_CAIXA"), *caixa);
+    q.bind(QStringLiteral("FORMAS"), *f);
     q.open();
     return q.isEmpty() ? QString() : q.field(QStringLiteral("id_gancheira")).asString().trimmed();
 }
 
-QStringList EstornoEtiquetas::caixasDaGancheira(const QString& idGancheira) {
+std::vector<std::pair<double, QString>> EstornoEtiquetas::lotesDaGancheira(const QString& idGancheira) {
     db::Query q(banco_);
     q.setSql(kEtiquetasGancheira);
     q.bind(QStringLiteral("ID_GANCHEIRA"), idGancheira.trimmed());
     q.open();
-    QStringList caixas;
-    for (q.first(); !q.eof(); q.next()) caixas << textoNumero(q.field(QStringLiteral("numero_caixa")));
-    return caixas;
+    std::vector<std::pair<double, QString>> lotes;
+    for (q.first(); !q.eof(); q.next())
+        lotes.emplace_back(q.field(QStringLiteral("id_lote_entrada")).asFloat(),
+                           q.field(QStringLiteral("numero_caixa")).asString().trimmed());
+    return lotes;
 }
 
 std::optional<ResumoGancheira> EstornoEtiquetas::gancheira(const QString& idGancheira) {
@@ -192,8 +201,10 @@ std::optional<ResumoGancheira> EstornoEtiquetas::gancheira(const QString& idGanc
 
 PedidoGancheira EstornoEtiquetas::pedidoGancheira(const QString& idGancheira, double idOrdemProducao) {
     PedidoGancheira pedido;
-    for (const QString& caixa : caixasDaGancheira(idGancheira)) {
-        std::optional<TEtiqueta> e = etiqueta(QLatin1Char('C'), caixa, idOrdemProducao);
+    // Each box of the rack by its own lot: another lot printed with the same box number is not on the rack.
+    for (const auto& [lote, caixa] : lotesDaGancheira(idGancheira)) {
+        std::optional<TEtiqueta> e = busca(kPorLote, {{QStringLiteral("ID_ORDEM_PRODUCAO"), idOrdemProducao},
+                                                      {QStringLiteral("ID_LOTE_ENTRADA"), lote}});
         if (!e) {
             pedido.etiquetas.clear();
             pedido.caixaSemPesagem = caixa;

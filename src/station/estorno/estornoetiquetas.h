@@ -52,8 +52,8 @@ class EstornoEtiquetas {
 public:
     explicit EstornoEtiquetas(db::Database& banco) : banco_(banco) {}
 
-    // The newest weighing of the order for a label: 'R' by its traceability label, any other kind by the box
-    // number of its lot (lots neither shipped nor reserved for an order item).
+    // The newest weighing of the order for a label, in any form the label is stored in: 'R' by its traceability
+    // label, any other kind by the box number of its lot (lots neither shipped nor reserved for an order item).
     std::optional<TEtiqueta> etiqueta(QChar tipo, const QString& chave, double idOrdemProducao);
     // A weighing by its id, with its own lot.
     std::optional<TEtiqueta> pesagem(double idPesagemDesossa);
@@ -61,8 +61,8 @@ public:
     std::optional<TEtiqueta> ultimaPesagem(double idOrdemProducao, double localProducao);
     // The rack a box number hangs on (empty: none).
     QString gancheiraDaCaixa(const QString& numeroCaixa);
-    // The box numbers on a rack.
-    QStringList caixasDaGancheira(const QString& idGancheira);
+    // The lots hung on a rack, with their box numbers.
+    std::vector<std::pair<double, QString>> lotesDaGancheira(const QString& idGancheira);
     std::optional<ResumoGancheira> gancheira(const QString& idGancheira);
     PedidoGancheira pedidoGancheira(const QString& idGancheira, double idOrdemProducao);
 

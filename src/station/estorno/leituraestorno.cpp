@@ -1,6 +1,9 @@
 #include "station/estorno/leituraestorno.h"
 
 #include "common/numbers.h"
+#include "devices/pacotedados.h"
+#include "devices/portas.h"
+#include "devices/portaserial.h"
 #include "station/estorno/codigoestorno.h"
 #include "station/etiquetas/loteestoque.h"
 
@@ -11,6 +14,15 @@ QString peso(double valor) {
 }
 
 }  // namespace
+
+bool AbreLeitorEstorno(QObject* dispositivo, PacoteDados* pacote, const TParametrizacaoPeriferico& periferico) {
+    AbrePortaLeitor(dispositivo, pacote, periferico);
+    if (pacote && pacote->stopString().isEmpty()) pacote->setStopString(QStringLiteral("\r\n"));
+    auto* porta = qobject_cast<PortaSerial*>(dispositivo);
+    if (!porta || !porta->isOpen()) return false;
+    porta->clear(QSerialPort::AllDirections);
+    return true;
+}
 
 LeituraEstorno::LeituraEstorno(db::Database& banco, PedidoEstorno pedido)
     : banco_(banco), pedido_(std::move(pedido)), estorno_(banco) {}

@@ -9,9 +9,15 @@
 #include <optional>
 #include <vector>
 
+class PacoteDados;
 namespace db {
 class Database;
 }
+
+// Opens the reversal screen's own reader on the station's reader port (`porta` a PortaSerial), framed as the
+// station frames the same reader: the terminal's start and stop strings, CR LF when the terminal gives no stop
+// string. Its buffers are cleared. False when the port could not be opened (the screen is then used by hand).
+bool AbreLeitorEstorno(QObject* porta, PacoteDados* pacote, const TParametrizacaoPeriferico& periferico);
 
 // What the reversal screen shows of the weighing or rack found.
 struct DetalheEstorno {

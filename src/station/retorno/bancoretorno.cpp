@@ -146,7 +146,7 @@ bool BancoRetorno::imprimeEtiqueta(const QString& codigoProduto) {
     return !q.isEmpty() && q.field(QStringLiteral("IMPRIMIR_ETIQUETA_PRODUCAO")).asFloat() == 1;
 }
 
-RetornoGravado BancoRetorno::grava(const PedidoRetorno& p) {
+RetornoGravado BancoRetorno::grava(const PedidoRetorno& p, const std::function<void(const RetornoGravado&)>& confere) {
     if (p.liquido <= 0) throw vemra::Error(tr("Peso Zerado(0)!") + QLatin1Char('\r') + tr("Peso Inválido!!"));
     db::Transaction transacao(banco_);
 
@@ -193,6 +193,7 @@ RetornoGravado BancoRetorno::grava(const PedidoRetorno& p) {
                  lote.field(QStringLiteral("ID_ITEM_RECEPCAO_PRODUTO")).value());
     retorno.open();
     r.idRetorno = retorno.field(QStringLiteral("ID_ENTRADA_DESOSSA_RETORNO")).asFloat();
+    if (confere) confere(r);
     transacao.commit();
     return r;
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -77,9 +78,10 @@ public:
     bool imprimeEtiqueta(const QString& codigoProduto);
 
     // One transaction: the box read is locked, its returns added up again, the new box numbered and inserted
-    // with the return row, and committed. Throws RetornoExcedido when the box has not that much left, and
-    // vemra::Error on any failure (nothing is kept then).
-    RetornoGravado grava(const PedidoRetorno& pedido);
+    // with the return row, `confere` run on what was recorded (the new box's label rendered), and committed.
+    // Throws RetornoExcedido when the box has not that much left, and vemra::Error on any failure, `confere`'s
+    // among them (nothing is kept then).
+    RetornoGravado grava(const PedidoRetorno& pedido, const std::function<void(const RetornoGravado&)>& confere = {});
 
 private:
     db::Database& banco_;

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "db/error.h"
+#include "labels/impressaotrabalho.h"
 
 namespace retorno {
 
@@ -80,9 +81,24 @@ std::optional<RetornoGravado> SessaoRetorno::confirma() {
     pedido.tara = tara;
     pedido.linha = contexto_.linha;
     pedido.nomeTerminal = contexto_.nomeTerminal;
+    const bool imprime = banco.imprimeEtiqueta(etiqueta_->codigoProduto);
+    labels::TEtiqueta trabalho;
     RetornoGravado r;
     try {
-        r = banco.grava(pedido);
+        r = banco.grava(pedido, [&](const RetornoGravado& gravado) {
+            trabalho = etiquetaDoRetorno(*etiqueta_, gravado, imprime, contexto_.nomeTerminal,
+                                         contexto_.portaImpressora, contexto_.linha.empresa);
+            if (!imprime) return;
+            // The new box's label, rendered whole on the recording's own transaction: a label that cannot be
+            // printed (a weight its barcode cannot carry, a layout that fails) undoes the return before it is
+            // committed, so that no box is left in stock without its label.
+            try {
+                labels::RenderizaEtiquetaTrabalho(banco_, trabalho, contexto_.nomeTerminal);
+            } catch (const vemra::Error& e) {
+                throw vemra::Error(tr("A etiqueta da caixa do retorno não pode ser impressa. Nada foi gravado.") +
+                                   QLatin1Char('\r') + QLatin1Char('\r') + e.message());
+            }
+        });
     } catch (const RetornoExcedido& e) {
         // Another station returned from the box meanwhile.
         recusa(e.limite.mensagem(liquido));
@@ -93,8 +109,7 @@ std::optional<RetornoGravado> SessaoRetorno::confirma() {
     }
     interlock.confirmada();
     // Committed: the worker's own connection sees the new box.
-    enfileira(etiquetaDoRetorno(*etiqueta_, r, banco.imprimeEtiqueta(etiqueta_->codigoProduto), contexto_.nomeTerminal,
-                                contexto_.portaImpressora, contexto_.linha.empresa));
+    enfileira(trabalho);
     return r;
 }
 

@@ -59,15 +59,17 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(db::Database& b
     ComPort3->setObjectName(QStringLiteral("ComPort3"));
     ComDataPacket1 = new PacoteDados(this);
     ComDataPacket1->setObjectName(QStringLiteral("ComDataPacket1"));
+    // "<F8> Configurar" is reached by its key: the keys go from the entry mode to the label field.
+    btnConfigurar->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(chkLeitor, chkManual);
+    setTabOrder(chkManual, edtEtiqueta);
     if (serial_) {
         // The screen's own reader; a port that cannot be opened leaves the screen usable by hand.
-        AbrePortaLeitor(ComPort3, ComDataPacket1, periferico_);
-        ComDataPacket1->setStartString(QString());
-        ComDataPacket1->setStopString(QStringLiteral("\r\n"));
-        if (ComPort3->isOpen()) ComPort3->clear(QSerialPort::AllDirections);
+        AbreLeitorEstorno(ComPort3, ComDataPacket1, periferico_);
         chkLeitor->setChecked(true);
         edtEtiqueta->setReadOnly(true);
         edtEtiqueta->setStyleSheet(QStringLiteral("background-color: #d4d0c8;"));
+        chkLeitor->setFocus();
     } else {
         btnConfigurar->hide();
         chkLeitor->setEnabled(false);
@@ -81,7 +83,15 @@ TF_PesagemDesossaDetalheEstorno::TF_PesagemDesossaDetalheEstorno(db::Database& b
     vemra::on(chkManual, &QRadioButton::toggled, this, [this](bool manual) {
         edtEtiqueta->setReadOnly(!manual);
         edtEtiqueta->setStyleSheet(manual ? QString() : QStringLiteral("background-color: #d4d0c8;"));
-        if (manual) edtEtiqueta->setFocus();
+        // Chosen by the arrow keys, the button takes the focus after it is chosen: the label field takes it
+        // once that is done, so that what is typed next is the label.
+        if (manual)
+            QMetaObject::invokeMethod(
+                edtEtiqueta,
+                [this] {
+                    if (chkManual->isChecked()) edtEtiqueta->setFocus(Qt::OtherFocusReason);
+                },
+                Qt::QueuedConnection);
     });
     vemra::on(btnConfigurar, &QToolButton::clicked, this, [this] { configura(); });
     retraduz();

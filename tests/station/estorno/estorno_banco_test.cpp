@@ -247,4 +247,30 @@ TEST_F(Estorno, TwoStationsReversingOneWeighingAtOnceOneSucceedsTheOtherIsToldIt
     EXPECT_EQ(admin(QStringLiteral("SELECT cancelado FROM vemra_pcp.lote_entrada WHERE id_lote_entrada = 1")), "0");
 }
 
+// A carcass side's label is found in either band form, as the label reading takes it, and a zero-padded box by
+// its printed number; both show the box number as printed.
+TEST_F(Estorno, TheReversalScreenFindsACarcassSideInEitherBandFormAndABoxWithItsZeros) {
+    base.admin(QStringLiteral("UPDATE vemra_pcp.lote_entrada SET numero_caixa = '00100001' WHERE id_lote_entrada = 1"));
+    GravacaoPesagem gravacao(banco());
+    gravacao.grava(porEtiqueta(1, QStringLiteral("00100001")));
+    Confirmacao lado = confirmacao(1, 61300, 7);
+    lado.pecas[0].colunas.insert(QStringLiteral("forma_entrada"), QStringLiteral("A"));
+    lado.pecas[0].colunas.insert(QStringLiteral("etiqueta_rastreabilidade"), QStringLiteral("R000000000050111"));
+    gravacao.grava(lado);
+    PedidoEstorno p;
+    p.idOrdemProducao = 1001;
+    p.empresa = 1;
+    LeituraEstorno leitura(banco(), p);
+    for (const char* codigo : {"R0000000000501A1", "R000000000050111"}) {
+        EXPECT_EQ(leitura.processa(QString::fromLatin1(codigo)).resposta, LeituraEstorno::Resposta::Encontrado)
+            << codigo;
+        EXPECT_EQ(leitura.etiqueta().CodigoBarras, QStringLiteral("R000000000050111")) << codigo;
+    }
+    EXPECT_EQ(leitura.processa(QStringLiteral("00100001")).resposta, LeituraEstorno::Resposta::Encontrado);
+    EXPECT_EQ(leitura.detalhe().caixa, QStringLiteral("00100001"));
+    ASSERT_EQ(leitura.confirma().etiquetas.size(), 1u);
+    EXPECT_EQ(EstornoEtiquetas(banco()).estornarEtiquetas(leitura.confirma().etiquetas).pesagens, 1);
+    EXPECT_EQ(admin(QStringLiteral("SELECT cancelado FROM vemra_pcp.lote_entrada WHERE id_lote_entrada = 1")), "0");
+}
+
 }  // namespace

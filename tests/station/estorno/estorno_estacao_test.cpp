@@ -1,3 +1,4 @@
+#include "../../labels/impressoras.h"
 #include "estacao.h"
 #include "estorno_apoio.h"
 #include "station/confirmacao/gravacao.h"
@@ -39,6 +40,7 @@ protected:
     void abreComEstorno(double ordem = 1001) {
         entra(ordem);
         vistaEstorno.banco = &database.main();
+        c.reset();  // the station before it lets its devices go first
         c = std::make_unique<ControladorEstacao>(entrada, database.main(), vistaEstorno, responde, dispositivos,
                                                  &parada);
         c->mostrada();
@@ -155,6 +157,149 @@ TEST_F(EstornoEstacao, TheReturnButtonOpensTheReturnScreenWithTheStationsTareSca
     EXPECT_EQ(a.nomeTerminal, QStringLiteral("TESTE"));
     EXPECT_EQ(a.portaImpressora, QStringLiteral("tcp://127.0.0.1:9100"));
     EXPECT_EQ(a.parametros.PortaComunicacao, e().parametroPeriferico.PortaComunicacao);
+}
+
+// Every kind of weighing the station records, each reversed by F10 at once, one after the other on one database:
+// the stock, the lots, their movements and quartering and the orders' totals are as they were before it.
+class EstornoDeCadaPesagem : public EstornoEstacao {
+protected:
+    EstornoDeCadaPesagem() {
+        vistaEstorno.porta = impressora.endereco();
+        // The reader's codes reach the station as the screen hands them over.
+        QObject::connect(&dispositivos, &DispositivosBalanca::codigo, &dispositivos, [this](const QString& codigo) {
+            if (c) c->codigoLido(codigo);
+            ++codigos;
+        });
+        versaoUm();
+        admin(
+            QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1"
+                           " WHERE id_ordem_producao = 1003"));
+    }
+    void estacao(double ordem, int modo) {
+        abreComEstorno(ordem);
+        c->modoEscolhido(modo);
+        ASSERT_EQ(t().modo, modo) << mensagens();
+        c->automaticaClicada(false);
+    }
+    void produto(const char* codigo) {
+        c->campoEditado(CampoEstacao::Produto, QString::fromLatin1(codigo));
+        c->produtoSaiu();
+    }
+    // A code from the reader's pseudo-terminal; returns once the station has handled it.
+    void le(const QByteArray& codigo) {
+        const int antes = codigos;
+        leitor.escrever(codigo + '\r');
+        ASSERT_TRUE(testsupport::esperarAte([&] { return codigos > antes; })) << codigo.toStdString();
+    }
+    int pesagens() {
+        return database.adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa")).toInt();
+    }
+    // The orders' totals as the station reads them (an order without a row counts as none) and as the weighings
+    // add up.
+    std::string totais() {
+        return database
+            .adminValue(QStringLiteral(
+                "SELECT string_agg(concat_ws('|', o.id_ordem_producao, coalesce(t.quantidade, 0),"
+                " trim_scale(coalesce(t.peso, 0)), (SELECT count(*) FROM vemra_pec.pesagem_desossa p"
+                "  WHERE p.id_ordem_producao = o.id_ordem_producao), (SELECT trim_scale(coalesce(sum(p.peso), 0))"
+                "  FROM vemra_pec.pesagem_desossa p WHERE p.id_ordem_producao = o.id_ordem_producao)), ','"
+                " ORDER BY o.id_ordem_producao)"
+                " FROM vemra_pcp.ordem_producao o"
+                " LEFT JOIN vemra_pec.total_pesagem_ordem t ON t.id_ordem_producao = o.id_ordem_producao"))
+            .toString()
+            .toStdString();
+    }
+    std::string mensagens() const { return responde.mensagens.join('|').toStdString(); }
+
+    testsupport::OuvinteImpressora impressora;
+    int codigos = 0;
+};
+
+TEST_F(EstornoDeCadaPesagem, F10ReversesEveryKindOfWeighingAndLeavesStockLotsAndTotalsAsBefore) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> grava;  // records the weighing(s)
+        int pesagens;                 // the rows it records
+        int f10;                      // F10 presses that reverse them all
+    };
+    const Caso casos[] = {
+        {"lado de carcaça",
+         [&] {
+             estacao(1001, mLeitorBalanca);
+             c->codigoLido(QStringLiteral("R0000000000501A1"));
+             ASSERT_TRUE(e().pesagem.Pesando) << mensagens();
+             pesa(70.0, false);
+             pesa(70.0);
+             c->confirmaPressionado();
+         },
+         1, 1},
+        {"balança",
+         [&] {
+             estacao(1001, mBalanca);
+             produto("1001");
+             pesa(45.0);
+             c->confirmaPressionado();
+         },
+         1, 1},
+        {"manual",
+         [&] {
+             estacao(1001, mManual);
+             produto("1001");
+             c->campoEditado(CampoEstacao::Peso, 47.5);
+             c->campoEditado(CampoEstacao::Quantidade, 1);
+             c->confirmaPressionado();
+         },
+         1, 1},
+        {"caixa",
+         [&] {
+             estacao(1003, mLeitor);
+             le("400001");
+         },
+         1, 1},
+        {"caixa com zeros",
+         [&] {
+             estacao(1003, mLeitor);
+             le("00400006");
+         },
+         1, 1},
+        {"gancheira",
+         [&] {
+             estacao(1003, mLeitor);
+             le("G1");
+         },
+         3, 1},
+        {"pallet do tendal",
+         [&] {
+             // Weighed once, the weight shared by its three hind quarters; the shares below the limits released.
+             estacao(1001, mLeitorBalanca);
+             responde.liberador = QStringLiteral("SUPERVISOR");
+             c->codigoLido(QStringLiteral("P2"));
+             ASSERT_TRUE(e().vLendoPalletTendal) << mensagens();
+             pesa(61.0);
+             c->confirmaPressionado();
+         },
+         3, 3},
+        {"pallet",
+         [&] {
+             estacao(1003, mLeitor);
+             le("P1");
+         },
+         3, 3},
+    };
+    responde.resposta = true;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const std::string antes = estado(), totaisAntes = totais();
+        const int n = pesagens();
+        k.grava();
+        ASSERT_EQ(pesagens(), n + k.pesagens) << mensagens();
+        responde.mensagens.clear();
+        for (int i = 0; i < k.f10; ++i) c->ultimaPressionada();
+        EXPECT_EQ(pesagens(), n) << mensagens();
+        EXPECT_EQ(totais(), totaisAntes);
+        EXPECT_EQ(estado(), antes) << mensagens();
+        EXPECT_FALSE(database.main().inTransaction());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "../../labels/impressoras.h"
+#include "estacao.h"
 #include "estorno_apoio.h"
 #include "station/confirmacao/gravacao.h"
+#include "station/tela/pesagemdesossadetalhe.h"
 #include "station/tela/pesagemdesossadetalheestorno.h"
 #include "station/tela/pesagemdesossaleituraetiqueta.h"
 #include "testdb.h"
@@ -7,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -86,6 +90,94 @@ TEST(TelaEstorno, ATypedBoxLabelShowsItsWeighingAndOkConfirmsIt) {
     ASSERT_EQ(tela.confirmadas().size(), 1u);
     EXPECT_EQ(tela.confirmadas()[0].idPesagemDesossa, 6);
     EXPECT_TRUE(tela.confirmadas()[0].ConfimadoEstorno);
+}
+
+// The station's window on order 1003 in the reader mode, its reader played on the pseudo-terminal (COM8), with a
+// box recorded from it.
+class JanelaEstorno : public testsupport::EstacaoBase {
+protected:
+    void SetUp() override {
+        versaoUm();
+        admin(
+            QStringLiteral("UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1"
+                           " WHERE id_ordem_producao = 1003"));
+        // The station's labels go to a printer on loopback.
+        QFile ini(pastas.pastaTrabalho() + QStringLiteral("PORTIMPRESSORA.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[F_PesagemDesossaDetalhe]\r\nPORTIMPRESSORA=" + impressora.endereco().toUtf8() + "\r\n");
+        ini.close();
+        entra(1003);
+        tela = std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &database.main());
+        tela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+        tela->modos[mLeitor]->click();
+        QCoreApplication::processEvents();
+    }
+    int pesagensDaCaixa(const char* caixa) {
+        return database
+            .adminValue(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa pd JOIN vemra_pcp.lote_entrada"
+                                       " le ON le.id_lote_entrada = pd.id_lote_entrada WHERE le.numero_caixa = '%1'")
+                            .arg(QLatin1String(caixa)))
+            .toInt();
+    }
+    testsupport::OuvinteImpressora impressora;
+    std::unique_ptr<TF_PesagemDesossaDetalhe> tela;
+};
+
+// Alt+F10 on the station's window: the reversal screen reads the scanner while "Leitor" is chosen, and once
+// "Manual" is chosen with the keys, the keys type the label; each label is reversed by OK, and the station's reader
+// reads again afterwards.
+TEST_F(JanelaEstorno, TheScannerAndTheTypedLabelEachReverseTheirBoxAndTheStationReadsAgain) {
+    const std::string antes = testsupport::estadoTabelas(database).toStdString();
+    leitor.escrever("400001\r");
+    ASSERT_TRUE(testsupport::esperarAte([&] { return pesagensDaCaixa("400001") == 1; }));
+    leitor.escrever("00400006\r");
+    ASSERT_TRUE(testsupport::esperarAte([&] { return pesagensDaCaixa("00400006") == 1; }));
+
+    // The scanner reads the zero-padded box, OK reverses it.
+    QString lida;
+    testsupport::whenModal([&](QWidget* w) {
+        auto* estorno = qobject_cast<TF_PesagemDesossaDetalheEstorno*>(w);
+        ASSERT_NE(estorno, nullptr) << w->metaObject()->className();
+        EXPECT_TRUE(estorno->chkLeitor->isChecked());
+        leitor.escrever("00400006\r");
+        testsupport::esperarAte([&] { return !estorno->lblCaixa->text().isEmpty(); });
+        lida = estorno->lblCaixa->text();
+        QTest::keyClick(estorno, Qt::Key_F5);
+        if (estorno->isVisible()) estorno->SpeedButton1Click();
+    });
+    QTest::keyClick(tela->focusWidget() ? tela->focusWidget() : tela.get(), Qt::Key_F10, Qt::AltModifier);
+    ASSERT_TRUE(testsupport::esperarAte([&] { return pesagensDaCaixa("00400006") == 0; })) << lida.toStdString();
+    EXPECT_EQ(lida, QStringLiteral("00400006"));
+
+    // "Manual" chosen with the arrow key from "Leitor", the label typed and Enter: OK reverses it.
+    QString foco;
+    testsupport::whenModal([&](QWidget* w) {
+        auto* estorno = qobject_cast<TF_PesagemDesossaDetalheEstorno*>(w);
+        ASSERT_NE(estorno, nullptr) << w->metaObject()->className();
+        QApplication::setActiveWindow(estorno);
+        ASSERT_EQ(QApplication::focusWidget(), estorno->chkLeitor);
+        QTest::keyClick(estorno->chkLeitor, Qt::Key_Right);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(estorno->chkManual->isChecked());
+        QWidget* f = QApplication::focusWidget();
+        foco = f ? f->objectName() : QString();
+        QTest::keyClicks(f ? f : estorno, QStringLiteral("400001"));
+        QTest::keyClick(f ? f : estorno, Qt::Key_Return);
+        // Enter moves on to the next control, never to the reader's set-up.
+        EXPECT_NE(QApplication::focusWidget(), estorno->btnConfigurar);
+        EXPECT_EQ(estorno->lblCaixa->text(), QStringLiteral("400001"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : estorno, Qt::Key_F5);
+        if (estorno->isVisible()) estorno->SpeedButton1Click();
+    });
+    QTest::keyClick(tela->focusWidget() ? tela->focusWidget() : tela.get(), Qt::Key_F10, Qt::AltModifier);
+    EXPECT_EQ(foco, QStringLiteral("edtEtiqueta"));
+    ASSERT_TRUE(testsupport::esperarAte([&] { return pesagensDaCaixa("400001") == 0; }));
+    EXPECT_EQ(testsupport::estadoTabelas(database).toStdString(), antes);
+
+    // The station's own reader is back: the box reversed is read and recorded again.
+    leitor.escrever("400001\r");
+    EXPECT_TRUE(testsupport::esperarAte([&] { return pesagensDaCaixa("400001") == 1; }));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "retorno_apoio.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <optional>
 #include <thread>
 
@@ -288,6 +290,82 @@ TEST_F(Retorno, TheReturnLabelAndItsSecondCopyReachThePrinterThroughTheWorker) {
                                    "  FROM vemra_pcp.segunda_via WHERE id_lote_entrada = %1")
                         .arg(r->idLoteNovo)),
               "1|1|TESTE");
+}
+
+// A return's label is rendered before the return commits: a weight its GS1 barcode cannot carry (3102: up to
+// 9999.99 kg) refuses the return and records nothing, and the next return from the same box is recorded and
+// printed with its label.
+TEST_F(Retorno, AReturnWhoseLabelCannotCarryItsWeightIsNotRecordedAndTheNextOneIsPrinted) {
+    base.admin(QStringLiteral("UPDATE vemra_pec.pesagem_desossa SET peso = 20000 WHERE id_pesagem_desossa = 800001"));
+    testsupport::OuvinteImpressora impressora;
+    labels::TrabalhadorEtiqueta trabalhador(labels::SessaoEtiquetas::DaConexao(banco()));
+    const auto imprime = [&](const labels::TEtiqueta& e) {
+        labels::TEtiqueta j = e;
+        j.portaImpressora = impressora.endereco();
+        trabalhos.push_back(j);
+        trabalhador.enfileira(j);
+    };
+    const auto tabelas = [this] {
+        return valor(
+            QStringLiteral("SELECT (SELECT count(*) FROM vemra_pcp.lote_entrada) || '|' ||"
+                           " (SELECT count(*) FROM vemra_pec.entrada_desossa_retorno)"));
+    };
+    const QString antes = tabelas();
+
+    auto s = sessao(9999.995);
+    s->enfileira = imprime;
+    EXPECT_FALSE(s->confirma());
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith(
+        QStringLiteral("A etiqueta da caixa do retorno não pode ser impressa. Nada foi gravado.\r\r")))
+        << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens[0].contains(QStringLiteral("(3102)"))) << mensagens[0].toStdString();
+    EXPECT_EQ(tabelas(), antes);
+    EXPECT_TRUE(trabalhos.empty());
+    EXPECT_FALSE(banco().inTransaction());
+
+    mensagens.clear();
+    s = sessao(9999.994);
+    s->enfileira = imprime;
+    const std::optional<RetornoGravado> r = s->confirma();
+    ASSERT_TRUE(r) << mensagens.join('|').toStdString();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT peso FROM vemra_pcp.lote_entrada WHERE id_lote_entrada = %1").arg(r->idLoteNovo)),
+        "9999.994");
+    const QList<QByteArray> jobs = impressora.trabalhos(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs[0].contains("(3102)999999")) << jobs[0].toStdString();
+    EXPECT_TRUE(jobs[0].contains(r->numeroCaixa.toUtf8())) << jobs[0].toStdString();
+}
+
+// The return's refusals speak the operator's language: a label refused by the session, a box number the recording
+// cannot make, a label its barcode cannot carry.
+TEST_F(Retorno, TheReturnsRefusalsSpeakSpanishAndEnglish) {
+    base.admin(QStringLiteral("UPDATE vemra_pec.pesagem_desossa SET peso = 20000 WHERE id_pesagem_desossa = 800001"));
+    struct Caso {
+        const char* catalogo;
+        const char* invalida;
+        const char* etiqueta;
+    };
+    for (const Caso caso :
+         {Caso{":/i18n/retorno_es.qm", "¡Etiqueta inválida, o no se Efectuó la Entrada en el Deshuese!",
+               "La etiqueta de la caja de retorno no se puede imprimir. No se grabó nada."},
+          Caso{":/i18n/retorno_en.qm", "Invalid label, or the Deboning Entry was not Made!",
+               "The return box label cannot be printed. Nothing was recorded."}}) {
+        SCOPED_TRACE(caso.catalogo);
+        QTranslator traducao;
+        ASSERT_TRUE(traducao.load(QString::fromLatin1(caso.catalogo)));
+        QCoreApplication::installTranslator(&traducao);
+        mensagens.clear();
+        SessaoRetorno s(banco(), contexto());
+        s.mensagem = [this](const QString& t, int, bool) { mensagens << t; };
+        EXPECT_FALSE(s.leEtiqueta(QStringLiteral("999999"), false));
+        EXPECT_FALSE(sessao(10000)->confirma());
+        QCoreApplication::removeTranslator(&traducao);
+        ASSERT_EQ(mensagens.size(), 2);
+        EXPECT_EQ(mensagens[0], QLatin1Char('\r') + QString::fromUtf8(caso.invalida));
+        EXPECT_TRUE(mensagens[1].startsWith(QString::fromUtf8(caso.etiqueta))) << mensagens[1].toStdString();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>BancoRetorno</name>
+    <name>retorno::BancoRetorno</name>
     <message>
         <source>Peso Zerado(0)!</source>
         <translation>Zero Weight(0)!</translation>
@@ -25,7 +25,7 @@
     </message>
 </context>
 <context>
-    <name>ControladorRetorno</name>
+    <name>retorno::ControladorRetorno</name>
     <message>
         <source>É Necessário abrir a pesagem! </source>
         <translation>The weighing must be opened! </translation>
@@ -44,7 +44,7 @@
     </message>
 </context>
 <context>
-    <name>EstornoRetorno</name>
+    <name>retorno::EstornoRetorno</name>
     <message>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>Operation not allowed! This Label has already been written off from stock!</translation>
@@ -59,7 +59,7 @@
     </message>
 </context>
 <context>
-    <name>SegundaVia</name>
+    <name>retorno::SegundaVia</name>
     <message>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>User not allowed to issue a second copy of a label! Check the permissions in the employee register!</translation>
@@ -82,7 +82,11 @@
     </message>
 </context>
 <context>
-    <name>SessaoRetorno</name>
+    <name>retorno::SessaoRetorno</name>
+    <message>
+        <source>A etiqueta da caixa do retorno não pode ser impressa. Nada foi gravado.</source>
+        <translation>The return box label cannot be printed. Nothing was recorded.</translation>
+    </message>
     <message>
         <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
         <translation>Invalid label, or the Deboning Entry was not Made!</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
-    <name>BancoRetorno</name>
+    <name>retorno::BancoRetorno</name>
     <message>
         <source>Peso Zerado(0)!</source>
         <translation>¡Peso en Cero(0)!</translation>
@@ -25,7 +25,7 @@
     </message>
 </context>
 <context>
-    <name>ControladorRetorno</name>
+    <name>retorno::ControladorRetorno</name>
     <message>
         <source>É Necessário abrir a pesagem! </source>
         <translation>¡Es necesario abrir el pesaje! </translation>
@@ -44,7 +44,7 @@
     </message>
 </context>
 <context>
-    <name>EstornoRetorno</name>
+    <name>retorno::EstornoRetorno</name>
     <message>
         <source>Operação não permitida! Esta Etiqueta já foi baixada no estoque!</source>
         <translation>¡Operación no permitida! ¡Esta Etiqueta ya fue dada de baja en el inventario!</translation>
@@ -59,7 +59,7 @@
     </message>
 </context>
 <context>
-    <name>SegundaVia</name>
+    <name>retorno::SegundaVia</name>
     <message>
         <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
         <translation>¡Usuario sin permiso para emitir segunda vía de etiqueta! ¡Verifique los permisos en el registro de empleado!</translation>
@@ -82,7 +82,11 @@
     </message>
 </context>
 <context>
-    <name>SessaoRetorno</name>
+    <name>retorno::SessaoRetorno</name>
+    <message>
+        <source>A etiqueta da caixa do retorno não pode ser impressa. Nada foi gravado.</source>
+        <translation>La etiqueta de la caja de retorno no se puede imprimir. No se grabó nada.</translation>
+    </message>
     <message>
         <source>Etiqueta inválida, ou não Efetuada a Entrada na Desossa!</source>
         <translation>¡Etiqueta inválida, o no se Efectuó la Entrada en el Deshuese!</translation>
