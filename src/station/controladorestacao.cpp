@@ -78,6 +78,8 @@ void ControladorEstacao::evento(std::function<void()> trabalho, FilaEventos::Tip
         } redesenho{vista_};
         trabalho();
         desligaGravacao();
+        // A commit that the standby did not confirm went through on the primary alone: said once per lapse.
+        if (const QString aviso = nucleo_.banco.takeStandbyWarning(); !aviso.isEmpty()) operador_.aviso(aviso);
     });
 }
 

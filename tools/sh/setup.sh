@@ -79,8 +79,10 @@ as_pg() {
 # Unix socket in DIR/socket. The superuser "postgres" connects only through that socket, as the local user who
 # owns the cluster (peer authentication); everyone else logs in over TCP with a password (scram-sha-256).
 cluster_start() {
-  local dir=$1 port=$2 sync=off
-  [ -n "${3:-}" ] && sync=on
+  local dir=$1 port=$2 sync=off commit=off
+  # A durable cluster's commits wait for its own disk; a transaction that asks for synchronous commit also waits
+  # for the synchronous standby, when the cluster has one (tools/sh/replicacao.sh).
+  [ -n "${3:-}" ] && sync=on commit=local
   mkdir -p "$dir"
   if [ "$(id -u)" = 0 ]; then
     chown postgres:postgres "$dir"
@@ -96,6 +98,7 @@ cluster_start() {
     as_pg mkdir -p "$dir/socket" || return 1
     as_pg tee "$dir/data/pg_hba.conf" >/dev/null <<HBA
 local   all  postgres                peer map=admin
+local   replication  postgres        peer map=admin
 local   all  all                     scram-sha-256
 host    all  all       127.0.0.1/32  scram-sha-256
 HBA
@@ -115,7 +118,7 @@ password_encryption = 'scram-sha-256'
 max_connections = 200
 shared_buffers = '64MB'
 fsync = $sync
-synchronous_commit = $sync
+synchronous_commit = $commit
 full_page_writes = $sync
 timezone = '$(cat /etc/timezone 2>/dev/null || echo UTC)'
 datestyle = 'ISO, DMY'
@@ -185,3 +188,6 @@ write_passfile() {
     done <"$credentials" >"$passfile"
   )
 }
+
+# The primary and its standby (functions used by ./run; also a command of its own).
+[ -n "${VEMRA_REPLICACAO_CARREGADO:-}" ] || source "$(dirname "${BASH_SOURCE[0]}")/replicacao.sh"
