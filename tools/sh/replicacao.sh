@@ -98,8 +98,12 @@ pair_from() {
   local socket=$1 port=$2 dir=$3 pport=$4 sport=$5
   mkdir -p "$dir/primario"
   [ "$(id -u)" = 0 ] && chown postgres:postgres "$dir" "$dir/primario" && chmod 755 "$dir"
-  as_pg "$PG_BIN/pg_basebackup" -h "$socket" -p "$port" -U postgres -D "$dir/primario/data" -X stream -c fast \
-    >"$dir/primario/basebackup.log" 2>&1 || { cat "$dir/primario/basebackup.log" >&2; return 1; }
+  # One copy of the source at a time (tests make their pairs at once), each one waiting for its checkpoint.
+  (
+    flock 8
+    as_pg "$PG_BIN/pg_basebackup" -h "$socket" -p "$port" -U postgres -D "$dir/primario/data" -X stream -c fast \
+      >"$dir/primario/basebackup.log" 2>&1
+  ) 8>"${TMPDIR:-/tmp}/vemra-par-$port.lock" || { cat "$dir/primario/basebackup.log" >&2; return 1; }
   as_pg mkdir -p "$dir/primario/socket"
   as_pg rm -f "$dir/primario/data/postmaster.pid" "$dir/primario/data/postmaster.opts"
   cluster_allow_replication "$dir/primario"

@@ -83,6 +83,9 @@ cluster_start() {
   # A durable cluster's commits wait for its own disk; a transaction that asks for synchronous commit also waits
   # for the synchronous standby, when the cluster has one (tools/sh/replicacao.sh).
   [ -n "${3:-}" ] && sync=on commit=local
+  # A throw-away cluster keeps WAL for the copies made of it while it is busy.
+  local keep=0
+  [ "$sync" = off ] && keep=512MB
   mkdir -p "$dir"
   if [ "$(id -u)" = 0 ]; then
     chown postgres:postgres "$dir"
@@ -116,6 +119,9 @@ unix_socket_directories = '$dir/socket'
 unix_socket_permissions = 0700
 password_encryption = 'scram-sha-256'
 max_connections = 200
+# Room for the standbys and copies that tools/sh/replicacao.sh makes of the cluster (two senders each).
+max_wal_senders = 64
+wal_keep_size = '$keep'
 shared_buffers = '64MB'
 fsync = $sync
 synchronous_commit = $commit
