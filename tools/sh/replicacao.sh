@@ -8,7 +8,8 @@
 #       copies the cluster that listens on SOCKET:PORTA (the test cluster) into DIR/primario, starts it on
 #       PORTA_PRIMARIO and its standby DIR/reserva on PORTA_RESERVA, and waits until the standby is synchronous.
 #   tools/sh/replicacao.sh reserva DIR_PRIMARIO PORTA_PRIMARIO DIR_RESERVA PORTA_RESERVA
-#       a new standby of a running primary (also: the old primary rebuilt as the new primary's standby).
+#       a new standby of a running primary (also: the old primary rebuilt as the new primary's standby, its data
+#       replaced by a copy of the new primary's).
 #   tools/sh/replicacao.sh promove DIR       the standby in DIR becomes the primary (pg_ctl promote, waits).
 #   tools/sh/replicacao.sh para DIR [MODO]   stops the server in DIR (MODO: fast, the default, or immediate).
 #   tools/sh/replicacao.sh inicia DIR        starts the server in DIR again.
@@ -78,7 +79,10 @@ standby_create() {
     "primary_conninfo = 'host=$pdir/socket port=$pport user=postgres application_name=$RESERVA_NOME'" \
     "primary_slot_name = '$RESERVA_NOME'" "hot_standby = on" "synchronous_standby_names = ''"
   as_pg touch "$dir/data/standby.signal"
-  cluster_start "$dir" "$port" "${VEMRA_PAR_DURAVEL:-}" || return 1
+  # As durable as its primary.
+  local duravel=
+  [ "$(pg_admin "$pdir" "$pport" -c 'SHOW fsync')" = on ] && duravel=durable
+  cluster_start "$dir" "$port" $duravel || return 1
   primary_sync "$pdir" "$pport" "$RESERVA_NOME"
   # Streaming and synchronous before anyone counts on it.
   local _
@@ -108,7 +112,9 @@ pair_from() {
   as_pg rm -f "$dir/primario/data/postmaster.pid" "$dir/primario/data/postmaster.opts"
   cluster_allow_replication "$dir/primario"
   replicacao_conf "$dir/primario" "synchronous_standby_names = ''"
-  cluster_start "$dir/primario" "$pport" "${VEMRA_PAR_DURAVEL:-}" || return 1
+  local duravel=
+  [ "$(psql -X -q -At -h "$socket" -p "$port" -U postgres -d postgres -c 'SHOW fsync')" = on ] && duravel=durable
+  cluster_start "$dir/primario" "$pport" $duravel || return 1
   standby_create "$dir/primario" "$pport" "$dir/reserva" "$sport"
 }
 
@@ -118,12 +124,56 @@ standby_promote() {
   as_pg "$PG_BIN/pg_ctl" -D "$1/data" -w -t 60 promote >/dev/null
 }
 
+# pair_primary DIR1 PORT1 DIR2 PORT2: which of two running servers is the primary (not in recovery); sets
+# PAR_PRIMARIO_DIR, PAR_PRIMARIO_PORTA, PAR_RESERVA_DIR and PAR_RESERVA_PORTA.
+pair_primary() {
+  if [ "$(pg_admin "$1" "$2" -c 'SELECT pg_is_in_recovery()' 2>/dev/null)" = f ]; then
+    PAR_PRIMARIO_DIR=$1 PAR_PRIMARIO_PORTA=$2 PAR_RESERVA_DIR=$3 PAR_RESERVA_PORTA=$4
+  elif [ "$(pg_admin "$3" "$4" -c 'SELECT pg_is_in_recovery()' 2>/dev/null)" = f ]; then
+    PAR_PRIMARIO_DIR=$3 PAR_PRIMARIO_PORTA=$4 PAR_RESERVA_DIR=$1 PAR_RESERVA_PORTA=$2
+  else
+    echo "neither $1 nor $3 is a primary" >&2
+    return 1
+  fi
+}
+
+# demo_pair DIR PORT DIR_RESERVA PORT_RESERVA: the demo's two durable servers (the first made on first use by
+# cluster_start, the standby by pg_basebackup from it), started; after a promotion either may be the primary, and
+# pair_primary says which. An old primary that was not rebuilt as a standby is left stopped.
+demo_pair() {
+  local pdir=$1 pport=$2 sdir=$3 sport=$4
+  [ -f "$sdir/data/PG_VERSION" ] || { cluster_start "$pdir" "$pport" durable && standby_create "$pdir" "$pport" "$sdir" "$sport"; } || return 1
+  local d p
+  for d in "$pdir:$pport" "$sdir:$sport"; do
+    p=${d##*:}
+    d=${d%:*}
+    # Two primaries never run side by side: a server without standby.signal whose partner was promoted stays off.
+    if [ ! -f "$d/data/standby.signal" ] && [ -f "$d/promovido" ]; then continue; fi
+    cluster_start "$d" "$p" durable || return 1
+  done
+  pair_primary "$pdir" "$pport" "$sdir" "$sport"
+}
+
+# pair_failover DIR1 PORT1 DIR2 PORT2: the running primary stops and its standby takes over (what a manager does
+# when the primary fails). The old primary is marked so that it is not started again as a second primary.
+pair_failover() {
+  pair_primary "$@" || return 1
+  as_pg "$PG_BIN/pg_ctl" -D "$PAR_PRIMARIO_DIR/data" -m fast -w -t 60 stop >/dev/null
+  as_pg touch "$PAR_PRIMARIO_DIR/promovido"
+  standby_promote "$PAR_RESERVA_DIR"
+  as_pg rm -f "$PAR_RESERVA_DIR/promovido"
+  echo "the standby ($PAR_RESERVA_DIR, port $PAR_RESERVA_PORTA) is the primary now; $PAR_PRIMARIO_DIR is stopped"
+  echo "  rebuild it as the new standby: tools/sh/replicacao.sh reserva $PAR_RESERVA_DIR $PAR_RESERVA_PORTA $PAR_PRIMARIO_DIR $PAR_PRIMARIO_PORTA"
+}
+
 replicacao_main() {
   local acao=${1:-}
   shift || true
   case $acao in
     par) pair_from "$@" ;;
-    reserva) standby_create "$@" ;;
+    reserva)
+      standby_create "$@" && as_pg rm -f "$3/promovido"
+      ;;
     promove) standby_promote "$@" ;;
     para) as_pg "$PG_BIN/pg_ctl" -D "$1/data" -m "${2:-fast}" -w -t 60 stop >/dev/null ;;
     inicia) as_pg "$PG_BIN/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 60 start >/dev/null ;;

@@ -179,10 +179,10 @@ credential() {  # credential FILE USER
 }
 
 # write_passfile CREDENTIALS PASSFILE HOST PORT DATABASE: a libpq password file (mode 600) with the demo users'
-# passwords, so that the host logs in without a password in its environment. The module itself never reads a
+# passwords (for each port of PORT, a comma-separated list for a primary and its standby), so that the host logs in without a password in its environment. The module itself never reads a
 # password file: its own logins name none and refuse a password nobody typed.
 write_passfile() {
-  local credentials=$1 passfile=$2 host=$3 port=$4 db=$5 user pw
+  local credentials=$1 passfile=$2 host=$3 ports=$4 db=$5 user pw port
   (
     umask 077
     : >"$passfile"
@@ -190,7 +190,9 @@ write_passfile() {
     while IFS='=' read -r user pw; do
       [ -n "$user" ] || continue
       pw=${pw//\\/\\\\}
-      printf '%s:%s:%s:%s:%s\n' "$host" "$port" "$db" "$user" "${pw//:/\\:}"
+      for port in ${ports//,/ }; do
+        printf '%s:%s:%s:%s:%s\n' "$host" "$port" "$db" "$user" "${pw//:/\\:}"
+      done
     done <"$credentials" >"$passfile"
   )
 }
