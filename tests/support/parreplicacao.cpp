@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <stdexcept>
+#include <tuple>
 
 #ifndef VEMRA_SOURCE_DIR
 #error "VEMRA_SOURCE_DIR names the project's folder (the test program's compile definition)"
@@ -38,11 +39,14 @@ int escutaLocal(int* porta) {
     return s;
 }
 
-// A port no one listens on now, for a server to take.
-int portaLivre() {
-    int porta = 0;
-    close(escutaLocal(&porta));
-    return porta;
+// Two different ports no one listens on now, for two servers to take (each held until both are chosen).
+std::pair<int, int> duasPortasLivres() {
+    int a = 0, b = 0;
+    const int sa = escutaLocal(&a);
+    const int sb = escutaLocal(&b);
+    close(sa);
+    close(sb);
+    return {a, b};
 }
 
 int conecta(int porta) {
@@ -158,7 +162,7 @@ void ProxyCorte::corre() {
 
 // ---------------------------------------------------------------------------------------------- ParReplicacao
 
-ParReplicacao::ParReplicacao() {
+ParReplicacao::ParReplicacao(Proxy proxy) {
     const QString socket = qEnvironmentVariable("VEMRA_TEST_PGSOCKET");
     const QString porta = qEnvironmentVariable("VEMRA_TEST_PGPORT");
     if (socket.isEmpty() || porta.isEmpty())
@@ -169,17 +173,17 @@ ParReplicacao::ParReplicacao() {
     QFile::setPermissions(pasta_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                       QFileDevice::ExeOther);
-    portaPrimario_ = portaLivre();
-    portaReserva_ = portaLivre();
+    std::tie(portaPrimario_, portaReserva_) = duasPortasLivres();
     script({QStringLiteral("par"), socket, porta, pasta_, QString::number(portaPrimario_),
             QString::number(portaReserva_)});
-    proxy_ = std::make_unique<ProxyCorte>(portaPrimario_);
+    if (proxy == Proxy::Corte) proxy_ = std::make_unique<ProxyCorte>(portaPrimario_);
     const auto define = [this](const char* nome, const QString& valor) {
         ambiente_.emplace_back(nome, qgetenv(nome));
         qputenv(nome, valor.toUtf8());
     };
     define("VEMRA_TEST_PGHOST", QStringLiteral("127.0.0.1,127.0.0.1"));
-    define("VEMRA_TEST_PGPORT", QStringLiteral("%1,%2").arg(proxy_->porta()).arg(portaReserva_));
+    define("VEMRA_TEST_PGPORT",
+           QStringLiteral("%1,%2").arg(proxy_ ? proxy_->porta() : portaPrimario_).arg(portaReserva_));
     define("VEMRA_TEST_PGADMINPORT", QStringLiteral("%1,%2").arg(portaPrimario_).arg(portaReserva_));
     define("VEMRA_TEST_PGSOCKET", QStringLiteral("%1/primario/socket,%1/reserva/socket").arg(pasta_));
     define("PGTARGETSESSIONATTRS", QStringLiteral("read-write"));
@@ -216,7 +220,7 @@ void ParReplicacao::script(const QStringList& argumentos) const {
 }
 
 void ParReplicacao::paraPrimario() {
-    proxy_->desliga();
+    if (proxy_) proxy_->desliga();
     script({QStringLiteral("para"), pasta_ + QStringLiteral("/primario"), QStringLiteral("immediate")});
     primarioParado_ = true;
 }

@@ -42,10 +42,12 @@ private:
 // a test. While it lives the test databases are made on it: the ERP users reach the pair as two servers (the
 // primary through a ProxyCorte, then the standby) with target_session_attrs=read-write, the superuser through both
 // servers' sockets, so that every connection lands on the standby once it is promoted. Make it before the test's
-// databases (a base class listed first).
+// databases (a base class listed first). Without the proxy (`Proxy::Nenhum`) the ERP users reach the primary
+// directly, as the benchmarks' stations do.
 class ParReplicacao {
 public:
-    ParReplicacao();
+    enum class Proxy { Corte, Nenhum };
+    explicit ParReplicacao(Proxy proxy = Proxy::Corte);
     ~ParReplicacao();
     ParReplicacao(const ParReplicacao&) = delete;
     ParReplicacao& operator=(const ParReplicacao&) = delete;
