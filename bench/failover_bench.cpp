@@ -131,25 +131,30 @@ int mede() {
 
     // Everything read on the new primary (the copy is dropped when `banco` goes, at the end).
     bench::BancoBench novo(bench::BancoBench::Existente{nome});
-    const auto contagem = [&](const QString& sql) { return novo.adminValor(sql).toLongLong(); };
     const QString lotes = QStringLiteral("%1 AND %2")
                               .arg(kChave + kPrimeiraCaixa)
                               .arg(kChave + kPrimeiraCaixa + qint64(terminais) * kCaixasPorTerminal - 1);
     const QString ordens =
         QStringLiteral("%1 AND %2").arg(kPrimeiraOrdem, 0, 'f', 0).arg(kPrimeiraOrdem + kOrdens - 1, 0, 'f', 0);
-    const qint64 repetidos = contagem(
-        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM vemra_pec.pesagem_desossa WHERE id_ordem_producao BETWEEN"
-                       " %1 GROUP BY id_ordem_producao, numero HAVING count(*) > 1) x")
-            .arg(ordens));
-    const qint64 duasVezes = contagem(
-        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada BETWEEN"
-                       " %1 GROUP BY id_lote_entrada HAVING count(*) > 1) x")
-            .arg(lotes));
-    const qint64 linhas = contagem(
-        QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa WHERE id_lote_entrada BETWEEN %1").arg(lotes));
-    const qint64 consumidos = contagem(
-        QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE cancelado = 1 AND id_lote_entrada BETWEEN %1")
-            .arg(lotes));
+    // Numbers twice in an order, lots weighed twice, the weighings of the terminals' lots, and their lots consumed.
+    const QStringList contas =
+        novo.adminValor(
+                QStringLiteral(
+                    "WITH p AS (SELECT id_ordem_producao, numero, id_lote_entrada FROM vemra_pec.pesagem_desossa"
+                    "           WHERE id_ordem_producao BETWEEN %1 OR id_lote_entrada BETWEEN %2)"
+                    " SELECT concat_ws(' ',"
+                    "   (SELECT count(*) FROM (SELECT FROM p WHERE id_ordem_producao BETWEEN %1"
+                    "                          GROUP BY id_ordem_producao, numero HAVING count(*) > 1) n),"
+                    "   (SELECT count(*) FROM (SELECT FROM p WHERE id_lote_entrada BETWEEN %2"
+                    "                          GROUP BY id_lote_entrada HAVING count(*) > 1) l),"
+                    "   (SELECT count(*) FROM p WHERE id_lote_entrada BETWEEN %2),"
+                    "   (SELECT count(*) FROM vemra_pcp.lote_entrada WHERE cancelado = 1 AND id_lote_entrada BETWEEN "
+                    "%2))")
+                    .arg(ordens, lotes))
+            .toString()
+            .split(QLatin1Char(' '));
+    const auto conta = [&](int i) { return contas.value(i).toLongLong(); };
+    const qint64 repetidos = conta(0), duasVezes = conta(1), linhas = conta(2), consumidos = conta(3);
     qint64 gravadas = 0, erros = 0;
     int falharam = 0;
     for (const Terminal& t : todos) {

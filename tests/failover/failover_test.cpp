@@ -115,19 +115,32 @@ protected:
             << "confirmations recorded in part";
         EXPECT_EQ(valor(QStringLiteral("SELECT pg_is_in_recovery()")).toString(), "f");
     }
-    // Each of these boxes weighed exactly once, and consumed.
-    void caixasUmaVez(const QStringList& caixas) {
-        const QString lista = QLatin1Char('\'') + caixas.join(QStringLiteral("','")) + QLatin1Char('\'');
-        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa p"
-                                       " JOIN vemra_pcp.lote_entrada l USING (id_lote_entrada)"
-                                       " WHERE l.numero_caixa IN (%1)")
-                            .arg(lista)),
-                  caixas.size())
-            << mensagens();
-        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE numero_caixa IN (%1)"
+    // The weighings of these boxes.
+    int pesagensDas(const QStringList& caixas) {
+        return conta(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa p"
+                                    " JOIN vemra_pcp.lote_entrada l USING (id_lote_entrada)"
+                                    " WHERE l.numero_caixa IN ('%1')")
+                         .arg(caixas.join(QStringLiteral("','"))));
+    }
+    // A batch (hook rack, pallet) read while the primary fails at its COMMIT; its boxes' weighings afterwards on the
+    // new primary.
+    int loteNaFalha(Momento momento, const QString& codigo, const QStringList& caixas) {
+        falhaNoCommit(momento);
+        c->codigoLido(codigo);
+        depoisDaFalha();
+        return pesagensDas(caixas);
+    }
+    // Read again once a primary answers: recorded if it was not, refused if it was; each box weighed and consumed
+    // exactly once.
+    void releLote(const QString& codigo, const QStringList& caixas) {
+        operador.mensagens.clear();
+        c->codigoLido(codigo);
+        EXPECT_EQ(pesagensDas(caixas), caixas.size()) << mensagens();
+        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM vemra_pcp.lote_entrada WHERE numero_caixa IN ('%1')"
                                        " AND cancelado = 1")
-                            .arg(lista)),
+                            .arg(caixas.join(QStringLiteral("','")))),
                   caixas.size());
+        confereLinhas();
     }
 
     testsupport::OuvinteImpressora impressora;
@@ -185,35 +198,22 @@ TEST_P(FailoverNoCommit, AWeighingIsRecordedOnceOnTheNewPrimaryAndOnlyItsLastLab
 TEST_P(FailoverNoCommit, AHookRackIsRecordedWholeOnceOnTheNewPrimary) {
     leitor();
     const QStringList caixas{QStringLiteral("410001"), QStringLiteral("410002"), QStringLiteral("410003")};
-    falhaNoCommit(GetParam());
-    c->codigoLido(QStringLiteral("G1"));
-    depoisDaFalha();
+    EXPECT_EQ(loteNaFalha(GetParam(), QStringLiteral("G1"), caixas), GetParam() == Momento::AntesDoCommit ? 0 : 3)
+        << "all or nothing: " << mensagens();
     EXPECT_FALSE(banco().transactionOwned());
-    const int depois =
-        conta(QStringLiteral("SELECT count(*) FROM vemra_pec.pesagem_desossa p JOIN vemra_pcp.lote_entrada l"
-                             " USING (id_lote_entrada) WHERE l.numero_caixa IN ('410001', '410002', '410003')"));
-    EXPECT_EQ(depois, GetParam() == Momento::AntesDoCommit ? 0 : 3) << "all or nothing: " << mensagens();
-    // Read again once a primary answers: recorded if it was not, refused if it was.
-    operador.mensagens.clear();
-    c->codigoLido(QStringLiteral("G1"));
-    caixasUmaVez(caixas);
-    confereLinhas();
+    releLote(QStringLiteral("G1"), caixas);
 }
 
 TEST_P(FailoverNoCommit, APalletIsRecordedWholeOnceAndDismantledOnceOnTheNewPrimary) {
     leitor();
     const QStringList caixas{QStringLiteral("420101"), QStringLiteral("420102"), QStringLiteral("420103")};
-    falhaNoCommit(GetParam());
-    c->codigoLido(QStringLiteral("P1"));
-    depoisDaFalha();
     const QString desmontado =
         QStringLiteral("SELECT count(*) FROM vemra_pcp.pallet WHERE id_pallet = 1 AND data_desmontagem IS NOT NULL");
+    EXPECT_EQ(loteNaFalha(GetParam(), QStringLiteral("P1"), caixas), GetParam() == Momento::AntesDoCommit ? 0 : 3)
+        << mensagens();
     EXPECT_EQ(conta(desmontado), GetParam() == Momento::AntesDoCommit ? 0 : 1) << mensagens();
-    operador.mensagens.clear();
-    c->codigoLido(QStringLiteral("P1"));
-    caixasUmaVez(caixas);
+    releLote(QStringLiteral("P1"), caixas);
     EXPECT_EQ(conta(desmontado), 1) << mensagens();
-    confereLinhas();
 }
 
 TEST_F(Failover, AStandbyThatIsDownDelaysOneCommitThenTheLineRecordsOnWithOneWarning) {
