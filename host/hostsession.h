@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +18,17 @@ struct SessionSettings {
 // fills `error` when the server refuses.
 pg_conn* connect(const QString& conninfo, QString* error);
 
+// The servers a connection was given: SERVER NAME as "host:port" for each (in the order libpq tries them; the
+// one it reached when there is only one), their ports, and which server takes the session ("read-write").
+struct Servers {
+    QByteArray serverName, ports, targetSessionAttrs;
+};
+Servers serversOf(pg_conn* conn);
+
 // Sets the session's company and formats, then leaves the parameters the module reads at DBSync as
-// "*BDE*<name>" rows of vemra.vemra_session: language, default company and the server, database and user the
-// module's own connections go to. No password is ever written there.
+// "*BDE*<name>" rows of vemra.vemra_session: language, default company and the servers, database and user the
+// module's own connections go to (every server of a multi-host connection, and TARGET SESSION ATTRS, so that they
+// follow the primary as the host's own connection does). No password is ever written there.
 bool writeSessionRows(pg_conn* conn, const SessionSettings& settings, QString* error);
 
 }  // namespace host

@@ -6,11 +6,14 @@
 #include "db/transaction.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcDb, "vemra.db", QtWarningMsg)
 
@@ -96,6 +99,58 @@ Database& Database::named(const QString& databaseName) {
     throw vemra::Error(QStringLiteral("Banco de dados \"%1\" não encontrado.").arg(databaseName));
 }
 
+// ---------------------------------------------------------------------------------------------- addresses
+
+namespace {
+
+QString paramOf(const QStringList& params, const QString& name) {
+    for (const QString& line : params) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+Address addressFromParams(const QStringList& params) {
+    Address a;
+    a.hosts = paramOf(params, QStringLiteral("HOST")).trimmed();
+    a.ports = paramOf(params, QStringLiteral("PORT")).trimmed();
+    a.targetSessionAttrs = paramOf(params, QStringLiteral("TARGET SESSION ATTRS")).trimmed();
+    const QString server = paramOf(params, QStringLiteral("SERVER NAME")).trimmed();
+    if (a.hosts.isEmpty() && !server.isEmpty()) {
+        // "host:port" each; a socket folder has no port of its own.
+        QStringList hosts, ports;
+        bool anyPort = false;
+        for (const QString& entry : server.split(QLatin1Char(','))) {
+            const QString e = entry.trimmed();
+            const qsizetype colon = e.startsWith(QLatin1Char('/')) ? -1 : e.lastIndexOf(QLatin1Char(':'));
+            hosts << (colon > 0 ? e.left(colon) : e);
+            ports << (colon > 0 ? e.mid(colon + 1) : QString());
+            anyPort = anyPort || colon > 0;
+        }
+        a.hosts = hosts.join(QLatin1Char(','));
+        if (a.ports.isEmpty() && anyPort) a.ports = ports.join(QLatin1Char(','));
+    }
+    return a;
+}
+
+QStringList addressParams(pg_conn* connection) {
+    QStringList lines;
+    if (!connection) return lines;
+    PQconninfoOption* options = PQconninfo(connection);
+    if (!options) return lines;
+    const std::pair<const char*, const char*> wanted[] = {
+        {"host", "HOST"}, {"port", "PORT"}, {"target_session_attrs", "TARGET SESSION ATTRS"}};
+    for (const auto& [keyword, name] : wanted)
+        for (PQconninfoOption* o = options; o->keyword; ++o)
+            if (std::strcmp(o->keyword, keyword) == 0 && o->val && *o->val)
+                lines << QString::fromLatin1(name) + QLatin1Char('=') + QString::fromUtf8(o->val);
+    PQconninfoFree(options);
+    return lines;
+}
+
 // ---------------------------------------------------------------------------------------------- connection
 
 void Database::attach(pg_conn* handle) {
@@ -134,18 +189,14 @@ void Database::open() {
         keys.emplace_back(key);
         values.push_back(value.trimmed().toUtf8());
     };
-    QString host = param(QStringLiteral("HOST"));
-    QString port = param(QStringLiteral("PORT"));
-    const QString server = param(QStringLiteral("SERVER NAME"));
-    if (host.isEmpty() && !server.isEmpty()) {
-        const qsizetype colon = server.lastIndexOf(QLatin1Char(':'));
-        host = colon > 0 ? server.left(colon) : server;
-        if (colon > 0 && port.isEmpty()) port = server.mid(colon + 1);
-    }
+    const Address address = addressFromParams(params_);
     QString user = param(QStringLiteral("USER NAME"));
     if (user.isEmpty()) user = param(QStringLiteral("USERNAME"));
-    add("host", host);
-    add("port", port);
+    add("host", address.hosts);
+    add("port", address.ports);
+    // The module writes: of the servers listed, only the primary takes its sessions (a standby answers read-only).
+    add("target_session_attrs",
+        address.targetSessionAttrs.isEmpty() ? QStringLiteral("read-write") : address.targetSessionAttrs);
     add("dbname", param(QStringLiteral("DATABASE NAME")));
     add("user", user);
     // The password is the typed one or none: never a password file or the environment.
@@ -211,11 +262,7 @@ void Database::setParams(const QStringList& lines) {
 }
 
 QString Database::param(const QString& name) const {
-    for (const QString& line : params_) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
-    }
-    return {};
+    return paramOf(params_, name);
 }
 
 void Database::setParam(const QString& name, const QString& value) {
@@ -256,8 +303,98 @@ void Database::setLockTimeout(std::chrono::milliseconds timeout) {
 }
 
 QString Database::beginStatement() const {
-    if (lockTimeout_.count() == 0) return QStringLiteral("BEGIN");
-    return QStringLiteral("BEGIN; SET LOCAL lock_timeout = %1").arg(lockTimeout_.count());
+    return (QStringList{QStringLiteral("BEGIN")} + transactionSettings()).join(QStringLiteral("; "));
+}
+
+QStringList Database::transactionSettings() const {
+    QStringList settings;
+    if (lockTimeout_.count() > 0) settings << QStringLiteral("SET LOCAL lock_timeout = %1").arg(lockTimeout_.count());
+    settings << (standbyLapsed() ? QStringLiteral("SET LOCAL synchronous_commit = local")
+                                 : QStringLiteral("SET LOCAL synchronous_commit = on"));
+    return settings;
+}
+
+namespace {
+
+qint64 settingNumber(const char* name, qint64 fallback) {
+    bool ok = false;
+    const qint64 n = qEnvironmentVariable(name).trimmed().toLongLong(&ok);
+    return ok && n >= 0 ? n : fallback;
+}
+
+}  // namespace
+
+std::chrono::milliseconds Database::defaultStandbyWait() {
+    return std::chrono::milliseconds(settingNumber("VEMRA_ESPERA_REPLICA_MS", 3000));
+}
+
+std::chrono::seconds Database::defaultStandbyRetry() {
+    return std::chrono::seconds(settingNumber("VEMRA_REPLICA_NOVA_TENTATIVA_S", 60));
+}
+
+void Database::setStandbyWait(std::chrono::milliseconds wait) {
+    standbyWait_ = wait.count() < 0 ? std::chrono::milliseconds(0) : wait;
+}
+
+void Database::setStandbyRetry(std::chrono::seconds retry) {
+    standbyRetry_ = retry.count() < 0 ? std::chrono::seconds(0) : retry;
+    if (standbyLapsed()) localUntil_ = std::chrono::steady_clock::now() + standbyRetry_;
+}
+
+bool Database::standbyLapsed() const {
+    return localUntil_ != std::chrono::steady_clock::time_point{} && std::chrono::steady_clock::now() < localUntil_;
+}
+
+QString standbyLapseMessage() {
+    return QCoreApplication::translate("db",
+                                       "O servidor reserva do banco de dados não confirmou a gravação: as pesagens "
+                                       "estão sendo gravadas só no servidor principal. Avise a informática.");
+}
+
+QString Database::takeStandbyWarning() {
+    if (!standbyWarning_) return {};
+    standbyWarning_ = false;
+    return standbyLapseMessage();
+}
+
+void Database::standbyLapse() {
+    localUntil_ = std::chrono::steady_clock::now() + standbyRetry_;
+    standbyWarning_ = true;
+    qCWarning(lcDb).noquote() << name_ << "the synchronous standby did not confirm a commit within"
+                              << standbyWait_.count() << "ms: the transaction is committed on the primary only;"
+                              << "commits wait for the standby again in" << standbyRetry_.count() << "s";
+}
+
+bool Database::awaitCommit() {
+    if (standbyWait_.count() == 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + standbyWait_;
+    bool cancelled = false;
+    while (PQisBusy(conn_)) {
+        const int socket = PQsocket(conn_);
+        if (socket < 0) break;
+        int timeout = -1;
+        if (!cancelled) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            timeout = int(std::max<qint64>(0, left.count()));
+        }
+        pollfd ready{socket, POLLIN, 0};
+        const int n = ::poll(&ready, 1, timeout);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) {
+            // Still waiting for the standby: the cancel ends the wait, the transaction stays committed.
+            if (PGcancel* cancel = PQgetCancel(conn_)) {
+                char error[256];
+                if (!PQcancel(cancel, error, sizeof error))
+                    qCWarning(lcDb) << "the commit's cancel was not sent:" << error;
+                PQfreeCancel(cancel);
+            }
+            cancelled = true;
+            continue;
+        }
+        if (n < 0 || !PQconsumeInput(conn_)) break;
+    }
+    return cancelled;
 }
 
 void Database::begin() {
@@ -311,7 +448,12 @@ void Database::standInForOwner() {
 void Database::requireConnection(const QString& sql) {
     if (!conn_)
         throw DatabaseError(QStringLiteral("Conexão \"%1\" não está aberta.").arg(name_), QStringLiteral("08003"));
-    if (PQstatus(conn_) == CONNECTION_BAD) reconnect(sql);
+    if (PQstatus(conn_) == CONNECTION_BAD || notPrimary_) reconnect(sql);
+}
+
+bool Database::serverIsStandby() const {
+    const char* hotStandby = PQparameterStatus(conn_, "in_hot_standby");
+    return hotStandby && std::strcmp(hotStandby, "on") == 0;
 }
 
 QString lockTimeoutMessage() {
@@ -333,9 +475,14 @@ void Database::reconnect(const QString& sql) {
     PQreset(conn_);
     if (PQstatus(conn_) != CONNECTION_OK)
         throw connectionLostError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed() + QStringLiteral("\nSQL: ") + sql);
-    qCInfo(lcDb).noquote() << name_ << "reconnected";
     // Whatever transaction was open died with the old session.
     endedBehindOwner(EndedBehind::RolledBack);
+    // A list of servers without "read-write" may lead to a standby again: no session for the module there.
+    notPrimary_ = serverIsStandby();
+    if (notPrimary_)
+        throw connectionLostError(QStringLiteral("%1:%2 is a standby in recovery\nSQL: %3")
+                                      .arg(QString::fromUtf8(PQhost(conn_)), QString::fromUtf8(PQport(conn_)), sql));
+    qCInfo(lcDb).noquote() << name_ << "reconnected to" << PQhost(conn_) << PQport(conn_);
     if (afterConnect) afterConnect(*this);
     standInForOwner();
 }
@@ -352,6 +499,15 @@ void Database::raise(pg_result* result, const QString& sql) {
     };
     QString message = field(PG_DIAG_MESSAGE_PRIMARY);
     QString state = field(PG_DIAG_SQLSTATE);
+    if (state == QLatin1String("25006") && serverIsStandby()) {
+        // The server became a standby under this session (or it was one): the primary is elsewhere now, and the
+        // operator reads what a lost connection says.
+        notPrimary_ = true;
+        endedBehindOwner(EndedBehind::RolledBack);
+        const QString technical = message + QStringLiteral("\nSQL: ") + sql;
+        if (result) PQclear(result);
+        throw connectionLostError(technical);
+    }
     QString detail = field(PG_DIAG_MESSAGE_DETAIL);
     if (message.isEmpty()) message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
     if (state == QLatin1String("55P03")) {
@@ -379,10 +535,26 @@ Result Database::exec(const QString& sql, const std::vector<WireValue>& values) 
     }
     ++traffic_.statements;
     ++traffic_.roundTrips;
-    PGresult* result = PQexecParams(conn_, text.constData(), int(values.size()), nullptr, data.data(), lengths.data(),
-                                    formats.data(), 0);
+    PGresult* result = nullptr;
+    bool cut = false;
+    if (values.empty() && sql == QLatin1String("COMMIT")) {
+        // The commit waits for the synchronous standby within its limit.
+        if (PQsendQuery(conn_, text.constData())) {
+            cut = awaitCommit();
+            while (PGresult* r = PQgetResult(conn_)) {
+                if (result)
+                    PQclear(r);
+                else
+                    result = r;
+            }
+        }
+    } else {
+        result = PQexecParams(conn_, text.constData(), int(values.size()), nullptr, data.data(), lengths.data(),
+                              formats.data(), 0);
+    }
     const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) raise(result, sql);
+    if (cut && QByteArray(PQcmdStatus(result)) == "COMMIT") standbyLapse();
     return Result(result);
 }
 

@@ -21,6 +21,18 @@ class Pipeline;
 class Transaction;
 class DatabaseError;
 
+// Where a connection goes, as libpq takes it: the servers in the order they are tried (comma-separated hosts and
+// ports, one port for all or one per host) and which of them takes the session ("read-write": the primary only).
+struct Address {
+    QString hosts, ports, targetSessionAttrs;
+};
+// From a parameter list: HOST, else SERVER NAME ("host[:port]", several separated by commas); PORT, which wins over
+// the ports of SERVER NAME; TARGET SESSION ATTRS.
+Address addressFromParams(const QStringList& params);
+// The parameter lines (HOST, PORT, TARGET SESSION ATTRS) of every server an open connection was given, not only the
+// one it reached, so that another connection made from them follows the primary as this one does.
+QStringList addressParams(pg_conn* connection);
+
 // An owned libpq result.
 class Result {
 public:
@@ -116,8 +128,30 @@ public:
     std::chrono::milliseconds lockTimeout() const { return lockTimeout_; }
     void setLockTimeout(std::chrono::milliseconds timeout);
     static std::chrono::milliseconds defaultLockTimeout();
-    // The statement that begins one of this connection's transactions with its lock limit ("BEGIN" when none).
+    // The statement that begins one of this connection's transactions with its settings (lock limit, synchronous
+    // commit), one round trip.
     QString beginStatement() const;
+    // The settings each transaction this connection begins takes ("SET LOCAL ..."), in the order they are sent.
+    QStringList transactionSettings() const;
+
+    // Synchronous commit. Each transaction this connection begins asks for `synchronous_commit = on`: where the
+    // server names a synchronous standby, its COMMIT is answered once the standby holds it too, so that a weighing
+    // reported as recorded is still there after the standby is promoted. A standby that does not answer must not
+    // stop the line: a COMMIT still waiting after `standbyWait()` is cancelled, which ends the wait with the
+    // transaction committed on the primary alone (the server says so in its log). The connection then records on
+    // with `synchronous_commit = local` for `standbyRetry()` before it waits for the standby again, logs a warning
+    // for the plant's IT and keeps one for the operator (`takeStandbyWarning`). Zero waits without a limit.
+    // Defaults: the settings VEMRA_ESPERA_REPLICA_MS (3000) and VEMRA_REPLICA_NOVA_TENTATIVA_S (60).
+    std::chrono::milliseconds standbyWait() const { return standbyWait_; }
+    void setStandbyWait(std::chrono::milliseconds wait);
+    std::chrono::seconds standbyRetry() const { return standbyRetry_; }
+    void setStandbyRetry(std::chrono::seconds retry);
+    static std::chrono::milliseconds defaultStandbyWait();
+    static std::chrono::seconds defaultStandbyRetry();
+    // True while the connection records without waiting for the standby.
+    bool standbyLapsed() const;
+    // The operator's warning of the last lapse, once; empty when there is none to give.
+    QString takeStandbyWarning();
 
     // Runs a statement written with $n placeholders; values are sent as text (byte arrays as bytea).
     Result exec(const QString& sql, const std::vector<WireValue>& values = {});
@@ -150,6 +184,12 @@ private:
 
     void requireConnection(const QString& sql);
     void reconnect(const QString& sql);
+    // True when the server the connection reached is a standby in recovery (it reports it at every change).
+    bool serverIsStandby() const;
+    // Waits for the answer of a COMMIT that was sent, cancelling it at the standby's limit; true when cancelled.
+    bool awaitCommit();
+    // A COMMIT that the standby did not confirm in time went through on the primary alone.
+    void standbyLapse();
     // BEGIN with the transaction's lock limit, one round trip.
     void begin();
     void restoreNoticeReceiver();
@@ -167,6 +207,12 @@ private:
     std::vector<Query*> datasets_;
     Traffic traffic_;
     std::chrono::milliseconds lockTimeout_ = defaultLockTimeout();
+    std::chrono::milliseconds standbyWait_ = defaultStandbyWait();
+    std::chrono::seconds standbyRetry_ = defaultStandbyRetry();
+    std::chrono::steady_clock::time_point localUntil_{};
+    bool standbyWarning_ = false;
+    // The server answered as a standby (read-only): the next statement looks for the primary again.
+    bool notPrimary_ = false;
 };
 
 // The failure of a statement because the connection to the server was lost, in the operator's words; the
@@ -174,6 +220,8 @@ private:
 DatabaseError connectionLostError(const QString& technical);
 // The operator's text of a statement that waited for another session's lock longer than the transaction's limit.
 QString lockTimeoutMessage();
+// The operator's text of a commit that the standby did not confirm in time.
+QString standbyLapseMessage();
 
 // Runs `work` inside a savepoint when a transaction is open, so that its failure leaves the transaction usable;
 // returns false (and rolls back to the savepoint) when it threw.

@@ -83,6 +83,9 @@ std::vector<Result> Pipeline::run() {
     ++database_.traffic_.roundTrips;
     if (sent) sent = PQpipelineSync(conn) != 0;
     if (!sent) database_.raise(nullptr, items.front().sql);
+    // A commit at the head waits for the synchronous standby within its limit.
+    const bool commitFirst = items.front().sql == QLatin1String("COMMIT") && items.front().values.empty();
+    const bool cut = commitFirst && PQflush(conn) == 0 && database_.awaitCommit();
 
     // One result per statement (each followed by a null), then the synchronisation point.
     std::vector<Result> results;
@@ -117,6 +120,7 @@ std::vector<Result> Pipeline::run() {
     }
     if (failure || PQstatus(conn) != CONNECTION_OK || answered != items.size())
         database_.raise(failure, failedSql.isEmpty() ? items.front().sql : failedSql);
+    if (cut && results.front().command() == "COMMIT") database_.standbyLapse();
     return results;
 }
 

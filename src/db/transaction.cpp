@@ -23,9 +23,8 @@ Transaction::Transaction(Database& database, Pipeline& pipeline) : database_(dat
     database_.requireConnection(QStringLiteral("BEGIN"));
     if (!database_.inTransaction()) {
         pipeline.add(QStringLiteral("BEGIN"));
-        // The transaction's lock limit rides with its BEGIN.
-        if (database_.lockTimeout().count() > 0)
-            pipeline.addCompanion(QStringLiteral("SET LOCAL lock_timeout = %1").arg(database_.lockTimeout().count()));
+        // The transaction's settings (lock limit, synchronous commit) ride with its BEGIN.
+        for (const QString& setting : database_.transactionSettings()) pipeline.addCompanion(setting);
         own();
     }
 }

@@ -26,8 +26,7 @@ bool TConexaoVerificacao::autentica(const QString& usuario, const QString& senha
         const db::Database* principal = db::Database::find(db::kMainDatabase);
         if (principal && principal->handle()) {
             pg_conn* conexao = principal->handle();
-            parametros << QStringLiteral("HOST=") + QString::fromUtf8(PQhost(conexao))
-                       << QStringLiteral("PORT=") + QString::fromUtf8(PQport(conexao))
+            parametros << db::addressParams(conexao)
                        << QStringLiteral("DATABASE NAME=") + QString::fromUtf8(PQdb(conexao));
         }
         static const QStringList credenciais{QStringLiteral("USER NAME"), QStringLiteral("USERNAME"),

@@ -32,8 +32,8 @@ SessaoEtiquetas SessaoEtiquetas::DaConexao(db::Database& principal) {
     const auto linha = [&](const char* nome, const char* valor) {
         if (valor && *valor) s.parametros << QString::fromLatin1(nome) + QLatin1Char('=') + QString::fromUtf8(valor);
     };
-    linha("HOST", PQhost(conexao));
-    linha("PORT", PQport(conexao));
+    // Every server of the main connection, so that the worker's own connection follows the primary too.
+    s.parametros << db::addressParams(conexao);
     linha("DATABASE NAME", PQdb(conexao));
     linha("USER NAME", PQuser(conexao));
     linha("PASSWORD", PQpass(conexao));

@@ -84,6 +84,8 @@ void ControladorEstacao::evento(std::function<void()> trabalho, FilaEventos::Tip
         // screen shows the selected order's list, totals and next number.
         if (!nucleo_.banco.inTransaction()) listas_.confereOrdem();
         desligaGravacao();
+        // A commit that the standby did not confirm went through on the primary alone: said once per lapse.
+        if (const QString aviso = nucleo_.banco.takeStandbyWarning(); !aviso.isEmpty()) operador_.aviso(aviso);
     });
 }
 

@@ -41,8 +41,10 @@ void execOrThrow(pg_conn* conn, const QString& sql) {
 }
 
 QString serverAdminInfo(const QString& database) {
+    // The superuser's ports, when they differ from the ones the ERP users reach (a proxy in between).
+    const QString adminPort = qEnvironmentVariable("VEMRA_TEST_PGADMINPORT");
     return QStringLiteral("host=%1 port=%2 user=postgres dbname=%3")
-        .arg(env("VEMRA_TEST_PGSOCKET"), env("VEMRA_TEST_PGPORT"), database);
+        .arg(env("VEMRA_TEST_PGSOCKET"), adminPort.isEmpty() ? env("VEMRA_TEST_PGPORT") : adminPort, database);
 }
 
 }  // namespace
@@ -101,6 +103,11 @@ pg_conn* TestDatabase::connectAs(const QString& user) {
 pg_conn* TestDatabase::adminConnection() {
     if (!admin_) admin_ = connectOrThrow(serverAdminInfo(name_));
     return admin_;
+}
+
+void TestDatabase::reconnectAdmin() {
+    if (admin_) PQfinish(admin_);
+    admin_ = nullptr;
 }
 
 void TestDatabase::admin(const QString& sql) {

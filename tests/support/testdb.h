@@ -32,6 +32,8 @@ public:
     // First column of the first row of an administrative query; null when there is no row.
     QVariant adminValue(const QString& sql);
     QStringList adminColumn(const QString& sql);
+    // The next administrative statement opens a new connection (to whichever server is the primary by then).
+    void reconnectAdmin();
 
 private:
     pg_conn* adminConnection();

@@ -79,8 +79,13 @@ as_pg() {
 # Unix socket in DIR/socket. The superuser "postgres" connects only through that socket, as the local user who
 # owns the cluster (peer authentication); everyone else logs in over TCP with a password (scram-sha-256).
 cluster_start() {
-  local dir=$1 port=$2 sync=off
-  [ -n "${3:-}" ] && sync=on
+  local dir=$1 port=$2 sync=off commit=off
+  # A durable cluster's commits wait for its own disk; a transaction that asks for synchronous commit also waits
+  # for the synchronous standby, when the cluster has one (tools/sh/replicacao.sh).
+  [ -n "${3:-}" ] && sync=on commit=local
+  # A throw-away cluster keeps WAL for the copies made of it while it is busy.
+  local keep=0
+  [ "$sync" = off ] && keep=512MB
   mkdir -p "$dir"
   if [ "$(id -u)" = 0 ]; then
     chown postgres:postgres "$dir"
@@ -96,6 +101,7 @@ cluster_start() {
     as_pg mkdir -p "$dir/socket" || return 1
     as_pg tee "$dir/data/pg_hba.conf" >/dev/null <<HBA
 local   all  postgres                peer map=admin
+local   replication  postgres        peer map=admin
 local   all  all                     scram-sha-256
 host    all  all       127.0.0.1/32  scram-sha-256
 HBA
@@ -113,9 +119,12 @@ unix_socket_directories = '$dir/socket'
 unix_socket_permissions = 0700
 password_encryption = 'scram-sha-256'
 max_connections = 200
+# Room for the standbys and copies that tools/sh/replicacao.sh makes of the cluster (two senders each).
+max_wal_senders = 64
+wal_keep_size = '$keep'
 shared_buffers = '64MB'
 fsync = $sync
-synchronous_commit = $sync
+synchronous_commit = $commit
 full_page_writes = $sync
 timezone = '$(cat /etc/timezone 2>/dev/null || echo UTC)'
 datestyle = 'ISO, DMY'
@@ -170,10 +179,10 @@ credential() {  # credential FILE USER
 }
 
 # write_passfile CREDENTIALS PASSFILE HOST PORT DATABASE: a libpq password file (mode 600) with the demo users'
-# passwords, so that the host logs in without a password in its environment. The module itself never reads a
+# passwords (for each port of PORT, a comma-separated list for a primary and its standby), so that the host logs in without a password in its environment. The module itself never reads a
 # password file: its own logins name none and refuse a password nobody typed.
 write_passfile() {
-  local credentials=$1 passfile=$2 host=$3 port=$4 db=$5 user pw
+  local credentials=$1 passfile=$2 host=$3 ports=$4 db=$5 user pw port
   (
     umask 077
     : >"$passfile"
@@ -181,7 +190,12 @@ write_passfile() {
     while IFS='=' read -r user pw; do
       [ -n "$user" ] || continue
       pw=${pw//\\/\\\\}
-      printf '%s:%s:%s:%s:%s\n' "$host" "$port" "$db" "$user" "${pw//:/\\:}"
+      for port in ${ports//,/ }; do
+        printf '%s:%s:%s:%s:%s\n' "$host" "$port" "$db" "$user" "${pw//:/\\:}"
+      done
     done <"$credentials" >"$passfile"
   )
 }
+
+# The primary and its standby (functions used by ./run; also a command of its own).
+[ -n "${VEMRA_REPLICACAO_CARREGADO:-}" ] || source "$(dirname "${BASH_SOURCE[0]}")/replicacao.sh"

@@ -19,5 +19,9 @@
         <source>Os dados estão sendo gravados por outra estação. Aguarde um momento e tente de novo: nada foi gravado.</source>
         <translation>The data are being saved by another station. Wait a moment and try again: nothing was saved.</translation>
     </message>
+    <message>
+        <source>O servidor reserva do banco de dados não confirmou a gravação: as pesagens estão sendo gravadas só no servidor principal. Avise a informática.</source>
+        <translation>The standby database server did not confirm the recording: weighings are being recorded on the primary server only. Tell the IT staff.</translation>
+    </message>
 </context>
 </TS>

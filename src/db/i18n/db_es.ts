@@ -19,5 +19,9 @@
         <source>Os dados estão sendo gravados por outra estação. Aguarde um momento e tente de novo: nada foi gravado.</source>
         <translation>Los datos están siendo grabados por otra estación. Espere un momento e intente de nuevo: no se grabó nada.</translation>
     </message>
+    <message>
+        <source>O servidor reserva do banco de dados não confirmou a gravação: as pesagens estão sendo gravadas só no servidor principal. Avise a informática.</source>
+        <translation>El servidor de reserva de la base de datos no confirmó la grabación: los pesajes se están grabando solo en el servidor principal. Avise a informática.</translation>
+    </message>
 </context>
 </TS>

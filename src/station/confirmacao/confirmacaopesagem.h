@@ -133,6 +133,16 @@ private:
     bool ordemMarcadaNoPallet_ = false;  // the order was marked in production inside the pallet being read
     // What was read ahead for the next confirmation.
     std::unique_ptr<confirmacao::LeiturasConfirmacao> leiturasProntas_;
+    // A confirmation whose commit was lost with the connection while no server could say whether it got through:
+    // its key, and the weighing it recorded (without key and reserved id). Confirming the same weighing again
+    // reuses the key, so that the recording function records it once whichever server answers.
+    struct Incerta {
+        QUuid chave;
+        QByteArray pesagem;
+    };
+    std::optional<Incerta> incerta_;
+    static QByteArray pesagemDe(const confirmacao::Confirmacao& c);
+    void retomaIncerta(confirmacao::Confirmacao& c);
     // The confirmations held back while recordings are put off, with what their labels need.
     struct Adiada {
         confirmacao::Confirmacao confirmacao;

@@ -264,7 +264,8 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     }
     e.pesagem.Nova_Pesagem = false;
     t.confirmaHabilitado = t.pesagemManual.marcada || e.parametroPeriferico.protocoloBalancaPrix == 1;
-    const Confirmacao conf = montaConfirmacao(fatos, c);
+    Confirmacao conf = montaConfirmacao(fatos, c);
+    if (!adiadas_ && !e.lote.pallet()) retomaIncerta(conf);
     if (adiadas_) {
         // Recorded with the other lots of the batch; the station goes on as after a recording.
         adiadas_->push_back({conf, fatos, etiquetas_.entrega(), t.produto.texto.trimmed(), c.pesoGravarGramas});
@@ -297,7 +298,9 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
             },
             {&dadosEtiqueta, &etiquetaLida, emPallet ? nullptr : &leitura, emPallet ? nullptr : &lidos});
         if (!emPallet) listas_.carrega(lidos);
+        incerta_.reset();
     } catch (const CommitIncerto& incerto) {
+        incerta_.reset();
         // The connection was lost while committing: the operator learns whether this weighing was recorded.
         if (!incerto.gravada) {
             t.pesoConfirmado = false;
@@ -338,10 +341,31 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
         etiquetas_.esqueceColunas();
         // Whether the commit went through is the database's to say (a failure after it, say).
         bool gravadaMesmo = false;
+        bool semResposta = false;
         if (!n_.banco.inTransaction()) try {
                 gravadaMesmo = gravacao_.gravada(conf.chave);
+            } catch (const db::DatabaseError& semServidor) {
+                semResposta = semServidor.connectionLost();
             } catch (...) {
             }
+        const auto* bd = dynamic_cast<const db::DatabaseError*>(&erro);
+        if (semResposta && bd && bd->connectionLost() && !n_.banco.transactionOwned()) {
+            // No server answers yet (the primary is being replaced): whether the commit got through is not known.
+            // The weighing stays as it was, under its key, for the operator to confirm again once a server answers.
+            incerta_ = Incerta{conf.chave, pesagemDe(conf)};
+            t.pesoConfirmado = false;
+            falhou_ = true;
+            recusada_ = true;
+            e.pesagem.Nova_Pesagem = true;
+            t.confirmaHabilitado = true;
+            QString texto =
+                tr("A conexão com o banco de dados foi perdida durante a gravação. Quando o servidor "
+                   "voltar a responder, confirme de novo: a pesagem não será gravada duas vezes.");
+            if (etiquetas_.escrita())
+                texto += QLatin1Char('\r') + tr("A etiqueta impressa desta pesagem não vale: descarte-a.");
+            n_.operador.mensagemErro(texto, 20);
+            return;
+        }
         if (gravadaMesmo) {
             listas_.atualizaNumero();
             t.timerPesoConfirmado = true;
@@ -366,6 +390,30 @@ void ConfirmacaoPesagem::grava(const FatosBanco& fatos, const Calculo& c) {
     loteConsumido();
     fechamento();
     proximaPesagem();
+}
+
+QByteArray ConfirmacaoPesagem::pesagemDe(const Confirmacao& c) {
+    Confirmacao semChave = c;
+    semChave.chave = QUuid();
+    semChave.idPesagemReservado.reset();
+    return GravacaoPesagem::documento(semChave);
+}
+
+void ConfirmacaoPesagem::retomaIncerta(Confirmacao& c) {
+    if (!incerta_) return;
+    if (incerta_->pesagem == pesagemDe(c)) {
+        c.chave = incerta_->chave;
+        return;
+    }
+    // Another weighing now: the one left in doubt is told once a server answers for it.
+    const bool gravada = gravacao_.gravada(incerta_->chave);
+    incerta_.reset();
+    if (gravada) {
+        n_.operador.informacao(tr("A pesagem anterior foi gravada."));
+        listas_.atualizaNumero();
+    } else {
+        n_.operador.informacao(tr("A pesagem anterior não foi gravada."));
+    }
 }
 
 void ConfirmacaoPesagem::adiaGravacoes(bool adia) {

@@ -81,6 +81,18 @@
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problems confirming the process. Process cancelled!</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a gravação. Quando o servidor voltar a responder, confirme de novo: a pesagem não será gravada duas vezes.</source>
+        <translation>The connection to the database was lost while recording. When the server answers again, confirm again: the weighing will not be recorded twice.</translation>
+    </message>
+    <message>
+        <source>A pesagem anterior foi gravada.</source>
+        <translation>The previous weighing was recorded.</translation>
+    </message>
+    <message>
+        <source>A pesagem anterior não foi gravada.</source>
+        <translation>The previous weighing was not recorded.</translation>
+    </message>
 </context>
 <context>
     <name>ControladorEstacao</name>

@@ -81,6 +81,18 @@
         <source>Problemas ao confirmar processo. Processo cancelado!</source>
         <translation>Problemas al confirmar el proceso. ¡Proceso cancelado!</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a gravação. Quando o servidor voltar a responder, confirme de novo: a pesagem não será gravada duas vezes.</source>
+        <translation>La conexión con la base de datos se perdió durante la grabación. Cuando el servidor vuelva a responder, confirme de nuevo: el pesaje no se grabará dos veces.</translation>
+    </message>
+    <message>
+        <source>A pesagem anterior foi gravada.</source>
+        <translation>El pesaje anterior fue grabado.</translation>
+    </message>
+    <message>
+        <source>A pesagem anterior não foi gravada.</source>
+        <translation>El pesaje anterior no fue grabado.</translation>
+    </message>
 </context>
 <context>
     <name>ControladorEstacao</name>
