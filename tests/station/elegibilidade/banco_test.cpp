@@ -218,7 +218,7 @@ TEST_F(ElegibilidadeBancoTest, AnEuBatchHoldsOneSlaughterhouseAndOneDayAtTheStat
             "SELECT vemra_pec.pkg_pesagem_desossa__grava_confirmacao(jsonb_build_object('chave', gen_random_uuid(), "
             "'id_ordem_producao', CAST(:ordem AS numeric), 'pecas', jsonb_build_array(jsonb_build_object('peso', "
             "'10.000', 'colunas', jsonb_build_object('sequencial_produto', 1, 'id_lote_entrada', CAST(:lote AS "
-            "numeric), 'nome_terminal', 'TESTE')))))"));
+            "numeric), 'nome_terminal', 'TESTE', 'forma_entrada', 'L')))))"));
         q.bind(QStringLiteral("ordem"), ordem);
         q.bind(QStringLiteral("lote"), lote);
         q.open();

@@ -21,6 +21,7 @@
 #include "orders/controleparada.h"
 #include "orders/pesagemdesossa.h"
 #include "orders/pesagemdesossaimpressao.h"
+#include "rastreio/tela/telarastreio.h"
 #include "station/tela/pesagemdesossadetalhe.h"
 #include "station/tela/pesagemdesossadetalheestorno.h"
 #include "station/tela/pesagemdesossaleituraetiqueta.h"
@@ -142,6 +143,7 @@ protected:
              so([this] { return std::make_unique<TF_PesagemDesossaImpressao>(entrada); })},
             {"TF_PesagemDesossaDetalhe",
              so([this, &banco] { return std::make_unique<TF_PesagemDesossaDetalhe>(entrada, nullptr, &banco); })},
+            {"TF_Rastreio", so([&banco] { return std::make_unique<TF_Rastreio>(banco); })},
             {"TF_PesagemDesossaDetalheEstorno",
              so([&banco, pedido] { return std::make_unique<TF_PesagemDesossaDetalheEstorno>(banco, pedido); })},
             {"TF_PesagemDesossaLeituraEtiqueta",
