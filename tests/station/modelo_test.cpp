@@ -91,7 +91,9 @@ struct OperadorModelo : testsupport::OperadorGravado {
             libera = respostas.front();
             respostas.pop_front();
         }
-        const QString quem = liberavel && libera ? QStringLiteral("SUPERVISOR") : QString();
+        QString quem = liberavel && libera ? QStringLiteral("SUPERVISOR") : QString();
+        // The supervisor grants the release from a connection of his own, with his own password.
+        if (!quem.isEmpty() && !testsupport::concedeLiberacao(quem)) quem.clear();
         gravaLog(quem);
         if (!quem.isEmpty()) ++liberadas;
         return !quem.isEmpty();
@@ -220,7 +222,8 @@ public:
     // The tare of what hangs on the scale for this product, from its row and the keys pressed.
     double taraModelo() const {
         const auto it = tarasProduto.find(produto());
-        if (it == tarasProduto.end() || !taraConhecida) return -1;
+        // A product without a trolley tare of its own keeps the one the station had: not the model's to know.
+        if (it == tarasProduto.end() || !taraConhecida || it->second.carretilha <= 0) return -1;
         return it->second.carretilha + (gancheiraLigada ? it->second.gancheira : 0) +
                (balancimLigado ? it->second.balancim : 0);
     }

@@ -784,3 +784,33 @@ TEST_F(Sequencias, ABoxOfAProductRefusedForTheOrderIsRefusedEachTimeItIsRead) {
     EXPECT_EQ(valor(outroProduto).toInt(), antes) << mensagens();
 }
 }  // namespace
+
+namespace {
+// A hook rack read after a product was refused at the product field: the rack's boxes bring their own product,
+// checked against the order, and the rack is recorded whole.
+TEST_F(Sequencias, AHookRackReadAfterARefusedProductIsRecorded) {
+    modoLeitor();
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    ASSERT_TRUE(mensagens().find("não está cadastrado como Matéria-Prima") != std::string::npos) << mensagens();
+    atento.mensagens.clear();
+    const int antes = pesagens();
+    c->codigoLido(QStringLiteral("G1"));
+    EXPECT_EQ(pesagens(), antes + 3) << mensagens();
+}
+}  // namespace
+
+namespace {
+// With the first stock-control version a carcass side takes the station to its raw material's order; a hook rack
+// of boxes of another product read then is refused, never recorded into that order.
+TEST_F(Sequencias, BoxesOfAnotherProductAreNeverRecordedIntoTheOrderALabelChose) {
+    modoLeitor();
+    const QString outroProduto = QStringLiteral(
+        "SELECT count(*) FROM vemra_pec.pesagem_desossa pd JOIN vemra_pcp.ordem_producao op"
+        " ON op.id_ordem_producao = pd.id_ordem_producao WHERE pd.sequencial_produto <> op.sequencial_produto");
+    const int antes = valor(outroProduto).toInt();
+    c->codigoLido(QStringLiteral("R000000000050111"));
+    c->codigoLido(QStringLiteral("G1"));
+    EXPECT_EQ(valor(outroProduto).toInt(), antes) << mensagens();
+}
+}  // namespace

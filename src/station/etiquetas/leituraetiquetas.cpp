@@ -209,7 +209,8 @@ Desfecho LeituraEtiquetas::leEtiqueta(Tipo tipo) {
         // The lot's product becomes the one weighed, unless a reclassifying order keeps the product typed.
         const QString produto = t.produto.texto.trimmed();
         const bool mantem = n_.ordem.reclassifica && !produto.isEmpty();
-        if (!mantem && produto != f.codigoProduto) {
+        // A product refused for the order is checked again when its box is read again.
+        if (!mantem && (produto != f.codigoProduto || !e.produtoConferido)) {
             poeProduto(f.codigoProduto, f.descricaoProduto);
             if (recusado(materia_.confirmaProduto())) return Desfecho::Recusado;
         }
@@ -222,6 +223,8 @@ Desfecho LeituraEtiquetas::leEtiqueta(Tipo tipo) {
 void LeituraEtiquetas::poeProduto(const QString& codigo, const QString& descricao) {
     ControlesEstacao& t = n_.tela();
     t.produto.texto = codigo;
+    // The label's product: its lot's checks and the product's own (run after this) hold it against the order.
+    n_.estado.produtoConferido = true;
     if (!descricao.isEmpty()) t.descricaoProduto = descricao;
 }
 
@@ -246,7 +249,15 @@ Desfecho LeituraEtiquetas::aceitaLote(const FatosLote& f, bool revalidacao) {
     e.id_lote_entrada = f.idLoteEntrada;
     e.id_endereco_almoxarifado = f.idEndereco;
     const QString produto = t.produto.texto.trimmed();
-    if (!(n_.ordem.reclassifica && !produto.isEmpty())) poeProduto(f.codigoProduto, f.descricaoProduto);
+    if (!(n_.ordem.reclassifica && !produto.isEmpty())) {
+        const bool outro = produto != f.codigoProduto.trimmed() || !e.produtoConferido;
+        poeProduto(f.codigoProduto, f.descricaoProduto);
+        // With the first stock-control version no lot check holds the box's product against the order: the product's
+        // own check does, as the product field's exit would, so that a box is never recorded into an order whose
+        // raw material it is not.
+        if (outro && e.versaoControleEstoque == 1 && !revalidacao && recusado(materia_.confirmaProduto()))
+            return Desfecho::Recusado;
+    }
     if (t.modo != mLeitorBalanca) n_.taras.edit2 = f.peso;
     const auto pecas = [&] {
         n_.taras.pecas = std::max(1, int(f.quantidade));

@@ -292,9 +292,9 @@ TEST_F(Retorno, TheReturnLabelAndItsSecondCopyReachThePrinterThroughTheWorker) {
               "1|1|TESTE");
 }
 
-// A return's label is rendered before the return commits: a weight its GS1 barcode cannot carry (3102: up to
-// 9999.99 kg) refuses the return and records nothing, and the next return from the same box is recorded and
-// printed with its label.
+// A return's label is rendered before the return commits: a weight its GS1 barcode cannot carry ((3102), the
+// weight cut to two decimals: up to 9999.99 kg) refuses the return and records nothing, and the next return from the
+// same box is recorded and printed with its label.
 TEST_F(Retorno, AReturnWhoseLabelCannotCarryItsWeightIsNotRecordedAndTheNextOneIsPrinted) {
     base.admin(QStringLiteral("UPDATE vemra_pec.pesagem_desossa SET peso = 20000 WHERE id_pesagem_desossa = 800001"));
     testsupport::OuvinteImpressora impressora;
@@ -312,7 +312,7 @@ TEST_F(Retorno, AReturnWhoseLabelCannotCarryItsWeightIsNotRecordedAndTheNextOneI
     };
     const QString antes = tabelas();
 
-    auto s = sessao(9999.995);
+    auto s = sessao(10000.0);
     s->enfileira = imprime;
     EXPECT_FALSE(s->confirma());
     ASSERT_EQ(mensagens.size(), 1);
