@@ -64,7 +64,12 @@ ResultadoLeitura generica(const LeituraDecodificada& leitura, EstadoPesagem& est
     const double liquido = bruto - todasAsTaras(contexto);
     r.liquido = liquido;
     r.cor = bruto >= contexto.pesoMinimoBalanca ? CorPeso::Amarelo : CorPeso::Vermelho;
-    if (!estado.Nova_Pesagem && (liquido <= 1 || liquido <= contexto.pesoMinimoBalanca)) estado.Nova_Pesagem = true;
+    if (liquido <= 1 || liquido <= contexto.pesoMinimoBalanca) {
+        // The load is off the scale (or not on it yet): the next stable load is a new one, and the weight of the one
+        // taken off is no longer there to record.
+        estado.Nova_Pesagem = true;
+        estado.Peso_Gravar = 0;
+    }
     r.habilitaConfirma = confirmaHabilitado(contexto);
     return r;
 }

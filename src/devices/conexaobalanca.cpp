@@ -57,7 +57,11 @@ void ConexaoBalanca::ConectaBalanca(const TParametrizacaoPeriferico& p, int indi
     if (atual_ && atual_ != escolhido) FechaPorta(atual_);
     atual_ = escolhido;
     fila_.clear();
-    pacote_->setDispositivo(qobject_cast<QIODevice*>(escolhido));
+    // What an open port took in while nobody framed its readings (the station let the framing go) is past: those
+    // loads are no longer on the scale, and framed now they would be weighed as if they were.
+    auto* io = qobject_cast<QIODevice*>(escolhido);
+    if (io && io->isOpen() && pacote_->dispositivo() != io) io->readAll();
+    pacote_->setDispositivo(io);
     pacote_->setStartString(marca(p.CaracterInicio));
     pacote_->setStopString(marca(p.CaracterFim));
     if (!abrir || !escolhido) return;

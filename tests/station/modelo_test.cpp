@@ -122,9 +122,9 @@ public:
         const int antes = lidas;
         if (relogio) relogio->advance(200);
         balanca.escrever(testsupport::leitura(kg, estavel));
-        // Only the scale modes keep the scale's port open: in the others the reading waits in the port.
-        const int modo = c ? c->estado().tela.modo : mBalanca;
-        if (modo == mBalanca || modo == mLeitorBalanca) testsupport::esperarAte([&] { return lidas > antes; }, 400);
+        // A port that did not take a reading within its time is not listening (closed, or its readings not framed):
+        // the rest of the step's readings are not waited for; the station discards what it did not frame.
+        if (!surda && !testsupport::esperarAte([&] { return lidas > antes; }, 400)) surda = true;
         if (c) c->vigiaBalanca();
         if (kg <= 0) cargaGravada = false;
         carga = kg;
@@ -238,6 +238,7 @@ public:
     // The scale: the load on it, and whether it was recorded since the scale was last empty.
     double carga = 0;
     bool cargaGravada = false;
+    bool surda = false;  // the scale's port did not take this step's last reading
     // The hook rack and the rocker the keys put on (F8), as the product's tares count them.
     bool gancheiraLigada = false;
     bool balancimLigado = false;
@@ -480,6 +481,7 @@ void verifica(Estacao& s, const Espera& esp) {
 
 // Before a step: what the rules compare the step with.
 void antes(Estacao& s) {
+    s.surda = false;
     janelasAntes = s.modelo.janelas;
     rejeicoesAntes = s.modelo.rejeicoes;
     liberadasAntes = s.modelo.liberadas;
@@ -616,7 +618,15 @@ struct F5 : Comando {
         antes(s);
         const bool manual = digitado(s);
         const std::optional<double> peso = manual ? std::optional<double>(s.taras().edit2) : s.pesoAtual;
+        // "F5 - Confirma" off: the press does nothing at all (no check, no window, no log row).
+        const bool desligado = !s.c->estado().tela.confirmaHabilitado && !m.pedidoResposta;
+        const int logs = s.logs();
         s.c->confirmaPressionado();
+        if (desligado) {
+            if (s.modelo.janelas != janelasAntes) RC_LOG() << "F5 off showed a window";
+            RC_ASSERT(s.modelo.janelas == janelasAntes);
+            RC_ASSERT(s.logs() == logs);
+        }
         Espera e;
         // From the scale, only a current weight of this operation is ever recorded; a request/answer scale only
         // asks (its answer comes with the next load).

@@ -814,3 +814,35 @@ TEST_F(Sequencias, BoxesOfAnotherProductAreNeverRecordedIntoTheOrderALabelChose)
     EXPECT_EQ(valor(outroProduto).toInt(), antes) << mensagens();
 }
 }  // namespace
+
+namespace {
+// A load weighed while the station was in another mode (its readings waiting in the port, unframed) is not
+// weighed when the station comes back to the scale: the next piece is recorded with its own weight.
+TEST_F(Sequencias, ReadingsFromBeforeTheScaleModeAreNotWeighedWhenItComesBack) {
+    admin(QStringLiteral(
+        "UPDATE vemra_pcp.ordem_producao SET ignora_pesagem_conferencia = 1 WHERE id_ordem_producao = 1003"));
+    abreAtento(1003);
+    c->modoEscolhido(mBalanca);
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1003"));
+    c->produtoSaiu();
+    ASSERT_EQ(t().modo, mLeitor) << mensagens();  // the order's flags choose the reader mode
+    const auto soma = [&] {
+        return valor(QStringLiteral("SELECT sum(peso) FROM vemra_pec.pesagem_desossa")).toDouble();
+    };
+    const double antes = soma();
+    pesa(130, false);
+    pesa(130);
+    pesa(130);
+    pesa(0, false);
+    // Back to the scale with the other order's product.
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    c->campoEditado(CampoEstacao::Produto, QStringLiteral("1001"));
+    c->produtoSaiu();
+    ASSERT_EQ(t().modo, mBalanca) << mensagens();
+    pesa(61, false);
+    pesa(61);
+    pesa(61);
+    EXPECT_NEAR(soma() - antes, 61 - std::fabs(parseLocaleFreeNumber(taras().label19)), 0.0015) << mensagens();
+}
+}  // namespace
