@@ -565,6 +565,10 @@ struct Peca : Comando {
         e.peso = liquido;
         e.gravaOuRecusa = pronta && liquido && *liquido > 0;
         verifica(s, e);
+        // Accepted and not recorded (automatic weighing off): the operator sees its weight, which F5 records.
+        const ControlesEstacao& depois = s.c->estado().tela;
+        if (depois.confirmaHabilitado && pesoDaTela(s) > 0 && !depois.balancaSemComunicacao && !s.cargaGravada)
+            s.pesoAtual = pesoDaTela(s);
         if (retira) {
             antes(s);
             s.envia(0, zeroEstavel);
@@ -881,9 +885,10 @@ struct Produto : Comando {
             s.c->produtoSaiu();
         } else {
             // F5 with the keys still in the field: what is recorded is the order's product at most.
+            // The product's check runs first and puts its tares, and with them the weight field, as leaving the
+            // field would: the weight is not the model's to know here.
             const bool manual = digitado(s);
             e.registro = manual ? Registro::Digitado : Registro::Escala;
-            if (manual) e.peso = s.taras().edit2;
             s.c->tecla(Qt::Key_F5, Qt::NoModifier, CampoEstacao::Produto);
         }
         // Another product accepted takes its own rocker's tare, or none.
@@ -1069,6 +1074,12 @@ TEST(ModeloEstacaoRegressoes, SequencesThatOnceBrokeAnInvariant) {
         {"straight to empty",
          {1, 1001},
          p(Modo(0), Automatica(true), Produto(0), Peca(61, 2, 2, true), Peca(80, 2, 2, true), Peca(61, 2, 12, false))},
+        // A piece left on the scale with automatic weighing off, then F5: its shown weight is the one recorded.
+        {"shown piece and F5", {2, 1003}, p(Produto(1), Automatica(false), F1(), Peca(45, 1, 12, false), F5())},
+        // A load weighed in the reader mode, its readings unframed, then weighed on coming back to the scale.
+        {"readings from another mode",
+         {2, 1003, 0},
+         p(Peca(130, 1, 2, true), Produto(1), Produto(0), Peca(61, 1, 3, true))},
         // A request/answer scale in the reader-and-scale mode never recorded its answer.
         {"request and answer", {1, 1001, -1, true}, p(Modo(3), Codigo("R0000000000501A1"), F5(), Carga(45, true))},
     };
