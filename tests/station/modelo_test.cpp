@@ -563,7 +563,8 @@ struct Peca : Comando {
         Espera e;
         e.registro = Registro::Escala;
         e.peso = liquido;
-        e.gravaOuRecusa = pronta && liquido && *liquido > 0;
+        // Every load of the set is heavier than all the tares together: a positive net weight.
+        e.gravaOuRecusa = pronta && kg > 10;
         verifica(s, e);
         // Accepted and not recorded (automatic weighing off): the operator sees its weight, which F5 records.
         const ControlesEstacao& depois = s.c->estado().tela;
@@ -891,6 +892,8 @@ struct Produto : Comando {
             e.registro = manual ? Registro::Digitado : Registro::Escala;
             s.c->tecla(Qt::Key_F5, Qt::NoModifier, CampoEstacao::Produto);
         }
+        // A product accepted puts its own tares on: the rack's (when its box is on) is the product's from here on.
+        if (sai && s.c->estado().produtoConferido && s.produto() == codigo) s.taraConhecida = true;
         // Another product accepted takes its own rocker's tare, or none.
         if (s.produto() != antesProduto && s.balancimLigado) {
             const auto it = s.tarasProduto.find(s.produto());
@@ -966,9 +969,10 @@ void joga(const Modelo& inicio, const std::vector<std::shared_ptr<const Comando>
         s.linhasAntes = s.linhas();
         s.logsAntes = s.logs();
     }
-    // The station opens without the hook rack: the tare shown is the product's trolley alone.
+    // The hook rack and rocker as the station opens.
     s.gancheiraLigada = s.taras().gancheiraMarcada;
-    s.taraConhecida = !s.gancheiraLigada;
+    // The rack's box may be on from the start without a tare; the product accepted puts its own.
+    s.taraConhecida = !s.gancheiraLigada || (inicio.modo >= 0 && s.c->estado().produtoConferido);
     s.balancimLigado = s.taras().balancimMarcado;
     if (fixos) {
         Modelo m = inicio;
