@@ -1,7 +1,5 @@
 #include "forms/mensagenspesagem.h"
 
-#include "common/clock.h"
-
 #include "common/guard.h"
 #include "forms/painelmensagem.h"
 #include "forms/verificasenha.h"
@@ -54,11 +52,6 @@ TF_MensagensPesagemDesossa::TF_MensagensPesagemDesossa(TEstacaoRejeicao* estacao
     TF_MensagensPesagemDesossa::retraduz();
 }
 
-namespace {
-// The least time a person takes to read a refusal before answering it with a function key.
-constexpr qint64 kLeitura = 400;
-}  // namespace
-
 void TF_MensagensPesagemDesossa::retraduz() {
     TCF_MensagensPesagemDesossa::retraduz();
     setWindowTitle(tr("Mensagem"));
@@ -70,12 +63,6 @@ void TF_MensagensPesagemDesossa::retraduz() {
 }
 
 bool TF_MensagensPesagemDesossa::FormKeyDown(QKeyEvent* tecla, QWidget* controle) {
-    if ((tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        (tecla->key() == Qt::Key_F5 || tecla->key() == Qt::Key_F4)) {
-        // The key that confirmed the weighing reaches this window too as it opens (and a key held down repeats):
-        // an answer is a key pressed once the refusal could be read.
-        if (tecla->isAutoRepeat() || vemra::monotonicNow() - mostradaEm_ < kLeitura) return true;
-    }
     if ((tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (tecla->key() == Qt::Key_F5 && B_Continuar->isVisibleTo(this)) {
             B_ContinuarClick();
@@ -91,7 +78,6 @@ bool TF_MensagensPesagemDesossa::FormKeyDown(QKeyEvent* tecla, QWidget* controle
 
 void TF_MensagensPesagemDesossa::showEvent(QShowEvent* evento) {
     TCF_MensagensPesagemDesossa::showEvent(evento);
-    mostradaEm_ = vemra::monotonicNow();
     liberado_ = false;
     liberador_.clear();
     vemra::guarded([this] {

@@ -53,6 +53,5 @@ protected:
 private:
     TEstacaoRejeicao* estacao_;
     bool liberado_ = false;
-    qint64 mostradaEm_ = 0;  // when the window was shown (the module's clock)
     QString liberador_;
 };

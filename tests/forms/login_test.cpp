@@ -258,8 +258,6 @@ TEST_F(LoginTest, TheRejectionWindowLetsTheWeighingGoOnlyAfterARelease) {
         TF_MensagensPesagemDesossa janela(&estacao);
         janela.Label1->setText(QStringLiteral("Peso Inválido !!! 2.50 abaixo do peso mínimo 3.00"));
         const auto libera = [&](const QString& senhaDigitada, bool porF5 = false) {
-            // A function key answers once the refusal could be read.
-            if (porF5) QTest::qWait(450);
             apoio::quandoAtiva([&janela, senhaDigitada](QWidget* w) {
                 auto* login = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(w);
                 ASSERT_NE(login, nullptr);
